@@ -1,0 +1,37 @@
+#pragma once
+// What the core needs from the program around it: waiting while the windows stay
+// responsive, the clocks, the beep and the message and input boxes.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct LocalDateTime {
+    int year = 2000, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0;
+    int dayOfWeek = 6;  // 1 Monday .. 7 Sunday
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Lets the program process its pending events at least once, and returns
+    // only when more than the given time has passed on the monotonic clock.
+    virtual void pauseMicroseconds(int64_t duration) = 0;
+
+    // A clock that only moves forward, in microseconds from an arbitrary start.
+    virtual int64_t monotonicMicroseconds() = 0;
+
+    // The local time of day and date.
+    virtual LocalDateTime localNow() = 0;
+
+    virtual void beep() = 0;
+
+    // A message box with an OK button and no title.
+    virtual void messageBox(const std::string& text) = 0;
+
+    // An input box; nothing when it was cancelled.
+    virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText) = 0;
+};

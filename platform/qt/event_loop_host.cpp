@@ -1,0 +1,59 @@
+#include "platform/qt/event_loop_host.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+
+void EventLoopHost::pauseMicroseconds(int64_t duration)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    do {
+        int64_t remaining = duration - elapsed.nsecsElapsed() / 1000;
+        // Round up to whole milliseconds: a pause never ends early.
+        timer.start(static_cast<int>(remaining > 0 ? (remaining + 999) / 1000 : 0));
+        loop.exec();
+    } while (elapsed.nsecsElapsed() / 1000 <= duration);
+}
+
+int64_t EventLoopHost::monotonicMicroseconds()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return clock.nsecsElapsed() / 1000;
+}
+
+LocalDateTime EventLoopHost::localNow()
+{
+    QDateTime now = QDateTime::currentDateTime();
+    LocalDateTime result;
+    result.year = now.date().year();
+    result.month = now.date().month();
+    result.day = now.date().day();
+    result.hour = now.time().hour();
+    result.minute = now.time().minute();
+    result.second = now.time().second();
+    result.dayOfWeek = now.date().dayOfWeek();
+    return result;
+}
+
+void EventLoopHost::messageBox(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+std::optional<std::string> EventLoopHost::inputBox(const std::string&, const std::string&, const std::string&)
+{
+    return std::nullopt;
+}

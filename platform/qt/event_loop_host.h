@@ -1,0 +1,17 @@
+#pragma once
+// The host of a Qt program: waits run a nested event loop woken by a timer, so
+// that windows repaint and take clicks during a session without a busy spin.
+// Messages go to the standard error stream; subclasses show them in windows.
+
+#include "platform/host.h"
+
+class EventLoopHost : public Host {
+public:
+    void pauseMicroseconds(int64_t duration) override;
+    int64_t monotonicMicroseconds() override;
+    LocalDateTime localNow() override;
+    void beep() override {}
+    void messageBox(const std::string& text) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+};

@@ -1,0 +1,126 @@
+#include "platform/qt/tty_backend.h"
+
+#include "platform/serial/serial_library.h"
+
+#include <QSerialPort>
+
+#include <sys/ioctl.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+class TtyBackend : public SerialBackend {
+public:
+    TtyBackend() = default;
+
+    OpenResult open(const std::string& device)
+    {
+        port_.setPortName(QString::fromStdString(device));
+        OpenResult result;
+        if (!port_.open(QIODevice::ReadWrite)) {
+            result.code = port_.error() == QSerialPort::DeviceNotFoundError ? sio::kCannotOpen : sio::kSystemError;
+            result.errorText = device + ": " + port_.errorString().toStdString();
+            if (port_.error() == QSerialPort::PermissionError)
+                // The hint comes first: the StatusPanel cuts long lines at its edge.
+                result.errorText = std::string(std::strerror(EACCES)) + " (join the dialout group): " + device;
+            return result;
+        }
+        port_.setDataBits(QSerialPort::Data8);
+        port_.setParity(QSerialPort::NoParity);
+        port_.setStopBits(QSerialPort::OneStop);
+        port_.setFlowControl(QSerialPort::NoFlowControl);
+        QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
+            // A device that went away floods read errors: close it at the first one.
+            if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
+                error == QSerialPort::WriteError) {
+                failed_ = true;
+                error_ = port_.errorString().toStdString();
+                if (port_.isOpen()) port_.close();
+            }
+        });
+        return result;
+    }
+
+    void setBaudRate(int baud) override { port_.setBaudRate(baud); }
+    // Pseudo-terminals have no modem lines; their "unsupported" answer is no failure.
+    void setDtr(bool raised) override { port_.setDataTerminalReady(raised); }
+    void setRts(bool raised) override
+    {
+        if (port_.flowControl() != QSerialPort::HardwareControl) port_.setRequestToSend(raised);
+    }
+    void setHardwareFlow(bool on) override
+    {
+        port_.setFlowControl(on ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
+    }
+    bool dsr() override
+    {
+        int lines = 0;
+        if (ioctl(port_.handle(), TIOCMGET, &lines) != 0) return true;  // ENOTTY, EINVAL: no modem lines
+        return (lines & TIOCM_DSR) != 0;
+    }
+
+    bool write(uint8_t byte) override
+    {
+        if (failed_) return false;
+        char c = static_cast<char>(byte);
+        if (port_.write(&c, 1) != 1) return fail();
+        port_.flush();
+        return !failed_;
+    }
+    int bytesWaiting() override
+    {
+        if (failed_) return -1;
+        if (port_.bytesAvailable() == 0) port_.waitForReadyRead(0);
+        return failed_ ? -1 : static_cast<int>(port_.bytesAvailable());
+    }
+    int readByte() override
+    {
+        char c = 0;
+        if (failed_ || port_.read(&c, 1) != 1) return -1;
+        return static_cast<uint8_t>(c);
+    }
+    int bytesQueuedForSending() override
+    {
+        if (failed_) return 0;
+        port_.flush();
+        int inSystem = 0;
+        if (ioctl(port_.handle(), TIOCOUTQ, &inSystem) != 0) inSystem = 0;
+        return static_cast<int>(port_.bytesToWrite()) + inSystem;
+    }
+    void clearReceived() override
+    {
+        if (failed_) return;
+        port_.clear(QSerialPort::Input);
+        port_.readAll();
+    }
+    void clearQueuedForSending() override
+    {
+        if (!failed_) port_.clear(QSerialPort::Output);
+    }
+    std::string errorText() const override { return error_; }
+
+private:
+    bool fail()
+    {
+        failed_ = true;
+        error_ = port_.errorString().toStdString();
+        if (port_.isOpen()) port_.close();
+        return false;
+    }
+
+    QSerialPort port_;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace
+
+OpenResult openTtyBackend(const std::string& device)
+{
+    auto backend = std::make_unique<TtyBackend>();
+    OpenResult result = backend->open(device);
+    if (result.code == 0) result.backend = std::move(backend);
+    return result;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The host of a windowed program: message and input boxes are windows.
+
+#include "platform/qt/event_loop_host.h"
+
+class WidgetHost : public EventLoopHost {
+public:
+    void beep() override;
+    void messageBox(const std::string& text) override;
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+};

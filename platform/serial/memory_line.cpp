@@ -1,0 +1,45 @@
+#include "platform/serial/memory_line.h"
+
+namespace {
+
+class MemoryBackend : public SerialBackend {
+public:
+    explicit MemoryBackend(std::shared_ptr<MemoryLine> line) : line_(std::move(line)) { line_->open = true; }
+    ~MemoryBackend() override { line_->open = false; }
+
+    void setBaudRate(int baud) override { line_->baud = baud; }
+    void setDtr(bool raised) override { line_->dtr = raised; }
+    void setRts(bool raised) override { line_->rts = raised; }
+    void setHardwareFlow(bool on) override { line_->hardwareFlow = on; }
+    bool dsr() override { return line_->dsr; }
+
+    bool write(uint8_t byte) override
+    {
+        if (line_->failed) return false;
+        line_->sentByProgram.push_back(byte);
+        if (line_->onByteFromProgram) line_->onByteFromProgram(byte);
+        return true;
+    }
+    int bytesWaiting() override { return line_->failed ? -1 : static_cast<int>(line_->toProgram.size()); }
+    int readByte() override
+    {
+        if (line_->toProgram.empty()) return -1;
+        int byte = line_->toProgram.front();
+        line_->toProgram.pop_front();
+        return byte;
+    }
+    int bytesQueuedForSending() override { return line_->queuedForSending; }
+    void clearReceived() override { line_->toProgram.clear(); }
+    void clearQueuedForSending() override { line_->queuedForSending = 0; }
+    std::string errorText() const override { return line_->failed ? "Input/output error" : ""; }
+
+private:
+    std::shared_ptr<MemoryLine> line_;
+};
+
+}  // namespace
+
+std::unique_ptr<SerialBackend> makeMemoryBackend(std::shared_ptr<MemoryLine> line)
+{
+    return std::make_unique<MemoryBackend>(std::move(line));
+}

@@ -1,0 +1,33 @@
+#pragma once
+// An in-memory serial line: the program's end is a SerialBackend, the other end
+// (a test, a scripted peer or the simulated display) reads what the program sent
+// and puts bytes into its receive queue.
+
+#include "platform/serial/serial_backend.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct MemoryLine {
+    // The peer's side.
+    void peerSend(const std::vector<uint8_t>& bytes) { toProgram.insert(toProgram.end(), bytes.begin(), bytes.end()); }
+    void peerSend(uint8_t byte) { toProgram.push_back(byte); }
+
+    std::deque<uint8_t> toProgram;        // waiting in the program's receive queue
+    std::vector<uint8_t> sentByProgram;   // every byte the program sent, in order
+    std::function<void(uint8_t)> onByteFromProgram;  // called for each byte sent
+
+    // Line state as the program last set it.
+    int baud = 0;
+    bool dtr = false, rts = false, hardwareFlow = false;
+    bool dsr = true;
+    int queuedForSending = 0;  // what the program's transmit queue reports
+    bool failed = false;       // the device vanished: reads and writes fail
+    bool open = false;
+};
+
+// A backend on the program's end of line.
+std::unique_ptr<SerialBackend> makeMemoryBackend(std::shared_ptr<MemoryLine> line);

@@ -1,0 +1,42 @@
+#pragma once
+// One opened serial device behind the serial library: a tty, a TCP link to a
+// serial device server, the simulated display, or an in-memory line in tests.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class SerialBackend {
+public:
+    virtual ~SerialBackend() = default;
+
+    virtual void setBaudRate(int baud) = 0;
+    // Devices without modem lines accept these without effect.
+    virtual void setDtr(bool raised) = 0;
+    virtual void setRts(bool raised) = 0;
+    virtual void setHardwareFlow(bool on) = 0;
+    // Devices without modem lines report DSR as asserted.
+    virtual bool dsr() = 0;
+
+    // false when the device failed (it is then closed by the library)
+    virtual bool write(uint8_t byte) = 0;
+    // Received bytes waiting to be read; -1 when the device failed.
+    virtual int bytesWaiting() = 0;
+    // The next received byte, -1 when none waits.
+    virtual int readByte() = 0;
+    // Bytes written and not yet sent on the line.
+    virtual int bytesQueuedForSending() = 0;
+    virtual void clearReceived() = 0;
+    virtual void clearQueuedForSending() = 0;
+
+    // Text of the device's last failure.
+    virtual std::string errorText() const = 0;
+};
+
+// The outcome of opening a device: the backend, or a serial library error code
+// (below 0) with the operating system's text for it.
+struct OpenResult {
+    std::unique_ptr<SerialBackend> backend;
+    int code = 0;
+    std::string errorText;
+};

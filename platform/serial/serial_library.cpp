@@ -1,0 +1,171 @@
+#include "platform/serial/serial_library.h"
+
+SerialLibrary::SerialLibrary(Opener opener) : opener_(std::move(opener)) {}
+
+void SerialLibrary::setDevice(int port, const std::string& device)
+{
+    if (port >= 0 && port < sio::kPortCount) devices_[port] = device;
+}
+
+std::string SerialLibrary::device(int port) const
+{
+    return port >= 0 && port < sio::kPortCount ? devices_[port] : std::string();
+}
+
+bool SerialLibrary::isOpen(int port) const
+{
+    return port >= 0 && port < sio::kPortCount && ports_[port] != nullptr;
+}
+
+SerialBackend* SerialLibrary::openPort(int port)
+{
+    if (port < 0 || port >= sio::kPortCount) {
+        lastError_ = "No such port";
+        return nullptr;
+    }
+    if (!ports_[port]) lastError_ = "COM" + std::to_string(port + 1) + " is not open";
+    return ports_[port].get();
+}
+
+void SerialLibrary::dropFailedPort(int port)
+{
+    lastError_ = ports_[port]->errorText();
+    ports_[port].reset();
+}
+
+int SerialLibrary::SioReset(int port, int receiveQueue, int transmitQueue)
+{
+    if (port < 0 || port >= sio::kPortCount) return sio::kInvalidPort;
+    if (ports_[port]) return sio::kAlreadyOpen;
+    if (receiveQueue <= 0 || transmitQueue <= 0) return sio::kBadParameter;
+    if (devices_[port].empty()) return sio::kInvalidPort;
+    OpenResult result = opener_(devices_[port]);
+    if (!result.backend) {
+        lastError_ = result.errorText;
+        return result.code < 0 ? result.code : sio::kCannotOpen;
+    }
+    ports_[port] = std::move(result.backend);
+    return 0;
+}
+
+int SerialLibrary::SioDone(int port)
+{
+    if (!openPort(port)) return port < 0 || port >= sio::kPortCount ? sio::kInvalidPort : sio::kSystemError;
+    ports_[port].reset();
+    return 0;
+}
+
+int SerialLibrary::SioBaud(int port, int code)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (code < 0 || code >= static_cast<int>(sio::kBaudRates.size())) return sio::kUnsupportedBaud;
+    backend->setBaudRate(sio::kBaudRates[code]);
+    return 0;
+}
+
+int SerialLibrary::SioParms(int port, int, int, int)
+{
+    // The line always runs with no parity, one stop bit and 8 data bits, the
+    // backends' setting from their opening.
+    return openPort(port) ? 0 : sio::kSystemError;
+}
+
+int SerialLibrary::SioDTR(int port, char cmd)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
+    backend->setDtr(cmd == 'S');
+    return 0;
+}
+
+int SerialLibrary::SioRTS(int port, char cmd)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
+    backend->setRts(cmd == 'S');
+    return 0;
+}
+
+int SerialLibrary::SioFlow(int port, char cmd)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (cmd != 'H' && cmd != 'N') return sio::kBadParameter;
+    backend->setHardwareFlow(cmd == 'H');
+    return 0;
+}
+
+int SerialLibrary::SioDSR(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    return backend->dsr() ? 1 : 0;
+}
+
+int SerialLibrary::SioPutc(int port, int byte)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (!backend->write(static_cast<uint8_t>(byte & 0xFF))) {
+        dropFailedPort(port);
+        return sio::kSystemError;
+    }
+    return 0;
+}
+
+int SerialLibrary::SioGetc(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (backend->bytesWaiting() < 0) {
+        dropFailedPort(port);
+        return sio::kSystemError;
+    }
+    int byte = backend->readByte();
+    return byte < 0 ? sio::kNoData : byte;
+}
+
+int SerialLibrary::SioRxQue(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    int waiting = backend->bytesWaiting();
+    if (waiting < 0) {
+        dropFailedPort(port);
+        return sio::kSystemError;
+    }
+    return waiting;
+}
+
+int SerialLibrary::SioTxQue(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    return backend->bytesQueuedForSending();
+}
+
+int SerialLibrary::SioRxClear(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    backend->clearReceived();
+    return 0;
+}
+
+int SerialLibrary::SioTxClear(int port)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    backend->clearQueuedForSending();
+    return 0;
+}
+
+std::string SerialLibrary::SioWinError(int size)
+{
+    std::string text = lastError_;
+    if (size >= 0 && static_cast<int>(text.size()) > size) text.resize(size);
+    return text;
+}

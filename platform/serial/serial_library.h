@@ -1,0 +1,65 @@
+#pragma once
+// The serial communications library: ports 0 to 3 (COM1 to COM4), each reaching
+// the device its [Ports] setting names. Results below 0 are errors.
+
+#include "platform/serial/serial_backend.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace sio {
+constexpr int kInvalidPort = -1;
+constexpr int kAlreadyOpen = -2;
+constexpr int kCannotOpen = -3;
+constexpr int kHardwareNotPresent = -10;
+constexpr int kUnsupportedBaud = -12;
+constexpr int kNoData = -100;
+constexpr int kBadParameter = -101;
+constexpr int kSystemError = -103;  // the text comes from SioWinError
+
+constexpr int kPortCount = 4;
+// Line speeds of the speed codes 0 to 7.
+constexpr std::array<int, 8> kBaudRates{300, 600, 1200, 2400, 4800, 9600, 19200, 38400};
+}  // namespace sio
+
+class SerialLibrary {
+public:
+    using Opener = std::function<OpenResult(const std::string& device)>;
+
+    explicit SerialLibrary(Opener opener);
+
+    // The device each port number reaches.
+    void setDevice(int port, const std::string& device);
+    std::string device(int port) const;
+
+    int SioReset(int port, int receiveQueue, int transmitQueue);
+    int SioDone(int port);
+    int SioBaud(int port, int code);
+    int SioParms(int port, int parity, int stopBits, int dataBits);
+    int SioDTR(int port, char cmd);   // 'S' raises, 'C' drops
+    int SioRTS(int port, char cmd);
+    int SioFlow(int port, char cmd);  // 'H' hardware, 'N' none
+    int SioDSR(int port);
+    int SioPutc(int port, int byte);
+    int SioGetc(int port);
+    int SioRxQue(int port);
+    int SioTxQue(int port);
+    int SioRxClear(int port);
+    int SioTxClear(int port);
+    // The text of the last failure, cut to size characters.
+    std::string SioWinError(int size);
+
+    bool isOpen(int port) const;
+
+private:
+    // The open backend of port, or nullptr after recording why there is none.
+    SerialBackend* openPort(int port);
+    // Closes a port whose device failed, keeping the device's text.
+    void dropFailedPort(int port);
+
+    Opener opener_;
+    std::array<std::string, sio::kPortCount> devices_;
+    std::array<std::unique_ptr<SerialBackend>, sio::kPortCount> ports_;
+    std::string lastError_;
+};

@@ -1,0 +1,53 @@
+#include "platform/virtual_host.h"
+
+#include <ctime>
+
+void VirtualHost::pauseMicroseconds(int64_t duration)
+{
+    ++pauseCount;
+    int64_t until = now_ + (duration > 0 ? duration : 0);
+    while (!pending_.empty() && pending_.begin()->first <= until) {
+        auto next = pending_.begin();
+        if (next->first > now_) now_ = next->first;
+        auto action = std::move(next->second);
+        pending_.erase(next);
+        action();
+    }
+    now_ = until;
+}
+
+void VirtualHost::schedule(int64_t at, std::function<void()> action)
+{
+    pending_.emplace(at, std::move(action));
+}
+
+LocalDateTime VirtualHost::localNow()
+{
+    std::tm t{};
+    t.tm_year = startTime.year - 1900;
+    t.tm_mon = startTime.month - 1;
+    t.tm_mday = startTime.day;
+    t.tm_hour = startTime.hour;
+    t.tm_min = startTime.minute;
+    t.tm_sec = startTime.second + static_cast<int>(now_ / 1000000);
+    timegm(&t);  // normalises the fields
+    LocalDateTime result;
+    result.year = t.tm_year + 1900;
+    result.month = t.tm_mon + 1;
+    result.day = t.tm_mday;
+    result.hour = t.tm_hour;
+    result.minute = t.tm_min;
+    result.second = t.tm_sec;
+    result.dayOfWeek = t.tm_wday == 0 ? 7 : t.tm_wday;
+    return result;
+}
+
+std::optional<std::string> VirtualHost::inputBox(const std::string& prompt, const std::string&,
+                                                 const std::string&)
+{
+    inputPrompts.push_back(prompt);
+    if (inputAnswers.empty()) return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}

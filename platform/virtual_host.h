@@ -1,0 +1,39 @@
+#pragma once
+// A host on a virtual clock: a pause moves the clock on at once, so that a wait
+// of seconds costs microseconds. Message boxes are recorded, input boxes answered
+// from a script. Things that happen "meanwhile" (a peer's answer arriving) are
+// scheduled at a virtual time and run when a pause reaches it.
+
+#include "platform/host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <vector>
+
+class VirtualHost : public Host {
+public:
+    void pauseMicroseconds(int64_t duration) override;
+    int64_t monotonicMicroseconds() override { return now_; }
+    LocalDateTime localNow() override;
+    void beep() override { ++beeps; }
+    void messageBox(const std::string& text) override { messages.push_back(text); }
+    std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+
+    // Runs action when the clock reaches at (at once, on the next pause, when at has passed).
+    void schedule(int64_t at, std::function<void()> action);
+
+    // The local date and time at virtual time 0.
+    LocalDateTime startTime;
+
+    int pauseCount = 0;  // number of pauses, that is of event-processing rounds
+    int beeps = 0;
+    std::vector<std::string> messages;
+    std::deque<std::optional<std::string>> inputAnswers;  // nothing: the box is cancelled
+    std::vector<std::string> inputPrompts;
+
+private:
+    int64_t now_ = 0;
+    std::multimap<int64_t, std::function<void()>> pending_;
+};

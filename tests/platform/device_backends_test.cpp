@@ -1,0 +1,214 @@
+// The tty backend against a pseudo-terminal pair and the socket backend against
+// a listener on the loopback address.
+
+#include "platform/qt/device_opener.h"
+#include "platform/serial/serial_library.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "device_backends_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Reads what arrived at fd, waiting at most a second for the first byte.
+std::string readAvailable(int fd, size_t expected)
+{
+    std::string bytes;
+    while (bytes.size() < expected) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 1000) != 1) break;
+        char buffer[256];
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
+
+// Polls the library until count bytes wait, as receiveByte would, for at most a second.
+int waitForBytes(SerialLibrary& sio, int port, int count)
+{
+    int waiting = 0;
+    for (int i = 0; i < 100 && (waiting = sio.SioRxQue(port)) >= 0 && waiting < count; ++i) usleep(10000);
+    return waiting;
+}
+
+struct PseudoTerminal {
+    int master = -1, slave = -1;
+    std::string slaveName;
+    PseudoTerminal()
+    {
+        char name[256];
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&master, &slave, name, &raw, nullptr) == 0) slaveName = name;
+    }
+    ~PseudoTerminal()
+    {
+        if (master >= 0) close(master);
+        if (slave >= 0) close(slave);
+    }
+};
+
+TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
+{
+    application();
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slaveName.empty());
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    sio.SioBaud(0, 7);
+    sio.SioParms(0, 0, 1, 8);
+
+    // No modem lines: DTR, RTS and flow control are accepted, DSR is asserted.
+    EXPECT_EQ(sio.SioDTR(0, 'S'), 0);
+    EXPECT_EQ(sio.SioRTS(0, 'C'), 0);
+    EXPECT_EQ(sio.SioFlow(0, 'H'), 0);
+    EXPECT_EQ(sio.SioFlow(0, 'N'), 0);
+    EXPECT_GT(sio.SioDSR(0), 0);
+
+    for (int byte : {int{'S'}, 0, 0x80, 0xFF}) sio.SioPutc(0, byte);
+    EXPECT_EQ(sio.SioTxQue(0), 0);
+    EXPECT_EQ(readAvailable(pty.master, 4), std::string("S\0\x80\xff", 4));
+
+    const unsigned char reply[] = {'S', '1', 6, 0xF0};
+    ASSERT_EQ(write(pty.master, reply, sizeof reply), 4);
+    EXPECT_EQ(waitForBytes(sio, 0, 4), 4);
+    EXPECT_EQ(sio.SioGetc(0), 'S');
+    EXPECT_EQ(sio.SioRxQue(0), 3);
+    EXPECT_EQ(sio.SioGetc(0), '1');
+    EXPECT_EQ(sio.SioGetc(0), 6);
+    EXPECT_EQ(sio.SioGetc(0), 0xF0);
+    EXPECT_EQ(sio.SioGetc(0), sio::kNoData);
+
+    ASSERT_EQ(write(pty.master, reply, 2), 2);
+    EXPECT_EQ(waitForBytes(sio, 0, 2), 2);
+    sio.SioRxClear(0);
+    EXPECT_EQ(sio.SioRxQue(0), 0);
+    EXPECT_EQ(sio.SioDone(0), 0);
+}
+
+TEST(TtyBackend, OtherEndClosingClosesThePort)
+{
+    application();
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    close(pty.slave);
+    pty.slave = -1;
+    close(pty.master);
+    pty.master = -1;
+    EXPECT_LT(waitForBytes(sio, 0, 1), 0);
+    EXPECT_FALSE(sio.isOpen(0));
+    EXPECT_FALSE(sio.SioWinError(120).empty());
+}
+
+TEST(TtyBackend, MissingDeviceCannotBeOpened)
+{
+    application();
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(3, "/dev/ttyNoSuchPort");
+    EXPECT_EQ(sio.SioReset(3, 4096, 1024), sio::kCannotOpen);
+    EXPECT_FALSE(sio.isOpen(3));
+}
+
+TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may open any device";
+    application();
+    PseudoTerminal pty;
+    chmod(pty.slaveName.c_str(), 0);
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "Permission denied (join the dialout group): " + pty.slaveName);
+}
+
+TEST(DeviceOpener, SimulatedDisplayMissingIsHardwareNotPresent)
+{
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, "sim://");
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kHardwareNotPresent);
+}
+
+struct Listener {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    Listener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd, 1);
+        socklen_t length = sizeof address;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~Listener() { close(fd); }
+};
+
+TEST(SocketBackend, BytesBothWaysToADeviceServer)
+{
+    Listener server;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(1, "socket://127.0.0.1:" + std::to_string(server.port));
+    ASSERT_EQ(sio.SioReset(1, 4096, 1024), 0);
+    int peer = accept(server.fd, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+
+    EXPECT_GT(sio.SioDSR(1), 0);
+    EXPECT_EQ(sio.SioBaud(1, 5), 0);
+    for (int byte : {int{'1'}, int{'0'}, int{'7'}, 0xFF}) sio.SioPutc(1, byte);
+    EXPECT_EQ(readAvailable(peer, 4), "107\xff");
+
+    ASSERT_EQ(write(peer, "S1\x06", 3), 3);
+    EXPECT_EQ(waitForBytes(sio, 1, 3), 3);
+    EXPECT_EQ(sio.SioGetc(1), 'S');
+    EXPECT_EQ(sio.SioGetc(1), '1');
+    EXPECT_EQ(sio.SioGetc(1), 6);
+
+    close(peer);
+    EXPECT_LT(waitForBytes(sio, 1, 1), 0);
+    EXPECT_FALSE(sio.isOpen(1));
+    EXPECT_EQ(sio.SioWinError(120), "The serial device server closed the connection");
+}
+
+TEST(SocketBackend, RefusedConnectionAndBadAddress)
+{
+    Listener unused;
+    int port = unused.port;
+    close(unused.fd);
+    unused.fd = -1;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, "socket://127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_NE(sio.SioWinError(120).find("refused"), std::string::npos);
+    sio.setDevice(0, "socket://127.0.0.1");
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kInvalidPort);
+}
+
+}  // namespace

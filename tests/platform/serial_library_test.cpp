@@ -1,0 +1,87 @@
+#include "platform/serial/memory_line.h"
+#include "platform/serial/serial_library.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Library {
+    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
+    SerialLibrary sio{[this](const std::string& device) {
+        OpenResult result;
+        if (device == "mem")
+            result.backend = makeMemoryBackend(line);
+        else
+            result.code = sio::kCannotOpen;
+        return result;
+    }};
+    Library()
+    {
+        sio.setDevice(0, "mem");
+        sio.setDevice(1, "/dev/none");
+    }
+};
+
+TEST(SerialLibrary, OpensSendsAndReceives)
+{
+    Library l;
+    ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+    EXPECT_EQ(l.sio.SioReset(0, 4096, 1024), sio::kAlreadyOpen);
+    EXPECT_EQ(l.sio.SioBaud(0, 5), 0);
+    EXPECT_EQ(l.line->baud, 9600);
+    EXPECT_EQ(l.sio.SioBaud(0, 8), sio::kUnsupportedBaud);
+    l.sio.SioPutc(0, 'S');
+    l.sio.SioPutc(0, 0x1FF);  // only the low byte travels
+    EXPECT_EQ(l.line->sentByProgram, (std::vector<uint8_t>{'S', 0xFF}));
+    EXPECT_EQ(l.sio.SioRxQue(0), 0);
+    EXPECT_EQ(l.sio.SioGetc(0), sio::kNoData);
+    l.line->peerSend({6, 200});
+    EXPECT_EQ(l.sio.SioRxQue(0), 2);
+    EXPECT_EQ(l.sio.SioGetc(0), 6);
+    EXPECT_EQ(l.sio.SioGetc(0), 200);
+    l.sio.SioDTR(0, 'S');
+    l.sio.SioRTS(0, 'S');
+    l.sio.SioFlow(0, 'H');
+    EXPECT_TRUE(l.line->dtr && l.line->rts && l.line->hardwareFlow);
+    l.sio.SioDTR(0, 'C');
+    EXPECT_FALSE(l.line->dtr);
+    EXPECT_EQ(l.sio.SioDSR(0), 1);
+    l.line->dsr = false;
+    EXPECT_EQ(l.sio.SioDSR(0), 0);
+    l.line->peerSend(1);
+    l.sio.SioRxClear(0);
+    EXPECT_EQ(l.sio.SioRxQue(0), 0);
+    EXPECT_EQ(l.sio.SioDone(0), 0);
+    EXPECT_FALSE(l.line->open);
+}
+
+TEST(SerialLibrary, PortsThatCannotBeUsed)
+{
+    Library l;
+    EXPECT_EQ(l.sio.SioReset(4, 4096, 1024), sio::kInvalidPort);
+    EXPECT_EQ(l.sio.SioReset(-1, 4096, 1024), sio::kInvalidPort);
+    EXPECT_EQ(l.sio.SioReset(1, 4096, 1024), sio::kCannotOpen);
+    // Every operation on a port that is not open fails; a wait sees no data.
+    EXPECT_LT(l.sio.SioRxQue(1), 0);
+    EXPECT_LT(l.sio.SioGetc(1), 0);
+    EXPECT_LE(l.sio.SioDSR(1), 0);
+    EXPECT_LT(l.sio.SioPutc(1, 0), 0);
+    EXPECT_EQ(l.sio.SioWinError(120), "COM2 is not open");
+    EXPECT_EQ(l.sio.SioWinError(4), "COM2");
+}
+
+TEST(SerialLibrary, VanishedDeviceClosesThePortAtOnce)
+{
+    Library l;
+    ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+    l.line->failed = true;
+    EXPECT_EQ(l.sio.SioRxQue(0), sio::kSystemError);
+    EXPECT_FALSE(l.sio.isOpen(0));
+    EXPECT_FALSE(l.line->open);
+    EXPECT_EQ(l.sio.SioWinError(120), "Input/output error");
+    // It can be opened again once the device is back.
+    l.line->failed = false;
+    EXPECT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+}
+
+}  // namespace

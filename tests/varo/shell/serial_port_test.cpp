@@ -1,0 +1,104 @@
+#include "platform/serial/memory_line.h"
+#include "platform/virtual_host.h"
+#include "varo/shell/serial_port.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Port {
+    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
+    int openCode = 0;
+    std::string openText;
+    SerialLibrary sio{[this](const std::string&) {
+        OpenResult result;
+        result.code = openCode;
+        result.errorText = openText;
+        if (openCode == 0) result.backend = makeMemoryBackend(line);
+        return result;
+    }};
+    VirtualHost host;
+    VaroCore core{sio, host};
+    Port()
+    {
+        for (int p = 0; p < sio::kPortCount; ++p) sio.setDevice(p, "mem");
+    }
+};
+
+TEST(OpenSerialPort, OpensAtTheInitialSpeedWithLinesRaised)
+{
+    Port p;
+    p.core.settings.Port = 1;
+    p.core.settings.InitBaudRate = 5;
+    p.core.settings.CommSystem = 2;
+    openSerialPort(p.core);
+    EXPECT_TRUE(p.sio.isOpen(1));
+    EXPECT_EQ(p.line->baud, 9600);
+    EXPECT_TRUE(p.line->dtr && p.line->rts && p.line->hardwareFlow);
+    EXPECT_EQ(p.core.panel.textAt(5, 1, 11), "COM2 reset ");
+
+    // Opening again closes the port first.
+    p.core.settings.CommSystem = 1;
+    openSerialPort(p.core);
+    EXPECT_TRUE(p.sio.isOpen(1));
+    EXPECT_FALSE(p.line->hardwareFlow);
+    EXPECT_TRUE(p.line->dtr);  // the line mode is applied separately
+
+    setDirectLineMode(p.core);
+    EXPECT_FALSE(p.line->dtr || p.line->rts || p.line->hardwareFlow);
+    p.line->peerSend({1, 2, 3});
+    setModemLineMode(p.core);
+    EXPECT_TRUE(p.line->dtr && p.line->rts && p.line->hardwareFlow);
+    EXPECT_TRUE(p.line->toProgram.empty());
+}
+
+TEST(OpenSerialPort, FailureTextTakesThePlaceOfTheResetLine)
+{
+    Port p;
+    p.core.settings.Port = 3;
+    p.openCode = sio::kCannotOpen;
+    openSerialPort(p.core);
+    EXPECT_FALSE(p.sio.isOpen(3));
+    EXPECT_EQ(p.core.panel.trimmedRow(1), "     Cannot open COM port");
+}
+
+TEST(OpenSerialPort, OperatingSystemTextForPermissionFailures)
+{
+    Port p;
+    p.openCode = sio::kSystemError;
+    p.openText = "Permission denied (join the dialout group): /dev/ttyUSB0";
+    openSerialPort(p.core);
+    EXPECT_EQ(p.core.settings.SerialErrorText, p.openText);
+    EXPECT_EQ(p.core.panel.trimmedRow(1), "     " + p.openText);
+}
+
+TEST(SerialErrorText, EveryCodeOfTheTable)
+{
+    Port p;
+    struct Case {
+        int code;
+        const char* text;
+    } cases[] = {
+        {-1, "Invalid COM port name"},     {-2, "COM port already open"},  {-3, "Cannot open COM port"},
+        {-4, "Unable to allocate memory"}, {-5, "Error in default parameters"},
+        {-10, "Hardware not present"},     {-11, "Unsupported byte size"}, {-12, "Unsupported baud rate"},
+        {-100, "No data"},                 {-101, "Parameter out of range"},
+        {-7, "Error code -7"},             {-200, "Error code -200"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(serialErrorText(p.core, c.code), c.text) << c.code;
+}
+
+TEST(SerialErrorText, SystemTextIsCutTo120Characters)
+{
+    Port p;
+    p.openCode = sio::kSystemError;
+    p.openText = std::string(150, 'x');
+    p.sio.SioReset(0, 4096, 1024);
+    EXPECT_EQ(serialErrorText(p.core, -103), std::string(120, 'x'));
+    showSerialError(p.core, -103);
+    showSerialError(p.core, -7);
+    EXPECT_EQ(p.core.panel.textAt(5, 1, 13), "Error code -7");
+    EXPECT_EQ(p.core.panel.textAt(18, 1, 3), "xxx");  // a shorter text leaves the longer one's tail
+}
+
+}  // namespace

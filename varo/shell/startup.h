@@ -1,0 +1,31 @@
+#pragma once
+// Start-up and shut-down of varo: the settings record from Config.ini, the
+// serial port, and the contents of the windows; back again at the end.
+
+#include "varo/link/varo_core.h"
+#include "varo/shell/window_fields.h"
+
+#include <string>
+
+struct VaroWindows {
+    MainWindowFields main;
+    DisplayParameterFields displayParameters;
+};
+
+// Fills the settings record from Config.ini in startDir, opens the serial port
+// and fills the windows. A failure shows "Error N occurred" and start-up goes on.
+void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir);
+
+// Copies the main window's entry fields into the settings record.
+void gatherWindowFields(VaroCore& core, MainWindowFields& fields);
+
+// Gathers the fields, saves Config.ini, makes the start folder the working
+// folder again, drops the line into its idle state and closes the port.
+void shutDown(VaroCore& core, MainWindowFields& fields);
+
+// "COM2:9600,N,8,1": port, speed, parity, data bits, stop bits. Nothing when a
+// code lies outside its name table.
+std::optional<std::string> portStatusText(const Settings& settings);
+
+// "07:05": each number in two digits.
+std::string timeFieldText(int16_t hours, int16_t minutes);
