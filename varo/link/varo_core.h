@@ -20,6 +20,7 @@ struct SessionFields {
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first
+    bool cancelRequested = false;                // Escape or closing the window stops the running session
 };
 
 struct VaroCore {
