@@ -1,0 +1,40 @@
+#pragma once
+// The text page file: a flat sequence of fixed-size page records, page n
+// (from 1) at byte (n - 1) x recordLength. A record is the text area (one
+// plane for a monochrome display, the red then the green plane for a colour
+// display, each rows x chars characters, row by row) followed by the
+// 16-character command field. The geometry is not stored in the file.
+
+#include "platform/host.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int16_t commandFieldLength = 16;
+
+struct PageGeometry {
+    int16_t chars = 0;     // characters per row, 1 to 32
+    int16_t rows = 0;      // rows per page, 1 to 16
+    bool colour = false;   // red/green display
+    int16_t maxPages = 0;  // pages the file holds, 1 to 9999
+};
+
+// Characters in one plane of the text area: rows x chars.
+int16_t pageLength(const PageGeometry& geometry);
+
+// Bytes of one page record: pageLength + 16, or 2 x pageLength + 16 in colour.
+int32_t recordLength(const PageGeometry& geometry);
+
+// The record of page as the editor shows it: recordLength characters, codes
+// below 32 turned into blanks, blanks wherever the file holds no byte. A path of
+// at most 4 characters, a missing file or a page outside the file read as blank
+// without a message; any other failure shows the file error in a message box
+// and reads as blank.
+std::string readPageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, Host& host);
+
+// Writes record as page with one write, creating a missing file; a record of
+// another length is cut or padded with blanks to recordLength, so that no other
+// page is touched. A failure shows the file error in a message box; returns the
+// file error number, 0 when written.
+int writePageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, const std::string& record,
+                    Host& host);
