@@ -29,3 +29,12 @@ std::optional<std::string> tableEntry(const std::array<std::string, N>& table, l
     if (index < 0 || index >= static_cast<long>(N)) return std::nullopt;
     return table[static_cast<size_t>(index)];
 }
+
+// The table's name at index, or shownNumber in decimal where the table has no
+// name: received bytes may lie outside every table.
+template <size_t N>
+std::string nameOrNumber(const std::array<std::string, N>& table, long index, long shownNumber)
+{
+    auto name = tableEntry(table, index);
+    return name && !name->empty() && *name != "0" ? *name : std::to_string(shownNumber);
+}

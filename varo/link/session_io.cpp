@@ -1,0 +1,103 @@
+#include "varo/link/session_io.h"
+
+#include "varo/link/link_primitives.h"
+
+namespace {
+constexpr int64_t kTransmitQueueLimitUs = 2'000'000;
+constexpr int64_t kTransmitQueuePollUs = 1'000;
+}  // namespace
+
+SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>& session)
+{
+    if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
+    core.session.sessionRunning = true;
+    core.session.cancelRequested = false;
+    SessionOutcome outcome = SessionOutcome::EndedEarly;
+    try {
+        outcome = session();
+    } catch (const SessionCancelled&) {
+        outcome = SessionOutcome::EndedEarly;
+    }
+    core.session.sessionRunning = false;
+    core.session.cancelRequested = false;
+    return outcome;
+}
+
+SessionOutcome completedOutcome(const VaroCore& core)
+{
+    return core.session.errorCount == 0 ? SessionOutcome::Completed : SessionOutcome::CompletedWithErrors;
+}
+
+void sendByte(VaroCore& core, int byte)
+{
+    if (core.session.cancelRequested) throw SessionCancelled{};
+    core.sio.SioPutc(core.settings.Port, byte);
+}
+
+int32_t receiveSessionByte(VaroCore& core)
+{
+    if (core.session.cancelRequested) throw SessionCancelled{};
+    int32_t byte = receiveByte(core, core.settings.Idelay);
+    if (core.session.cancelRequested) throw SessionCancelled{};
+    return byte;
+}
+
+void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
+{
+    printAt(core, text, static_cast<int16_t>(core.session.panelCol + dx),
+            static_cast<int16_t>(core.session.panelRow + dy));
+}
+
+void waitForEmptyTransmitQueue(VaroCore& core)
+{
+    int64_t start = core.host.monotonicMicroseconds();
+    while (core.sio.SioTxQue(core.settings.Port) > 0 &&
+           core.host.monotonicMicroseconds() - start < kTransmitQueueLimitUs)
+        core.host.pauseMicroseconds(kTransmitQueuePollUs);
+}
+
+uint8_t blockChecksum(const std::string& bytes)
+{
+    unsigned sum = 0;
+    for (unsigned char c : bytes) sum += c;
+    return static_cast<uint8_t>(sum % 256);
+}
+
+bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow)
+{
+    for (unsigned char c : bytes) sendByte(core, c);
+    sendByte(core, blockChecksum(bytes));
+    stepPause(core);
+    int32_t reply = receiveSessionByte(core);
+    stepPause(core);
+    bool accepted = reply == kAccepted;
+    printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
+    if (!accepted) ++core.session.errorCount;
+    return accepted;
+}
+
+ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
+{
+    ReceivedBlock block;
+    bool complete = true;
+    for (int i = 0; i < length; ++i) {
+        int32_t byte = receiveSessionByte(core);
+        if (byte < 0) {
+            complete = false;
+            byte = ' ';
+        }
+        block.bytes += static_cast<char>(byte & mask);
+    }
+    int32_t checksum = receiveSessionByte(core);
+    block.accepted = complete && checksum >= 0 && checksum == blockChecksum(block.bytes);
+    return block;
+}
+
+void answerBlock(VaroCore& core, bool accepted, int verdictRow)
+{
+    stepPause(core);
+    sendByte(core, accepted ? kAccepted : kRefused);
+    printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
+    if (!accepted) ++core.session.errorCount;
+    stepPause(core);
+}
