@@ -31,6 +31,9 @@ public:
     // A message box with an OK button and no title.
     virtual void messageBox(const std::string& text) = 0;
 
+    // A message box with a title and the critical-error icon.
+    virtual void criticalMessageBox(const std::string& text, const std::string& title) = 0;
+
     // An input box; nothing when it was cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText) = 0;

@@ -18,6 +18,11 @@ public:
     LocalDateTime localNow() override;
     void beep() override { ++beeps; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
+    void criticalMessageBox(const std::string& text, const std::string& title) override
+    {
+        messages.push_back(text);
+        messageTitles.push_back(title);
+    }
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
 
@@ -30,6 +35,7 @@ public:
     int pauseCount = 0;  // number of pauses, that is of event-processing rounds
     int beeps = 0;
     std::vector<std::string> messages;
+    std::vector<std::string> messageTitles;  // of the boxes that have a title
     std::deque<std::optional<std::string>> inputAnswers;  // nothing: the box is cancelled
     std::vector<std::string> inputPrompts;
 

@@ -53,6 +53,11 @@ void EventLoopHost::messageBox(const std::string& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+void EventLoopHost::criticalMessageBox(const std::string& text, const std::string& title)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
 std::optional<std::string> EventLoopHost::inputBox(const std::string&, const std::string&, const std::string&)
 {
     return std::nullopt;

@@ -16,6 +16,13 @@ void WidgetHost::messageBox(const std::string& text)
     box.exec();
 }
 
+void WidgetHost::criticalMessageBox(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
 std::optional<std::string> WidgetHost::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText)
 {
