@@ -1,0 +1,231 @@
+#include "varo/legacy/legacy_page_transfer.h"
+
+#include "varo/legacy/graphic_conversion.h"
+#include "varo/legacy/legacy_time_settings.h"
+#include "varo/link/link_primitives.h"
+#include "varo/link/page_sections.h"
+#include "varo/link/session_opening.h"
+#include "varo/shell/serial_port.h"
+
+namespace {
+
+constexpr int kWakeUpCount = 256;
+constexpr int kAnswerPolls = 100;
+constexpr uint8_t kTransferCommand = 'C';
+constexpr const char* kPressMouse = "Press the mouse button to continue";
+constexpr int kTextRow = 3;
+constexpr int kGraphicRow = 4;
+
+struct Blocks {
+    int16_t count;
+    int length;
+};
+
+// The pixel-column layout of a DIRECT_OLD page: bands of 8 pixel rows.
+struct ColumnLayout {
+    int16_t bands;
+    int16_t bytesPerRow;
+};
+
+ColumnLayout columnLayout(const Settings& s, int16_t gralun)
+{
+    int16_t bands = static_cast<int16_t>(s.PixelRows / 8);
+    int16_t bytesPerRow = static_cast<int16_t>(s.PixelRows > 0 ? gralun / s.PixelRows : 0);
+    return {bands, bytesPerRow};
+}
+
+bool endWith(VaroCore& core, bool passed)
+{
+    if (!passed) printRelative(core, kPressMouse, 0, 3);
+    return passed;
+}
+
+// The opening and the header; false when the transfer ends there.
+bool openLegacyTransfer(VaroCore& core, int16_t insnum)
+{
+    Settings& s = core.settings;
+    const int port = s.Port;
+    if (s.CommSystem == 2 && core.sio.SioDSR(port) <= 0) return false;
+
+    core.session.errorCount = 0;
+    core.panel.clear();
+    core.session.panelRow = 0;
+    core.session.panelCol = 2;
+    printRelative(core, "Tx/Rx to display # " + Str(insnum), 0, 0);
+
+    for (int rc : {core.sio.SioRxClear(port), core.sio.SioTxClear(port)}) {
+        if (rc < 0) {
+            showSerialError(core, rc);
+            return false;
+        }
+    }
+    core.host.beep();
+    sendWakeUp(core, kWakeUpCount);
+    printRelative(core, "Please WAIT.....", 0, 1);
+    sendAddress(core, insnum);
+    waitForEmptyTransmitQueue(core);
+    stepPause(core);
+
+    int polls = 0;
+    int waiting = core.sio.SioRxQue(port);
+    while (waiting == 0 && polls <= kAnswerPolls) {
+        if (core.session.cancelRequested) throw SessionCancelled{};
+        waiting = core.sio.SioRxQue(port);
+        ++polls;
+        pause(core, 0.01);
+        printRelative(core, Str(polls), 18, 1);
+    }
+    if (polls > kAnswerPolls) {
+        printRelative(core, "Display not answering" + std::string(21, ' '), 0, 2);
+        printRelative(core, kPressMouse, 0, 3);
+        return false;
+    }
+    if (!endWith(core, checkDisplayRxMode(core) != 0)) return false;
+
+    stepPause(core);
+    if (s.CommSystem == 2) {
+        sendByte(core, kModemMark);
+    } else {
+        sendByte(core, s.CurrBaudRate + 1);
+        waitForEmptyTransmitQueue(core);
+        pause(core, 0.1);
+        setLinkBaud(core);
+        sendByte(core, kSpeedSwitchMark);
+        stepPause(core);
+        int16_t verdict = checkDisplayRxMode(core);
+        stepPause(core);
+        if (!endWith(core, verdict != 0)) return false;
+    }
+
+    sendByte(core, s.UpdateTime != 2 ? 1 : 0);
+    sendByte(core, kTransferCommand);
+    sendPageNumber(core, s.StartTextPage);
+    sendPageNumber(core, s.EndTextPage);
+    sendPageNumber(core, s.StartGraphPage);
+    sendPageNumber(core, s.EndGraphPage);
+    return true;
+}
+
+// Receives the blocks of one page; the page number stands at (+30, row).
+std::string receivePage(VaroCore& core, int row, int page, const Blocks& blocks)
+{
+    std::string bytes;
+    printRelative(core, Trim(Str(page)) + " BLOCK ", 30, row);
+    for (int b = 1; b <= blocks.count; ++b) {
+        printRelative(core, Trim(Str(b)), 41, row);
+        ReceivedBlock block = receiveBlock(core, blocks.length);
+        bytes += block.bytes;
+        answerBlock(core, block.accepted, row);
+    }
+    return bytes;
+}
+
+void sendPage(VaroCore& core, int row, int page, const Blocks& blocks, const std::string& bytes)
+{
+    printRelative(core, Str(page) + " BLOCK ", 30, row);
+    for (int b = 1; b <= blocks.count; ++b) {
+        printRelative(core, Str(b), 41, row);
+        sendBlock(core, bytes.substr(static_cast<size_t>((b - 1) * blocks.length), blocks.length), row);
+    }
+}
+
+// false when the display is not ready to send.
+bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
+{
+    const Settings& s = core.settings;
+    sendByte(core, kReceiveCommand);
+    stepPause(core);
+    if (!endWith(core, checkDisplayTxMode(core) != 0)) return false;
+    int32_t languageByte = receiveSessionByte(core);
+    stepPause(core);
+
+    if (s.StartTextPage > 0) {
+        printRelative(core, "RX Page(s) ", 0, kTextRow);
+        SectionFile file(s.TextPath, "text page file");
+        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p)
+            writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * paglun, receivePage(core, kTextRow, p, text));
+    }
+    if (s.StartGraphPage > 0) {
+        printRelative(core, "RX Graphic(s) ", 0, kGraphicRow);
+        SectionFile file(s.GraphPath, "graphic page file");
+        ColumnLayout layout = columnLayout(s, gralun);
+        for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
+            std::string page = receivePage(core, kGraphicRow, p, graphic);
+            if (s.Multiplex == 1) page = columnsToRows(layout.bands, layout.bytesPerRow, page);
+            writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * gralun, page);
+        }
+    }
+    if (s.UpdateTime == 1) {
+        receiveTimeRecordLegacy(core, languageByte);
+        if (s.Sched == 1) receiveTimesLegacy(core);
+    }
+    return true;
+}
+
+void sendSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
+{
+    const Settings& s = core.settings;
+    sendByte(core, kTransmitCommand);
+    sendByte(core, languageByteLegacy(s));
+
+    if (s.StartTextPage > 0) {
+        printRelative(core, "Transmission page(s)", 0, kTextRow);
+        SectionFile file(s.TextPath, "text page file");
+        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p)
+            sendPage(core, kTextRow, p, text,
+                     readPageForSending(core, file, static_cast<int64_t>(p - 1) * paglun, paglun));
+    }
+    if (s.StartGraphPage > 0) {
+        printRelative(core, "TX Graphic(s) ", 0, kGraphicRow);
+        SectionFile file(s.GraphPath, "graphic page file");
+        ColumnLayout layout = columnLayout(s, gralun);
+        for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
+            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * gralun, gralun);
+            if (s.Multiplex == 1) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
+            sendPage(core, kGraphicRow, p, graphic, page);
+        }
+    }
+    if (s.UpdateTime == 1) {
+        sendTimeRecordLegacy(core);
+        if (s.Sched == 1) sendTimesLegacy(core);
+    }
+}
+
+}  // namespace
+
+std::string legacyTransferProblem(const VaroCore& core, int16_t gralun, int16_t txtBlk, int16_t graBlk)
+{
+    const Settings& s = core.settings;
+    if (s.StartTextPage > 0 && txtBlk <= 0) return "Text blocks (TxtBLK) must be 1 or more";
+    if (s.StartGraphPage <= 0) return "";
+    if (graBlk <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
+    ColumnLayout layout = columnLayout(s, gralun);
+    if (s.Multiplex == 1 && layout.bands * 8 * layout.bytesPerRow != gralun)
+        return "Graphic page length does not fit the display's pixel columns";
+    return "";
+}
+
+SessionOutcome transferPagesLegacy(VaroCore& core, int16_t insnum, int16_t rtfun, int16_t paglun, int16_t gralun,
+                                   int16_t txtBlk, int16_t graBlk)
+{
+    return runSession(core, [&] {
+        std::string problem = legacyTransferProblem(core, gralun, txtBlk, graBlk);
+        if (!problem.empty()) {
+            core.panel.clear();
+            core.session.panelRow = 0;
+            core.session.panelCol = 2;
+            printRelative(core, problem, 0, 2);
+            printRelative(core, kPressMouse, 0, 3);
+            return SessionOutcome::EndedEarly;
+        }
+        if (!openLegacyTransfer(core, insnum)) return SessionOutcome::EndedEarly;
+        Blocks text{txtBlk, txtBlk > 0 ? paglun / txtBlk : 0};
+        Blocks graphic{graBlk, graBlk > 0 ? gralun / graBlk : 0};
+        if (rtfun == 1)
+            sendSections(core, paglun, gralun, text, graphic);
+        else if (rtfun != 2 || !receiveSections(core, paglun, gralun, text, graphic))
+            return SessionOutcome::EndedEarly;
+        printSummary(core, insnum);
+        return completedOutcome(core);
+    });
+}

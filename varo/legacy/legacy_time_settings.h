@@ -1,0 +1,29 @@
+#pragma once
+// The time settings of the legacy displays: the language byte, the 35-byte
+// time record and the 40 schedule entries of 14 bytes.
+
+#include "platform/host.h"
+#include "varo/link/varo_core.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int kLegacyTimeRecordLength = 35;
+constexpr int kLegacyScheduleEntryLength = 14;
+
+// (Clock - 1) x 16 + (Language - 1): the language code, 16 more for 12-hour format.
+uint8_t languageByteLegacy(const Settings& settings);
+
+// The time record from the settings and the PC's clock.
+std::string timeRecordLegacy(const Settings& settings, const LocalDateTime& now);
+
+// The entry of one schedule row: eight fields, two page numbers, "*", "*" when
+// column 27 is "*", else fourteen blanks.
+std::string scheduleEntryLegacy(const std::string& row);
+
+void sendTimeRecordLegacy(VaroCore& core);
+void receiveTimeRecordLegacy(VaroCore& core, int32_t languageByte);
+// Reads the schedule file and sends its 40 entries, entry 40 first.
+void sendTimesLegacy(VaroCore& core);
+// Receives 40 schedule entries into settingsBuffer.
+void receiveTimesLegacy(VaroCore& core);
