@@ -11,7 +11,6 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
 {
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     core.session.sessionRunning = true;
-    core.session.cancelRequested = false;
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     try {
         outcome = session();

@@ -23,7 +23,8 @@ enum class SessionOutcome { Completed, CompletedWithErrors, EndedEarly };
 struct SessionCancelled {};
 
 // Runs one session: refuses to start inside a running one, and turns a
-// cancellation into an early end.
+// cancellation into an early end. A cancellation asked for before the session
+// ends it at its first byte; none is left over after it.
 SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>& session);
 
 // The outcome of a session that ran to its end.

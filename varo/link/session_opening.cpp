@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kWakeUpCount = 128;
-constexpr int kAnswerSteps = 100;
 constexpr uint8_t kPageSessionCommand = 'E';
 constexpr int16_t kFastestSpeedCode = 6;  // 19200 baud: speed byte 0
 
@@ -68,7 +66,7 @@ std::string workingSpeedProblem(const VaroCore& core)
     return "";
 }
 
-bool openDisplayLink(VaroCore& core, int16_t insnum)
+bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
 {
     Settings& s = core.settings;
     const int port = s.Port;
@@ -82,41 +80,49 @@ bool openDisplayLink(VaroCore& core, int16_t insnum)
     core.sio.SioRxClear(port);
     core.sio.SioTxClear(port);
     core.host.beep();
-    sendWakeUp(core, kWakeUpCount);
+    sendWakeUp(core, how.wakeUpCount);
     printRelative(core, "Please WAIT.....", 0, 2);
     sendAddress(core, insnum);
-    stepPause(core);
+    if (how.stepPauses) stepPause(core);
 
     int steps = 0;
     for (;;) {
         if (core.session.cancelRequested) throw SessionCancelled{};
         int waiting = core.sio.SioRxQue(port);
-        if (steps > kAnswerSteps) break;
+        if (steps > how.answerSteps) break;
         if (waiting > 0) break;
         ++steps;
         pause(core, 0.01);
         printRelative(core, Str(steps), 20, 2);
     }
-    if (steps > kAnswerSteps) {
+    if (steps > how.answerSteps) {
         printRelative(core, "Display not answering" + std::string(14, ' '), 0, 3);
         printRelative(core, kPressMouseButton, 0, 4);
         return false;
     }
 
-    if (!modeCheckPassed(core, checkDisplayRxMode(core))) return false;
-    stepPause(core);
+    auto modeChecked = [&] {
+        if (checkDisplayRxMode(core) != 0) return true;
+        if (how.notAnsweringOnModeFailure)
+            printRelative(core, "Display not answering" + std::string(14, ' '), 0, 3);
+        printRelative(core, kPressMouseButton, 0, 4);
+        return false;
+    };
+    if (!modeChecked()) return false;
+    if (how.stepPauses) stepPause(core);
 
     if (s.CommSystem == 2) {
         sendByte(core, kModemMark);
         return true;
     }
-    sendByte(core, 6 - s.CurrBaudRate);
+    sendByte(core, how.legacySpeedByte ? s.CurrBaudRate + 1 : 6 - s.CurrBaudRate);
     waitForEmptyTransmitQueue(core);
     pause(core, 0.1);
     setLinkBaud(core);
+    if (how.pauseAfterSpeedSwitch) pause(core, 0.1);
     sendByte(core, kSpeedSwitchMark);
-    stepPause(core);
-    return modeCheckPassed(core, checkDisplayRxMode(core));
+    if (how.stepPauses) stepPause(core);
+    return modeChecked();
 }
 
 bool sendPageSessionHeader(VaroCore& core, int16_t rtfun)

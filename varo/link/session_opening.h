@@ -28,9 +28,20 @@ void sendAddress(VaroCore& core, int16_t insnum);
 // The two bytes of a 16-bit page number, high byte first.
 void sendPageNumber(VaroCore& core, int16_t page);
 
-// The opening of a session with a display of types 1 to 5 up to the working
-// speed; false (after printing why) when the session has to end.
-bool openDisplayLink(VaroCore& core, int16_t insnum);
+// How an opening differs between page sessions and command sessions.
+struct LinkOpening {
+    int wakeUpCount = 128;
+    int answerSteps = 100;            // steps of 10 ms the display has to answer the address
+    bool stepPauses = true;           // Sdelay pauses after the address and the mode check
+    bool legacySpeedByte = false;     // CurrBaudRate + 1 instead of 6 - CurrBaudRate
+    bool pauseAfterSpeedSwitch = false;
+    bool notAnsweringOnModeFailure = false;  // a failed mode check also prints "Display not answering"
+};
+
+// The opening of a session up to the working speed: wake-up run, address,
+// answer wait, mode check, speed switch or modem mark. false (after printing
+// why) when the session has to end.
+bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how = LinkOpening{});
 
 // The page session header after the opening; false when the session ends here.
 bool sendPageSessionHeader(VaroCore& core, int16_t rtfun);

@@ -9,6 +9,7 @@
 #include "varo/shell/settings.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -20,7 +21,8 @@ struct SessionFields {
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first
-    bool cancelRequested = false;                // Escape or closing the window stops the running session
+    // Escape, closing the window or Ctrl-C stops the running session; set from a signal handler too.
+    std::atomic<bool> cancelRequested{false};
 };
 
 struct VaroCore {

@@ -1,0 +1,108 @@
+#include "varo/commands/command_session.h"
+
+#include "platform/number_text.h"
+#include "varo/legacy/legacy_time_settings.h"
+#include "varo/link/link_primitives.h"
+#include "varo/link/session_opening.h"
+#include "varo/shell/failure_report.h"
+#include "varo/shell/name_tables.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr uint8_t kCommandFrameStart = 0;
+constexpr uint8_t kCommandFrameCommand = 'E';
+constexpr uint8_t kCommandFrameEnd = 3;
+
+// Command sessions give the display twice the time of a page session to answer.
+LinkOpening commandOpening(bool legacy)
+{
+    LinkOpening how;
+    how.wakeUpCount = legacy ? 256 : 128;
+    how.answerSteps = 200;
+    how.stepPauses = false;
+    how.legacySpeedByte = legacy;
+    how.pauseAfterSpeedSwitch = true;
+    how.notAnsweringOnModeFailure = legacy;
+    return how;
+}
+
+// The entry text of a letter the family accepts, or "" for any other letter.
+std::string entryTextOf(char letter, bool legacy)
+{
+    const std::string accepted = legacy ? "PDCRB" : "PDK";
+    if (accepted.find(letter) == std::string::npos) return "";
+    switch (letter) {
+    case 'P': return names::FunctionTexts[1];
+    case 'D': return names::FunctionTexts[2];
+    case 'C': return names::FunctionTexts[3];
+    case 'B': return names::FunctionTexts[5];
+    default: return names::FunctionTexts[4];
+    }
+}
+
+void sendCommandFrame(VaroCore& core)
+{
+    const Settings& s = core.settings;
+    sendByte(core, kCommandFrameStart);
+    sendByte(core, kCommandFrameCommand);
+    sendPageNumber(core, s.StartTextPage);
+    sendPageNumber(core, s.EndTextPage);
+    sendPageNumber(core, s.StartGraphPage);
+    sendPageNumber(core, s.EndGraphPage);
+    sendByte(core, kCommandFrameEnd);
+}
+
+// The level typed into a brightness field: a whole number, 0 at least.
+long long brightnessLevel(const std::string& text)
+{
+    return std::max(0LL, leadingNumber(text));
+}
+
+// Sends the two levels, smaller first, and their sum; true when the display accepts them.
+bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
+{
+    long long first = brightnessLevel(fields.Text24), second = brightnessLevel(fields.Text25);
+    long long smaller = std::min(first, second), larger = std::max(first, second);
+    assignNumber(core, core.settings.MinBrightLevel, smaller);
+    assignNumber(core, core.settings.MaxBrightLevel, larger);
+    sendByte(core, static_cast<int>(smaller % 256));
+    sendByte(core, static_cast<int>(larger % 256));
+    sendByte(core, static_cast<int>((smaller + larger) % 256));
+    bool accepted = receiveSessionByte(core) == kAccepted;
+    printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, 3);
+    return accepted;
+}
+
+SessionOutcome runCommand(VaroCore& core, int16_t insnum, char ch, bool legacy, const MainWindowFields* fields)
+{
+    return runSession(core, [&] {
+        if (!openDisplayLink(core, insnum, commandOpening(legacy))) return SessionOutcome::EndedEarly;
+        std::string entry = entryTextOf(ch, legacy);
+        if (entry.empty()) {
+            printRelative(core, "Bad Command", 0, 3);
+            return SessionOutcome::EndedEarly;
+        }
+        printRelative(core, entry, 0, 3);
+        sendCommandFrame(core);
+        if (legacy) pause(core, 1);
+        sendByte(core, ch);
+        if (legacy && ch == 'B' && !sendBrightness(core, *fields)) return SessionOutcome::CompletedWithErrors;
+        if (legacy && ch == 'C') sendTimesLegacy(core);
+        return completedOutcome(core);
+    });
+}
+
+}  // namespace
+
+SessionOutcome varoco_2r(VaroCore& core, int16_t insnum, char ch)
+{
+    return runCommand(core, insnum, ch, false, nullptr);
+}
+
+SessionOutcome sendCommandLegacy(VaroCore& core, int16_t insnum, char ch, const MainWindowFields& fields)
+{
+    return runCommand(core, insnum, ch, true, &fields);
+}

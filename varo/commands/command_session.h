@@ -1,0 +1,18 @@
+#pragma once
+// The one-shot command sessions: the opening of a page session with a longer
+// answer wait, the command frame and the command letter; for the legacy
+// brightness command the two levels and the display's answer, for its
+// scheduling command the schedule entries.
+
+#include "varo/link/session_io.h"
+#include "varo/link/varo_core.h"
+#include "varo/shell/window_fields.h"
+
+#include <cstdint>
+
+// Displays of types 1 to 5: letters "P", "D" and "K".
+SessionOutcome varoco_2r(VaroCore& core, int16_t insnum, char ch);
+
+// Other displays: letters "P", "D", "C", "R" and "B"; "B" takes its two levels
+// from the brightness fields Text24 and Text25.
+SessionOutcome sendCommandLegacy(VaroCore& core, int16_t insnum, char ch, const MainWindowFields& fields);

@@ -1,0 +1,42 @@
+#include "varo/commands/function_list.h"
+
+#include "varo/commands/command_session.h"
+#include "varo/link/dispatch.h"
+#include "varo/shell/name_tables.h"
+
+#include <array>
+
+char commandLetter(const std::string& entryText, bool firstFamily)
+{
+    static const std::array<char, 6> firstFamilyLetters{' ', 'P', 'D', 'C', 'K', 'B'};
+    static const std::array<char, 6> legacyLetters{' ', 'P', 'D', 'C', 'R', 'B'};
+    for (size_t i = 1; i < names::FunctionTexts.size(); ++i)
+        if (entryText == names::FunctionTexts[i]) return firstFamily ? firstFamilyLetters[i] : legacyLetters[i];
+    return ' ';
+}
+
+bool functionRefused(const Settings& s, char letter)
+{
+    if ((letter == 'B' || letter == 'C') && isFirstFamily(s.DispNum)) return true;
+    if (letter == 'B' && s.Multiplex == 0) return true;
+    return letter == 'C' && s.Sched == 1;
+}
+
+SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const std::string& entryText)
+{
+    if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
+    Settings& s = core.settings;
+    core.panel.clear();
+    if (s.CommSystem == 1) core.sio.SioBaud(s.Port, s.InitBaudRate);
+    char letter = commandLetter(entryText, isFirstFamily(s.DispNum));
+    SessionOutcome outcome = SessionOutcome::EndedEarly;
+    if (functionRefused(s, letter)) {
+        core.host.criticalMessageBox("Function not available", "INFORMATION");
+    } else if (letter != ' ') {
+        outcome = isFirstFamily(s.DispNum) ? varoco_2r(core, s.DisplayNum, letter)
+                                           : sendCommandLegacy(core, s.DisplayNum, letter, fields);
+        waitForEmptyTransmitQueue(core);
+    }
+    fields.List1Visible = false;
+    return outcome;
+}
