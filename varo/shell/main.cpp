@@ -1,6 +1,8 @@
 #include "platform/qt/device_opener.h"
 #include "platform/qt/widget_host.h"
 #include "varo/shell/main_window.h"
+#include "sim/simulated_device.h"
+#include "varo/shell/simulated_port.h"
 #include "varo/shell/startup.h"
 
 #include <QApplication>
@@ -9,9 +11,13 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    SerialLibrary serial(makeDeviceOpener());
     WidgetHost host;
+    VaroCore* coreForSimulator = nullptr;
+    auto simulated =
+        std::make_shared<SimulatedDisplay>([&] { return simulatedGeometry(coreForSimulator->settings); });
+    SerialLibrary serial(makeDeviceOpener([simulated] { return openSimulatedDevice(simulated); }));
     VaroCore core(serial, host);
+    coreForSimulator = &core;
     VaroWindows windows;
     startUp(core, windows, QDir::currentPath().toStdString());
     MainWindow window(core, windows);

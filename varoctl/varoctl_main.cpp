@@ -1,0 +1,146 @@
+// varoctl: varo's sessions from the command line, for scripts and cron jobs.
+// Runs in a working folder holding Config.ini, starts up as varo does, performs
+// the operations given in order on one open port, and prints the status panel.
+
+#include "platform/qt/device_opener.h"
+#include "platform/qt/event_loop_host.h"
+#include "varo/commands/function_list.h"
+#include "varo/link/dispatch.h"
+#include "varo/shell/name_tables.h"
+#include "varo/shell/serial_port.h"
+#include "sim/simulated_device.h"
+#include "varo/shell/simulated_port.h"
+#include "varo/shell/startup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kExitCompleted = 0;
+constexpr int kExitWithErrors = 1;
+constexpr int kExitEndedEarly = 2;
+constexpr int kExitUsage = 64;
+
+const char* const kUsage =
+    "usage: varoctl OPERATION...\n"
+    "\n"
+    "Runs in the working folder holding Config.ini and performs the operations in\n"
+    "order on one open serial port, stopping at the first that ends early:\n"
+    "  tx          send the text pages, graphic pages and settings of Config.ini\n"
+    "  rx          receive them from the display\n"
+    "  command N   function list entry N:\n"
+    "                1 Clear all text pages on the display\n"
+    "                2 Clear selected block of pages\n"
+    "                3 Enable scheduling functions\n"
+    "                4 Disable scheduling functions\n"
+    "                5 Set display brightness\n"
+    "  dial        dial the display's modem (not available yet)\n"
+    "  hangup      hang up the modem (not available yet)\n"
+    "\n"
+    "The status panel is printed at the end; messages go to standard error.\n"
+    "Exit status: 0 completed, 1 completed with errors, 2 ended early, 64 usage error.\n"
+    "Config.ini is never written. Ctrl-C ends a running session.\n";
+
+struct Operation {
+    std::string verb;
+    int entry = 0;  // function list entry of "command"
+};
+
+std::atomic<bool>* interruptFlag = nullptr;
+
+void onInterrupt(int)
+{
+    if (interruptFlag) *interruptFlag = true;
+}
+
+bool parse(int argc, char** argv, std::vector<Operation>& operations)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string verb = argv[i];
+        if (verb == "tx" || verb == "rx" || verb == "dial" || verb == "hangup") {
+            operations.push_back({verb});
+        } else if (verb == "command" && i + 1 < argc && std::strlen(argv[i + 1]) == 1 && argv[i + 1][0] >= '1' &&
+                   argv[i + 1][0] <= '5') {
+            operations.push_back({verb, argv[++i][0] - '0'});
+        } else {
+            std::fprintf(stderr, "varoctl: unknown operation '%s'\n", verb.c_str());
+            return false;
+        }
+    }
+    return !operations.empty();
+}
+
+int exitStatus(SessionOutcome outcome)
+{
+    switch (outcome) {
+    case SessionOutcome::Completed: return kExitCompleted;
+    case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
+    default: return kExitEndedEarly;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return kExitCompleted;
+    }
+    std::vector<Operation> operations;
+    if (!parse(argc, argv, operations)) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    for (const Operation& operation : operations) {
+        if (operation.verb == "dial" || operation.verb == "hangup") {
+            std::fprintf(stderr, "varoctl: %s is not available yet\n", operation.verb.c_str());
+            return kExitUsage;
+        }
+    }
+
+    QCoreApplication app(argc, argv);
+    EventLoopHost host;
+    VaroCore* coreForSimulator = nullptr;
+    auto simulated =
+        std::make_shared<SimulatedDisplay>([&] { return simulatedGeometry(coreForSimulator->settings); });
+    SerialLibrary serial(makeDeviceOpener([simulated] { return openSimulatedDevice(simulated); }));
+    VaroCore core(serial, host);
+    coreForSimulator = &core;
+    VaroWindows windows;
+    startUp(core, windows, QDir::currentPath().toStdString());
+
+    interruptFlag = &core.session.cancelRequested;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    int status = kExitCompleted;
+    if (!serial.isOpen(core.settings.Port)) {
+        status = kExitEndedEarly;
+    } else {
+        for (const Operation& operation : operations) {
+            SessionOutcome outcome;
+            if (operation.verb == "command")
+                outcome = chooseFunction(core, windows.main, names::FunctionTexts[operation.entry]);
+            else
+                outcome = transferPages(core, windows.main, operation.verb == "tx" ? 1 : 2);
+            status = exitStatus(outcome);
+            if (outcome == SessionOutcome::EndedEarly || *interruptFlag) break;
+        }
+    }
+    interruptFlag = nullptr;
+
+    for (int row = 0; row < StatusPanel::kRows; ++row) std::printf("%s\n", core.panel.trimmedRow(row).c_str());
+    serial.SioDone(core.settings.Port);
+    return status;
+}
