@@ -209,3 +209,27 @@ void SimulatedDisplay::store(const Block& block, const std::vector<uint8_t>& dat
     std::copy(data.begin(), data.end(), item.begin() + block.offset);
     putItem(block, item);
 }
+
+namespace {
+
+int lastKey(const std::map<int, std::vector<uint8_t>>& pages)
+{
+    return pages.empty() ? 0 : pages.rbegin()->first;
+}
+
+}  // namespace
+
+int SimulatedDisplay::lastTextPage() const
+{
+    return lastKey(textPages_);
+}
+
+int SimulatedDisplay::lastGraphicPage() const
+{
+    return lastKey(graphicPages_);
+}
+
+int SimulatedDisplay::lastLegacyGraphicPage() const
+{
+    return lastKey(legacyGraphicPages_);
+}

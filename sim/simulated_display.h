@@ -108,6 +108,11 @@ public:
     std::vector<uint8_t> legacyGraphicPage(int page) const;
     void setLegacyGraphicPage(int page, std::vector<uint8_t> bytes);
 
+    // The highest page number stored of each kind, 0 when none.
+    int lastTextPage() const;
+    int lastGraphicPage() const;
+    int lastLegacyGraphicPage() const;
+
     // Types 1 to 5.
     std::array<uint8_t, kTimeSettingsLength> timeSettings{};    // all 0 until set
     std::array<ScheduleRecord, kScheduleRecords> schedule;      // record r at r - 1; empty records (all 32) until set

@@ -1,0 +1,293 @@
+// dispsim: the simulated display as a program, on a pseudo-terminal or a TCP
+// port, so that varo and varoctl can be tried without a display.
+
+#include "platform/atomic_file.h"
+#include "platform/serial/serial_library.h"
+#include "platform/virtual_host.h"
+#include "sim/simulated_display.h"
+#include "varo/shell/simulated_port.h"
+#include "varo/shell/startup.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kUsage =
+    "usage: dispsim (--pty | --listen HOST:PORT) [options]\n"
+    "\n"
+    "The simulated display of varo. --pty creates a pseudo-terminal and prints the\n"
+    "device to put into Config.ini as [Ports] COM1=...; --listen serves one TCP\n"
+    "client at a time (socket://HOST:PORT in Config.ini; port 0 picks a free one,\n"
+    "printed at start).\n"
+    "\n"
+    "  --remote N               the display's remote number (default 1)\n"
+    "  --config DIR             take the geometry of the display entry of DIR/Config.ini\n"
+    "  --text-page-length N     bytes of a text page (default 48)\n"
+    "  --graphic-cells N        cells of a graphic page, types 1 to 5 (default 256)\n"
+    "  --graphic-length N       bytes of a graphic page, other types (default 192)\n"
+    "  --graphic-blocks N       blocks of a graphic page (default 4)\n"
+    "  --text-blocks N          blocks of a text page, other types (default 1)\n"
+    "  --sched N                1 when the display keeps a schedule (default 1)\n"
+    "  --silent                 never answer\n"
+    "  --wrong-mode             answer S, 1, 7 instead of S, 1, 6\n"
+    "  --only-own-address       answer only the own remote number\n"
+    "  --refuse-block K         refuse the K-th block of a session\n"
+    "  --stop-after-block K     fall silent after the K-th block\n"
+    "  --corrupt-sent-block K   send the K-th block with a wrong checksum\n"
+    "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
+    "  --dump-text FILE         after every complete session, write the text pages\n"
+    "  --dump-graphic FILE      after every complete session, write the graphic pages\n";
+
+std::atomic<bool> stopRequested{false};
+
+void onSignal(int)
+{
+    stopRequested = true;
+}
+
+struct Options {
+    bool pty = false;
+    std::string listen;
+    int remote = 1;
+    SimulatedGeometry geometry{48, 256, 4, 1, 192, 1};
+    SimulatedFaults faults;
+    std::string log, dumpText, dumpGraphic;
+};
+
+// The geometry varo itself would use with the Config.ini of folder.
+SimulatedGeometry geometryOfFolder(const std::string& folder)
+{
+    SerialLibrary noPort([](const std::string&) {
+        OpenResult result;
+        result.code = sio::kCannotOpen;
+        return result;
+    });
+    VirtualHost quiet;
+    VaroCore core(noPort, quiet);
+    VaroWindows windows;
+    startUp(core, windows, folder);
+    return simulatedGeometry(core.settings);
+}
+
+bool parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        auto number = [&](int& target) {
+            const char* v = value();
+            if (!v) return false;
+            target = std::atoi(v);
+            return true;
+        };
+        bool ok = true;
+        if (a == "--pty") o.pty = true;
+        else if (a == "--listen") ok = (value() != nullptr) && !(o.listen = argv[i]).empty();
+        else if (a == "--remote") ok = number(o.remote);
+        else if (a == "--config") ok = value() && (o.geometry = geometryOfFolder(argv[i]), true);
+        else if (a == "--text-page-length") ok = number(o.geometry.textPageLength);
+        else if (a == "--graphic-cells") ok = number(o.geometry.graphicCells);
+        else if (a == "--graphic-length") ok = number(o.geometry.graphicLength);
+        else if (a == "--graphic-blocks") ok = number(o.geometry.graphicBlocks);
+        else if (a == "--text-blocks") ok = number(o.geometry.textBlocks);
+        else if (a == "--sched") ok = number(o.geometry.scheduleFlag);
+        else if (a == "--silent") o.faults.silent = true;
+        else if (a == "--wrong-mode") o.faults.wrongModeAnswer = true;
+        else if (a == "--only-own-address") o.faults.onlyOwnAddress = true;
+        else if (a == "--refuse-block") ok = number(o.faults.refuseBlock);
+        else if (a == "--stop-after-block") ok = number(o.faults.stopAfterBlock);
+        else if (a == "--corrupt-sent-block") ok = number(o.faults.corruptSentBlock);
+        else if (a == "--log") ok = value() && !(o.log = argv[i]).empty();
+        else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
+        else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
+        else ok = false;
+        if (!ok) {
+            std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
+            return false;
+        }
+    }
+    return o.pty != !o.listen.empty();
+}
+
+void writeDump(const std::string& path, const std::string& bytes)
+{
+    if (writeFileAtomically(path, bytes) != 0) std::fprintf(stderr, "dispsim: cannot write %s\n", path.c_str());
+}
+
+// Writes the stored pages, page n at (n - 1) x the page length.
+void dumpPages(const SimulatedDisplay& display, const Options& o)
+{
+    if (!o.dumpText.empty()) {
+        std::string bytes;
+        for (int p = 1; p <= display.lastTextPage(); ++p) {
+            std::vector<uint8_t> page = display.textPage(p);
+            bytes.append(page.begin(), page.end());
+        }
+        writeDump(o.dumpText, bytes);
+    }
+    if (!o.dumpGraphic.empty()) {
+        std::string bytes;
+        bool legacy = display.lastLegacyGraphicPage() > 0;
+        int last = legacy ? display.lastLegacyGraphicPage() : display.lastGraphicPage();
+        for (int p = 1; p <= last; ++p) {
+            std::vector<uint8_t> page = legacy ? display.legacyGraphicPage(p) : display.graphicBytes(p);
+            bytes.append(page.begin(), page.end());
+        }
+        writeDump(o.dumpGraphic, bytes);
+    }
+}
+
+bool writeAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Feeds what arrives on fd to the display and sends its answers back, until
+// the other end goes away or a stop is asked for.
+void serve(int fd, SimulatedDisplay& display, const Options& o, FILE* log)
+{
+    std::vector<uint8_t> answer;
+    display.send = [&](uint8_t byte) {
+        answer.push_back(byte);
+        if (log) std::fprintf(log, "tx %02X\n", byte);
+    };
+    bool wasComplete = display.session().completed;
+    while (!stopRequested) {
+        pollfd p{fd, POLLIN, 0};
+        int ready = poll(&p, 1, 200);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        uint8_t buffer[4096];
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (log) std::fprintf(log, "rx %02X\n", buffer[i]);
+            display.receive(buffer[i]);
+        }
+        if (log) std::fflush(log);
+        if (!writeAll(fd, answer)) return;
+        answer.clear();
+        bool complete = display.session().completed;
+        if (complete && !wasComplete) dumpPages(display, o);
+        wasComplete = complete;
+    }
+}
+
+int servePseudoTerminal(SimulatedDisplay& display, const Options& o, FILE* log)
+{
+    int master = -1, slave = -1;
+    char name[256];
+    termios raw{};
+    cfmakeraw(&raw);
+    if (openpty(&master, &slave, name, &raw, nullptr) != 0) {
+        std::perror("dispsim: openpty");
+        return 1;
+    }
+    // The own open slave keeps the pseudo-terminal alive between clients.
+    std::printf("%s\n", name);
+    std::fflush(stdout);
+    serve(master, display, o, log);
+    close(master);
+    close(slave);
+    return 0;
+}
+
+int serveTcp(SimulatedDisplay& display, const Options& o, FILE* log)
+{
+    size_t colon = o.listen.rfind(':');
+    if (colon == std::string::npos) {
+        std::fprintf(stderr, "dispsim: --listen needs HOST:PORT\n");
+        return 64;
+    }
+    std::string host = o.listen.substr(0, colon), port = o.listen.substr(colon + 1);
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_PASSIVE;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) {
+        std::fprintf(stderr, "dispsim: cannot resolve %s\n", o.listen.c_str());
+        return 1;
+    }
+    int server = socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int one = 1;
+    setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    if (server < 0 || bind(server, found->ai_addr, found->ai_addrlen) != 0 || listen(server, 1) != 0) {
+        std::perror("dispsim: listen");
+        freeaddrinfo(found);
+        return 1;
+    }
+    freeaddrinfo(found);
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    getsockname(server, reinterpret_cast<sockaddr*>(&bound), &length);
+    int boundPort = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port
+                                                      : reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+    std::printf("socket://%s:%d\n", host.c_str(), boundPort);
+    std::fflush(stdout);
+    while (!stopRequested) {
+        pollfd p{server, POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) continue;
+        int client = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) continue;
+        serve(client, display, o, log);
+        close(client);
+    }
+    close(server);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 64;
+    }
+    FILE* log = nullptr;
+    if (!o.log.empty() && !(log = std::fopen(o.log.c_str(), "w"))) {
+        std::perror("dispsim: --log");
+        return 1;
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    SimulatedGeometry geometry = o.geometry;
+    SimulatedDisplay display([geometry] { return geometry; }, o.remote);
+    display.faults = o.faults;
+    int status = o.pty ? servePseudoTerminal(display, o, log) : serveTcp(display, o, log);
+    dumpPages(display, o);
+    if (log) std::fclose(log);
+    return status;
+}

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# varoctl against dispsim over a pseudo-terminal and over TCP: pages sent and
+# received back byte for byte in both display families, and the exit statuses
+# of a silent display and of refused blocks.
+set -u
+varoctl=$1
+dispsim=$2
+work=$(mktemp -d)
+pids=()
+failures=0
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# config FOLDER DISPNUM ENTRY UPDATETIME: a working folder for one display.
+config() {
+  mkdir -p "$1"
+  printf '[VaroSettings]\r\nDispNum=%s\r\nDisp%02d=%s\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=3\r\nStartGraphPage=1\r\nEndGraphPage=2\r\nDisplayNum=1\r\nUpdateTime=%s\r\nLanguage=2\r\nClock=1\r\nHourOn=7\r\nMinOn=30\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nPort=0\r\nInitBaudRate=5\r\nCurrBaudRate=6\r\nIdelay=1000\r\nSdelay=0\r\n' \
+    "$2" "$2" "$3" "$4" > "$1/Config.ini"
+}
+
+# start FOLDER ARGS...: starts dispsim for the folder's display, points COM1 at it.
+start() {
+  local folder=$1
+  shift
+  local out="$folder/dispsim.out"
+  "$dispsim" --config "$folder" "$@" > "$out" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$out" ] && break
+    sleep 0.05
+  done
+  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$out")" >> "$folder/Config.ini"
+}
+
+stop() {
+  kill "${pids[-1]}" 2>/dev/null
+  wait "${pids[-1]}" 2>/dev/null
+  unset 'pids[-1]'
+}
+
+# roundtrip NAME DISPNUM ENTRY TEXTBYTES GRAPHICBYTES LINE
+roundtrip() {
+  local folder="$work/$1"
+  config "$folder" "$2" "$3" 1
+  head -c "$4" /dev/urandom | tr 'S' 's' > "$folder/pages.txf"
+  head -c "$5" /dev/urandom | tr 'S' 's' > "$folder/pages.rdr"
+  printf '[Path]\r\nTextPath=%s\r\nGraphPath=%s\r\nSchedPath=%s\r\n' \
+    "$folder/testo.txf" "$folder/grafiche.rdr" "$folder/time.sch" >> "$folder/Config.ini"
+  cp "$folder/pages.txf" "$folder/testo.txf"
+  cp "$folder/pages.rdr" "$folder/grafiche.rdr"
+  if [ "$6" = pty ]; then start "$folder" --pty; else start "$folder" --listen 127.0.0.1:0; fi
+  (cd "$folder" && "$varoctl" tx > tx.out 2>&1) || fail "$1: tx exit $?: $(cat "$folder/tx.out")"
+  rm -f "$folder/testo.txf" "$folder/grafiche.rdr"
+  (cd "$folder" && "$varoctl" rx > rx.out 2>&1) || fail "$1: rx exit $?: $(cat "$folder/rx.out")"
+  cmp -s "$folder/pages.txf" "$folder/testo.txf" || fail "$1: text pages differ"
+  cmp -s "$folder/pages.rdr" "$folder/grafiche.rdr" || fail "$1: graphic pages differ"
+  grep -q "DISPLAY  1   0 Error(s)" "$folder/rx.out" || fail "$1: no clean summary: $(cat "$folder/rx.out")"
+  stop
+}
+
+# 16 x 2 display of type 1: text pages of 48 bytes, graphic pages of 192.
+mono='Mono 2R16C        2     16      0      1      4      1'
+# 16 x 2 display of type 6 (legacy): 2 text blocks, 2 graphic blocks.
+legacy='Mono 2R16C        2     16      0      2      2      1'
+roundtrip first-pty 1 "$mono" 144 384 pty
+roundtrip legacy-pty 6 "$legacy" 144 384 pty
+roundtrip first-tcp 1 "$mono" 144 384 tcp
+roundtrip legacy-tcp 6 "$legacy" 144 384 tcp
+
+# A silent display: ended early, the not-answering text on row 3.
+folder="$work/silent"
+config "$folder" 1 "$mono" 2
+start "$folder" --pty --silent
+(cd "$folder" && "$varoctl" tx > out 2>&1)
+status=$?
+[ "$status" = 2 ] || fail "silent: exit $status"
+[ "$(sed -n 4p "$folder/out")" = "  Display not answering" ] || fail "silent: row 3 is '$(sed -n 4p "$folder/out")'"
+stop
+
+# Refused blocks: completed with errors, counted in the summary line.
+folder="$work/refused"
+config "$folder" 1 "$mono" 2
+start "$folder" --pty --refuse-block 2
+(cd "$folder" && "$varoctl" tx > out 2>&1)
+status=$?
+[ "$status" = 1 ] || fail "refused: exit $status"
+grep -q "DISPLAY  1   1 Error(s)" "$folder/out" || fail "refused: summary: $(head -n 1 "$folder/out")"
+stop
+
+# Usage errors.
+"$varoctl" > /dev/null 2>&1
+[ $? = 64 ] || fail "no operation: not 64"
+"$varoctl" command 9 > /dev/null 2>&1
+[ $? = 64 ] || fail "command 9: not 64"
+
+if [ "$failures" = 0 ]; then echo "varoctl against dispsim: all passed"; fi
+[ "$failures" = 0 ]
