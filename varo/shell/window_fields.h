@@ -15,6 +15,7 @@ struct MainWindowFields {
     std::string Text6, Text7;  // graphic page range
     std::string Text8, Text9, Text10, Text11;  // ON, OFF, bright ON, bright OFF time as hh:mm
     std::string Text24, Text25;  // bright high and low levels
+    std::string Text23;          // time of day of the scheduled dial, "08.30"
 
     // Captions.
     std::string Label14;  // port status
@@ -26,6 +27,8 @@ struct MainWindowFields {
     std::string Label29;  // dialling system
     std::string Label30;  // display model
     std::string Label31;  // language
+    std::string Label32;  // date: mm-dd-yyyy and the day name
+    std::string Label33;  // time of day: hh.mm.ss
 
     // Text24, Text25 and their captions Label17, Label18.
     bool brightLevelsEnabled = false;

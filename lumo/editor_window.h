@@ -1,0 +1,60 @@
+#pragma once
+// The editor's main window: the side buttons and labels, the canvas with its
+// page scroll bar and path labels, the command list and the help list.
+
+#include "lumo/editor_core.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class ClickableLabel;
+class DisplaySelectDialog;
+class PageCanvasWidget;
+class PopupList;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QVBoxLayout;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The core has been started (startEditor); the window shows its state.
+    explicit EditorWindow(EditorCore& core, QWidget* parent = nullptr);
+
+    PageCanvasWidget* canvas() const { return canvas_; }
+    DisplaySelectDialog* displaySelect() const { return displaySelect_; }
+
+private:
+    void buildSideColumn();
+    void buildCentreColumn();
+    // A side button; a side control unless it is one of the editing switches.
+    QPushButton* addButton(const char* caption, const char* name, bool sideControl = true);
+    // A button that switches flag and names its new state.
+    void addToggle(const char* name, bool& flag, const char* offCaption, const char* onCaption, bool sideControl);
+    ClickableLabel* addPathLabel(const char* name);
+    void showDisplay();
+    void applyDisplaySelect();
+    void updateSideControls();
+    void chooseTextFile();
+    void chooseScheduleFile();
+    void exitEditor();
+
+    EditorCore& core_;
+    PageCanvasWidget* canvas_;
+    DisplaySelectDialog* displaySelect_;
+    ClickableLabel* displayLabel_;
+    QLabel* colourLabel_;
+    ClickableLabel* textPathLabel_;
+    ClickableLabel* schedPathLabel_;
+    QScrollBar* pageScrollBar_;
+    QRadioButton* colourOptions_[3];
+    QListWidget* commandList_;
+    PopupList* helpList_;
+    QVBoxLayout* sideLayout_;
+    QVBoxLayout* centreLayout_;
+    std::vector<QWidget*> sideControls_;  // disabled while a page is edited
+};

@@ -1,0 +1,31 @@
+#pragma once
+// Editor dialogs for tests: open-file dialogs answered from a script, titled
+// message boxes recorded.
+
+#include "lumo/editor_dialogs.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ScriptedDialogs : public EditorDialogs {
+public:
+    std::string openFileName(const OpenFileRequest& request) override
+    {
+        requests.push_back(request);
+        if (fileAnswers.empty()) return "";
+        std::string answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+
+    void titledMessageBox(const std::string& text, const std::string& title) override
+    {
+        boxes.emplace_back(text, title);
+    }
+
+    std::deque<std::string> fileAnswers;  // "" cancels the dialog
+    std::vector<OpenFileRequest> requests;
+    std::vector<std::pair<std::string, std::string>> boxes;  // text, title
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The Hayes modem on a MODEM line: AT commands written in a small notation
+// ("!" a carriage return, "~" a half-second pause), initialisation, dialling
+// with up to six attempts, hanging up, and the one-second clock tick with its
+// scheduled dial. Once connected, sessions run over the modem as over a cable.
+
+#include "platform/host.h"
+#include "varo/link/session_io.h"
+#include "varo/link/varo_core.h"
+#include "varo/shell/window_fields.h"
+
+#include <cstdint>
+#include <string>
+
+constexpr int32_t kModemCharacterDelayMs = 200;
+
+// Waits ms milliseconds on the monotonic clock, processing window events.
+void delayMs(VaroCore& core, int32_t ms);
+
+// Sends text in the modem notation, pausing charDelay after each character.
+void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text);
+
+// Collects the modem's answer until expected appears in it (letter case
+// ignored) or timeout passes: the position of expected from 1, 0 on time-out,
+// -1 when expected is empty.
+int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expected);
+
+// Sends "!" command "!" and awaits expected; reports "No response   " or
+// "Modem is detected " at column 5, row 1.
+bool modemCommand(VaroCore& core, const std::string& command, const std::string& expected, int32_t timeout);
+
+// 1 when the modem answers its set-up commands, 0 otherwise.
+int16_t modemInit(VaroCore& core);
+
+// Dials number (the text of Text2): 1 when connected, 0 otherwise.
+int16_t dial(VaroCore& core, const std::string& number);
+
+// Leaves the connection, hangs up and puts the line into its direct mode.
+void hangUp(VaroCore& core);
+
+// The "DIAL" button: modemInit, then dial. Ignored while a session or another
+// modem operation runs.
+SessionOutcome dialButton(VaroCore& core, const std::string& number);
+
+// The "Disable Modem" button. Ignored while a session or another modem operation runs.
+SessionOutcome disableModemButton(VaroCore& core);
+
+// "08.30.15": the time caption; the scheduled dial time is typed as "08.30".
+std::string timeCaption(const LocalDateTime& now);
+// "03-05-2024 Tuesday": the date caption.
+std::string dateCaption(const LocalDateTime& now);
+// true when the typed time is due at the time caption's minute.
+bool scheduledDialDue(const std::string& scheduled, const std::string& caption);
+
+// The one-second tick: Label33 and Label32 from the clock, and the scheduled
+// dial of Text23 when it is due.
+void clockTick(VaroCore& core, MainWindowFields& fields);
