@@ -108,16 +108,16 @@ void SimulatedDisplay::receive(uint8_t byte)
     }
 }
 
-void SimulatedDisplay::emit(uint8_t byte)
+void SimulatedDisplay::sendToProgram(uint8_t byte)
 {
     if (send) send(byte);
 }
 
 void SimulatedDisplay::answerMode()
 {
-    emit(kWakeUp);
-    emit(kAddressLead);
-    emit(faults.wrongModeAnswer ? kModeWrong : kModeReady);
+    sendToProgram(kWakeUp);
+    sendToProgram(kAddressLead);
+    sendToProgram(faults.wrongModeAnswer ? kModeWrong : kModeReady);
 }
 
 // Types 1 to 5 take the speed bytes 0 (19200 baud) to 6 (300 baud), the legacy
@@ -179,7 +179,7 @@ void SimulatedDisplay::takeDirection(uint8_t byte)
         state_ = State::languageByte;
     } else if (byte == kDisplaySends) {
         answerMode();
-        emit(language);
+        sendToProgram(language);
         beginDataPhase();
     } else {
         state_ = State::idle;
@@ -249,7 +249,7 @@ void SimulatedDisplay::takeBlockByte(uint8_t byte)
     block_.clear();
     uint8_t reply = accepted ? kAccepted : kRefused;
     session_.replies.push_back(reply);
-    emit(reply);
+    sendToProgram(reply);
     if (faults.stopAfterBlock == number) {
         state_ = State::idle;
     } else if (blocksDone_ == plan_.size()) {
@@ -272,7 +272,7 @@ void SimulatedDisplay::sendNextBlock()
     int number = static_cast<int>(blocksDone_);
     uint8_t sum = checksum(data);
     if (faults.corruptSentBlock == number) ++sum;
-    for (uint8_t byte : data) emit(byte);
-    emit(sum);
+    for (uint8_t byte : data) sendToProgram(byte);
+    sendToProgram(sum);
     state_ = faults.stopAfterBlock == number ? State::idle : State::waitingReply;
 }

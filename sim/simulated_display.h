@@ -150,7 +150,7 @@ private:
     };
 
     // simulated_display.cpp: the wire.
-    void emit(uint8_t byte);
+    void sendToProgram(uint8_t byte);
     void answerMode();
     void takeSpeedByte(uint8_t byte);
     void takeHeaderByte(uint8_t byte);

@@ -35,8 +35,9 @@ int16_t modemInit(VaroCore& core);
 // Dials number (the text of Text2): 1 when connected, 0 otherwise.
 int16_t dial(VaroCore& core, const std::string& number);
 
-// Leaves the connection, hangs up and puts the line into its direct mode.
-void hangUp(VaroCore& core);
+// Leaves the connection, hangs up and puts the line into its direct mode;
+// true when the modem confirmed the hang-up.
+bool hangUp(VaroCore& core);
 
 // The "DIAL" button: modemInit, then dial. Ignored while a session or another
 // modem operation runs.

@@ -1,0 +1,171 @@
+#include "varo/shell/modem.h"
+
+#include "platform/number_text.h"
+#include "varo/link/link_primitives.h"
+#include "varo/shell/name_tables.h"
+#include "varo/shell/serial_port.h"
+
+namespace {
+
+constexpr int32_t kNotationPauseMs = 500;
+constexpr int32_t kCommandTimeoutMs = 2000;
+constexpr int32_t kDialTimeoutMs = 60000;
+constexpr int kDialAttempts = 6;
+constexpr int64_t kAnswerPollUs = 10'000;
+
+void status(VaroCore& core, const std::string& text, int16_t row)
+{
+    printAt(core, text, 5, row);
+}
+
+// The characters a telephone number may hand to the modem. The notation's "!"
+// and "~" and anything else that could end the dial command and start another
+// are left out.
+std::string dialableNumber(const std::string& typed)
+{
+    static const std::string allowed = "0123456789*#,@WwPpTt -()";
+    std::string number;
+    for (char c : typed)
+        if (allowed.find(c) != std::string::npos) number += c;
+    return number;
+}
+
+}  // namespace
+
+void delayMs(VaroCore& core, int32_t ms)
+{
+    core.host.pauseMicroseconds(static_cast<int64_t>(ms) * 1000);
+}
+
+void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
+{
+    for (char c : text) {
+        if (c == '!') {
+            core.sio.SioPutc(core.settings.Port, '\r');
+        } else if (c == '~') {
+            delayMs(core, kNotationPauseMs);
+        } else {
+            core.sio.SioPutc(core.settings.Port, static_cast<uint8_t>(c));
+            delayMs(core, charDelay);
+        }
+    }
+}
+
+int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expected)
+{
+    const int port = core.settings.Port;
+    const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
+    const std::string wanted = lowerAscii(expected);
+    std::string received;
+    for (;;) {
+        while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
+        if (!wanted.empty()) {
+            size_t found = lowerAscii(received).find(wanted);
+            if (found != std::string::npos) return static_cast<int16_t>(found + 1);
+        }
+        if (core.host.monotonicMicroseconds() >= deadline) return wanted.empty() ? -1 : 0;
+        core.host.pauseMicroseconds(kAnswerPollUs);
+    }
+}
+
+bool modemCommand(VaroCore& core, const std::string& command, const std::string& expected, int32_t timeout)
+{
+    sendModemString(core, kModemCharacterDelayMs, "!" + command + "!");
+    int16_t position = readModemAnswer(core, timeout, expected);
+    if (position < 1)
+        status(core, "No response   ", 1);
+    else if (expected == "OK")
+        status(core, "Modem is detected ", 1);
+    return position > 0;
+}
+
+int16_t modemInit(VaroCore& core)
+{
+    const Settings& s = core.settings;
+    core.panel.clear();
+    core.sio.SioBaud(s.Port, s.InitBaudRate);
+    setModemLineMode(core);
+    if (core.sio.SioDSR(s.Port) <= 0 || !modemCommand(core, "~ATZ", "OK", kCommandTimeoutMs) ||
+        !modemCommand(core, "~AT S7=45 S0=0 V1 X3", "OK", kCommandTimeoutMs)) {
+        status(core, "Modem not ready", 2);
+        return 0;
+    }
+    status(core, "Modem Enabled", 2);
+    return 1;
+}
+
+int16_t dial(VaroCore& core, const std::string& number)
+{
+    const Settings& s = core.settings;
+    core.panel.clear();
+    std::string command = (s.TonePulse == 1 ? "~ATDP" : "~ATDT") + dialableNumber(number);
+    core.sio.SioRxClear(s.Port);
+    core.sio.SioTxClear(s.Port);
+    bool connected = false;
+    for (int attempt = 1; !connected && attempt <= kDialAttempts; ++attempt) {
+        status(core, "Tentative...." + Str(attempt), 2);
+        if (!modemCommand(core, "~AT", "OK", kCommandTimeoutMs)) return 0;
+        delayMs(core, 1);
+        connected = modemCommand(core, command, "CONNECT", kDialTimeoutMs);
+    }
+    status(core, connected ? "Connection OK " : "Line busy     ", 3);
+    return connected ? 1 : 0;
+}
+
+bool hangUp(VaroCore& core)
+{
+    core.panel.clear();
+    bool hungUp = false;
+    if (core.sio.SioDSR(core.settings.Port) > 0) {
+        hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
+        status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
+    } else {
+        status(core, "Modem not ready ", 2);
+    }
+    setDirectLineMode(core);
+    return hungUp;
+}
+
+SessionOutcome dialButton(VaroCore& core, const std::string& number)
+{
+    return runSession(core, [&] {
+        bool connected = modemInit(core) == 1 && dial(core, number) == 1;
+        return connected ? SessionOutcome::Completed : SessionOutcome::EndedEarly;
+    });
+}
+
+SessionOutcome disableModemButton(VaroCore& core)
+{
+    return runSession(core, [&] {
+        return hangUp(core) ? SessionOutcome::Completed : SessionOutcome::EndedEarly;
+    });
+}
+
+std::string timeCaption(const LocalDateTime& now)
+{
+    return twoDigits(now.hour) + "." + twoDigits(now.minute) + "." + twoDigits(now.second);
+}
+
+std::string dateCaption(const LocalDateTime& now)
+{
+    std::string year = std::to_string(now.year);
+    year = std::string(year.size() < 4 ? 4 - year.size() : 0, '0') + year;
+    return twoDigits(now.month) + "-" + twoDigits(now.day) + "-" + year + " " +
+           nameOrNumber(names::DayNames, now.dayOfWeek, now.dayOfWeek);
+}
+
+bool scheduledDialDue(const std::string& scheduled, const std::string& caption)
+{
+    return scheduled.size() == 5 && scheduled >= "00.00" && scheduled < "23.59" && caption.substr(0, 5) == scheduled;
+}
+
+void clockTick(VaroCore& core, MainWindowFields& fields)
+{
+    LocalDateTime now = core.host.localNow();
+    fields.Label33 = timeCaption(now);
+    fields.Label32 = dateCaption(now);
+    if (scheduledDialDue(fields.Text23, fields.Label33))
+        runSession(core, [&] {
+            return dial(core, fields.Text2) == 1 ? SessionOutcome::Completed : SessionOutcome::EndedEarly;
+        });
+}
