@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/serial/serial_library.h"
 #include "platform/virtual_host.h"
+#include "sim/hayes_modem.h"
 #include "sim/simulated_display.h"
 #include "varo/shell/simulated_port.h"
 #include "varo/shell/startup.h"
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -48,6 +51,10 @@ const char* const kUsage =
     "  --refuse-block K         refuse the K-th block of a session\n"
     "  --stop-after-block K     fall silent after the K-th block\n"
     "  --corrupt-sent-block K   send the K-th block with a wrong checksum\n"
+    "  --modem                  a Hayes modem in front of the display (dial ATDT...)\n"
+    "  --busy N                 the modem finds the line busy for the first N dials\n"
+    "  --no-carrier             every dial ends with NO CARRIER\n"
+    "  --modem-silent           the modem answers no command\n"
     "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
     "  --dump-text FILE         after every complete session, write the text pages\n"
     "  --dump-graphic FILE      after every complete session, write the graphic pages\n";
@@ -65,6 +72,8 @@ struct Options {
     int remote = 1;
     SimulatedGeometry geometry{48, 256, 4, 1, 192, 1};
     SimulatedFaults faults;
+    bool modem = false;
+    HayesFaults modemFaults;
     std::string log, dumpText, dumpGraphic;
 };
 
@@ -111,6 +120,10 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--refuse-block") ok = number(o.faults.refuseBlock);
         else if (a == "--stop-after-block") ok = number(o.faults.stopAfterBlock);
         else if (a == "--corrupt-sent-block") ok = number(o.faults.corruptSentBlock);
+        else if (a == "--modem") o.modem = true;
+        else if (a == "--busy") ok = number(o.modemFaults.busyAttempts);
+        else if (a == "--no-carrier") o.modemFaults.noCarrier = true;
+        else if (a == "--modem-silent") o.modemFaults.silent = true;
         else if (a == "--log") ok = value() && !(o.log = argv[i]).empty();
         else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
         else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
@@ -165,13 +178,24 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes)
 
 // Feeds what arrives on fd to the display and sends its answers back, until
 // the other end goes away or a stop is asked for.
-void serve(int fd, SimulatedDisplay& display, const Options& o, FILE* log)
+// What answers on the line: the display, or the modem in front of it.
+struct LineEnd {
+    SimulatedDisplay& display;
+    HayesModem* modem;
+};
+
+void serve(int fd, const LineEnd& end, const Options& o, FILE* log)
 {
+    SimulatedDisplay& display = end.display;
     std::vector<uint8_t> answer;
-    display.send = [&](uint8_t byte) {
+    std::function<void(uint8_t)> toProgram = [&](uint8_t byte) {
         answer.push_back(byte);
         if (log) std::fprintf(log, "tx %02X\n", byte);
     };
+    if (end.modem)
+        end.modem->send = toProgram;
+    else
+        display.send = toProgram;
     bool wasComplete = display.session().completed;
     while (!stopRequested) {
         pollfd p{fd, POLLIN, 0};
@@ -184,7 +208,10 @@ void serve(int fd, SimulatedDisplay& display, const Options& o, FILE* log)
         if (n <= 0) return;
         for (ssize_t i = 0; i < n; ++i) {
             if (log) std::fprintf(log, "rx %02X\n", buffer[i]);
-            display.receive(buffer[i]);
+            if (end.modem)
+                end.modem->receive(buffer[i]);
+            else
+                display.receive(buffer[i]);
         }
         if (log) std::fflush(log);
         if (!writeAll(fd, answer)) return;
@@ -195,7 +222,7 @@ void serve(int fd, SimulatedDisplay& display, const Options& o, FILE* log)
     }
 }
 
-int servePseudoTerminal(SimulatedDisplay& display, const Options& o, FILE* log)
+int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
 {
     int master = -1, slave = -1;
     char name[256];
@@ -208,13 +235,13 @@ int servePseudoTerminal(SimulatedDisplay& display, const Options& o, FILE* log)
     // The own open slave keeps the pseudo-terminal alive between clients.
     std::printf("%s\n", name);
     std::fflush(stdout);
-    serve(master, display, o, log);
+    serve(master, end, o, log);
     close(master);
     close(slave);
     return 0;
 }
 
-int serveTcp(SimulatedDisplay& display, const Options& o, FILE* log)
+int serveTcp(const LineEnd& end, const Options& o, FILE* log)
 {
     size_t colon = o.listen.rfind(':');
     if (colon == std::string::npos) {
@@ -252,7 +279,7 @@ int serveTcp(SimulatedDisplay& display, const Options& o, FILE* log)
         if (poll(&p, 1, 200) <= 0) continue;
         int client = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
-        serve(client, display, o, log);
+        serve(client, end, o, log);
         close(client);
     }
     close(server);
@@ -284,10 +311,20 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
 
     SimulatedGeometry geometry = o.geometry;
-    SimulatedDisplay display([geometry] { return geometry; }, o.remote);
-    display.faults = o.faults;
-    int status = o.pty ? servePseudoTerminal(display, o, log) : serveTcp(display, o, log);
-    dumpPages(display, o);
+    auto display = std::make_shared<SimulatedDisplay>([geometry] { return geometry; }, o.remote);
+    display->faults = o.faults;
+    std::unique_ptr<HayesModem> modem;
+    if (o.modem) {
+        auto started = std::chrono::steady_clock::now();
+        modem = std::make_unique<HayesModem>(display, [started] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        });
+        modem->faults = o.modemFaults;
+    }
+    LineEnd end{*display, modem.get()};
+    int status = o.pty ? servePseudoTerminal(end, o, log) : serveTcp(end, o, log);
+    dumpPages(*display, o);
     if (log) std::fclose(log);
     return status;
 }

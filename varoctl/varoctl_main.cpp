@@ -6,6 +6,7 @@
 #include "platform/qt/event_loop_host.h"
 #include "varo/commands/function_list.h"
 #include "varo/link/dispatch.h"
+#include "varo/shell/modem.h"
 #include "varo/shell/name_tables.h"
 #include "varo/shell/serial_port.h"
 #include "sim/simulated_device.h"
@@ -32,7 +33,8 @@ const char* const kUsage =
     "usage: varoctl OPERATION...\n"
     "\n"
     "Runs in the working folder holding Config.ini and performs the operations in\n"
-    "order on one open serial port, stopping at the first that ends early:\n"
+    "order on one open serial port, stopping at the first that ends early\n"
+    "(varoctl dial tx hangup dials, transfers over the connection, hangs up):\n"
     "  tx          send the text pages, graphic pages and settings of Config.ini\n"
     "  rx          receive them from the display\n"
     "  command N   function list entry N:\n"
@@ -41,8 +43,8 @@ const char* const kUsage =
     "                3 Enable scheduling functions\n"
     "                4 Disable scheduling functions\n"
     "                5 Set display brightness\n"
-    "  dial        dial the display's modem (not available yet)\n"
-    "  hangup      hang up the modem (not available yet)\n"
+    "  dial        initialise the modem and dial the display (MODEM line)\n"
+    "  hangup      leave the connection and hang up the modem\n"
     "\n"
     "The status panel is printed at the end; messages go to standard error.\n"
     "Exit status: 0 completed, 1 completed with errors, 2 ended early, 64 usage error.\n"
@@ -99,13 +101,6 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return kExitUsage;
     }
-    for (const Operation& operation : operations) {
-        if (operation.verb == "dial" || operation.verb == "hangup") {
-            std::fprintf(stderr, "varoctl: %s is not available yet\n", operation.verb.c_str());
-            return kExitUsage;
-        }
-    }
-
     QCoreApplication app(argc, argv);
     EventLoopHost host;
     VaroCore* coreForSimulator = nullptr;
@@ -132,6 +127,10 @@ int main(int argc, char** argv)
             SessionOutcome outcome;
             if (operation.verb == "command")
                 outcome = chooseFunction(core, windows.main, names::FunctionTexts[operation.entry]);
+            else if (operation.verb == "dial")
+                outcome = dialButton(core, windows.main.Text2);
+            else if (operation.verb == "hangup")
+                outcome = disableModemButton(core);
             else
                 outcome = transferPages(core, windows.main, operation.verb == "tx" ? 1 : 2);
             status = exitStatus(outcome);
