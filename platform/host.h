@@ -20,6 +20,10 @@ public:
     // only when more than the given time has passed on the monotonic clock.
     virtual void pauseMicroseconds(int64_t duration) = 0;
 
+    // Like pauseMicroseconds, but returns as soon as the file descriptor has
+    // input to read (a serial device); -1 waits the whole time.
+    virtual void waitForInput(int descriptor, int64_t duration) = 0;
+
     // A clock that only moves forward, in microseconds from an arbitrary start.
     virtual int64_t monotonicMicroseconds() = 0;
 

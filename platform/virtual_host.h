@@ -14,6 +14,8 @@
 class VirtualHost : public Host {
 public:
     void pauseMicroseconds(int64_t duration) override;
+    // Input arrives only through scheduled actions: the whole time passes.
+    void waitForInput(int, int64_t duration) override { pauseMicroseconds(duration); }
     int64_t monotonicMicroseconds() override { return now_; }
     LocalDateTime localNow() override;
     void beep() override { ++beeps; }

@@ -1,10 +1,14 @@
 #include "platform/qt/event_loop_host.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstdio>
 
 void EventLoopHost::pauseMicroseconds(int64_t duration)
@@ -22,6 +26,24 @@ void EventLoopHost::pauseMicroseconds(int64_t duration)
         timer.start(static_cast<int>(remaining > 0 ? (remaining + 999) / 1000 : 0));
         loop.exec();
     } while (elapsed.nsecsElapsed() / 1000 <= duration);
+}
+
+void EventLoopHost::waitForInput(int descriptor, int64_t duration)
+{
+    if (descriptor < 0) {
+        pauseMicroseconds(duration);
+        return;
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCoreApplication::processEvents();
+    for (;;) {
+        int64_t remaining = duration - elapsed.nsecsElapsed() / 1000;
+        if (remaining < 0) return;
+        pollfd input{descriptor, POLLIN, 0};
+        int ready = poll(&input, 1, static_cast<int>((remaining + 999) / 1000));
+        if (ready != 0 && !(ready < 0 && errno == EINTR)) return;
+    }
 }
 
 int64_t EventLoopHost::monotonicMicroseconds()

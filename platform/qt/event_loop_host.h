@@ -8,6 +8,9 @@
 class EventLoopHost : public Host {
 public:
     void pauseMicroseconds(int64_t duration) override;
+    // Processes the pending events, then blocks on the device until input
+    // arrives or the time has passed.
+    void waitForInput(int descriptor, int64_t duration) override;
     int64_t monotonicMicroseconds() override;
     LocalDateTime localNow() override;
     void beep() override {}

@@ -100,6 +100,7 @@ public:
         if (!failed_) port_.clear(QSerialPort::Output);
     }
     std::string errorText() const override { return error_; }
+    int inputDescriptor() const override { return failed_ ? -1 : static_cast<int>(port_.handle()); }
 
 private:
     bool fail()

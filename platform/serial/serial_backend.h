@@ -29,6 +29,10 @@ public:
     virtual void clearReceived() = 0;
     virtual void clearQueuedForSending() = 0;
 
+    // A file descriptor that becomes readable when input arrives, -1 when the
+    // device has none (input then shows up only between waits).
+    virtual int inputDescriptor() const { return -1; }
+
     // Text of the device's last failure.
     virtual std::string errorText() const = 0;
 };

@@ -12,6 +12,11 @@ std::string SerialLibrary::device(int port) const
     return port >= 0 && port < sio::kPortCount ? devices_[port] : std::string();
 }
 
+int SerialLibrary::inputDescriptor(int port) const
+{
+    return isOpen(port) ? ports_[port]->inputDescriptor() : -1;
+}
+
 bool SerialLibrary::isOpen(int port) const
 {
     return port >= 0 && port < sio::kPortCount && ports_[port] != nullptr;

@@ -52,6 +52,9 @@ public:
 
     bool isOpen(int port) const;
 
+    // What a wait for input on port can block on, -1 when nothing.
+    int inputDescriptor(int port) const;
+
 private:
     // The open backend of port, or nullptr after recording why there is none.
     SerialBackend* openPort(int port);

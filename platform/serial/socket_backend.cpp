@@ -61,6 +61,7 @@ public:
     }
     void clearQueuedForSending() override { unsent_.clear(); }
     std::string errorText() const override { return error_; }
+    int inputDescriptor() const override { return fd_; }
 
 private:
     bool fail(const std::string& text)

@@ -72,7 +72,7 @@ bool openLegacyTransfer(VaroCore& core, int16_t insnum)
         if (core.session.cancelRequested) throw SessionCancelled{};
         waiting = core.sio.SioRxQue(port);
         ++polls;
-        pause(core, 0.01);
+        answerStep(core);
         printRelative(core, Str(polls), 18, 1);
     }
     if (polls > kAnswerPolls) {

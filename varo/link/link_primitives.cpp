@@ -11,11 +11,16 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
         // A port that is closed or whose device went away ends the wait at once.
         if (waiting != 0) break;
         if (steps > timeoutMs / 10.0) break;
-        pause(core, 0.01);
+        answerStep(core);
         ++steps;
     }
     if (steps > 200) printAt(core, "RX Error(1)", 40, 1);
     return core.sio.SioGetc(port);
+}
+
+void answerStep(VaroCore& core)
+{
+    core.host.waitForInput(core.sio.inputDescriptor(core.settings.Port), 10'000);
 }
 
 void pause(VaroCore& core, double seconds)

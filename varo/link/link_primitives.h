@@ -12,6 +12,10 @@
 // arrived within timeoutMs (polled every 10 ms).
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs);
 
+// One step of 10 ms of a wait for the display's answer; it ends early when a
+// byte arrives.
+void answerStep(VaroCore& core);
+
 // Waits more than seconds (four places after the point), processing window events at least once.
 void pause(VaroCore& core, double seconds);
 

@@ -92,7 +92,7 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
         if (steps > how.answerSteps) break;
         if (waiting > 0) break;
         ++steps;
-        pause(core, 0.01);
+        answerStep(core);
         printRelative(core, Str(steps), 20, 2);
     }
     if (steps > how.answerSteps) {

@@ -64,7 +64,7 @@ int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expe
             if (found != std::string::npos) return static_cast<int16_t>(found + 1);
         }
         if (core.host.monotonicMicroseconds() >= deadline) return wanted.empty() ? -1 : 0;
-        core.host.pauseMicroseconds(kAnswerPollUs);
+        core.host.waitForInput(core.sio.inputDescriptor(port), kAnswerPollUs);
     }
 }
 
