@@ -36,6 +36,21 @@ void SerialLibrary::dropFailedPort(int port)
 {
     lastError_ = ports_[port]->errorText();
     ports_[port].reset();
+    dropped_[port] = true;
+}
+
+void SerialLibrary::reopenDropped(int port)
+{
+    if (port < 0 || port >= sio::kPortCount || ports_[port] || !dropped_[port]) return;
+    OpenResult result = opener_(devices_[port]);
+    if (!result.backend) return;
+    ports_[port] = std::move(result.backend);
+    dropped_[port] = false;
+    const LineSettings& line = lineSettings_[port];
+    if (line.baud > 0) ports_[port]->setBaudRate(line.baud);
+    ports_[port]->setHardwareFlow(line.hardwareFlow);
+    ports_[port]->setDtr(line.dtr);
+    ports_[port]->setRts(line.rts);
 }
 
 int SerialLibrary::SioReset(int port, int receiveQueue, int transmitQueue)
@@ -50,11 +65,13 @@ int SerialLibrary::SioReset(int port, int receiveQueue, int transmitQueue)
         return result.code < 0 ? result.code : sio::kCannotOpen;
     }
     ports_[port] = std::move(result.backend);
+    dropped_[port] = false;
     return 0;
 }
 
 int SerialLibrary::SioDone(int port)
 {
+    if (port >= 0 && port < sio::kPortCount) dropped_[port] = false;
     if (!openPort(port)) return port < 0 || port >= sio::kPortCount ? sio::kInvalidPort : sio::kSystemError;
     ports_[port].reset();
     return 0;
@@ -66,6 +83,7 @@ int SerialLibrary::SioBaud(int port, int code)
     if (!backend) return sio::kSystemError;
     if (code < 0 || code >= static_cast<int>(sio::kBaudRates.size())) return sio::kUnsupportedBaud;
     backend->setBaudRate(sio::kBaudRates[code]);
+    lineSettings_[port].baud = sio::kBaudRates[code];
     return 0;
 }
 
@@ -82,6 +100,7 @@ int SerialLibrary::SioDTR(int port, char cmd)
     if (!backend) return sio::kSystemError;
     if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
     backend->setDtr(cmd == 'S');
+    lineSettings_[port].dtr = cmd == 'S';
     return 0;
 }
 
@@ -91,6 +110,7 @@ int SerialLibrary::SioRTS(int port, char cmd)
     if (!backend) return sio::kSystemError;
     if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
     backend->setRts(cmd == 'S');
+    lineSettings_[port].rts = cmd == 'S';
     return 0;
 }
 
@@ -100,6 +120,7 @@ int SerialLibrary::SioFlow(int port, char cmd)
     if (!backend) return sio::kSystemError;
     if (cmd != 'H' && cmd != 'N') return sio::kBadParameter;
     backend->setHardwareFlow(cmd == 'H');
+    lineSettings_[port].hardwareFlow = cmd == 'H';
     return 0;
 }
 
@@ -154,6 +175,7 @@ int SerialLibrary::SioTxQue(int port)
 
 int SerialLibrary::SioRxClear(int port)
 {
+    reopenDropped(port);
     SerialBackend* backend = openPort(port);
     if (!backend) return sio::kSystemError;
     backend->clearReceived();
@@ -162,6 +184,7 @@ int SerialLibrary::SioRxClear(int port)
 
 int SerialLibrary::SioTxClear(int port)
 {
+    reopenDropped(port);
     SerialBackend* backend = openPort(port);
     if (!backend) return sio::kSystemError;
     backend->clearQueuedForSending();

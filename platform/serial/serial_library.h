@@ -23,6 +23,9 @@ constexpr int kPortCount = 4;
 constexpr std::array<int, 8> kBaudRates{300, 600, 1200, 2400, 4800, 9600, 19200, 38400};
 }  // namespace sio
 
+// A port whose device went away (an unplugged USB adapter, a closed
+// connection) is closed at once; the next session's first step (clearing the
+// queues) opens it again with the line settings it had, when the device is back.
 class SerialLibrary {
 public:
     using Opener = std::function<OpenResult(const std::string& device)>;
@@ -60,9 +63,19 @@ private:
     SerialBackend* openPort(int port);
     // Closes a port whose device failed, keeping the device's text.
     void dropFailedPort(int port);
+    // Opens a dropped port again and gives it back its line settings.
+    void reopenDropped(int port);
+
+    // What the program last set on a port, for opening it again.
+    struct LineSettings {
+        int baud = 0;
+        bool dtr = false, rts = false, hardwareFlow = false;
+    };
 
     Opener opener_;
     std::array<std::string, sio::kPortCount> devices_;
     std::array<std::unique_ptr<SerialBackend>, sio::kPortCount> ports_;
+    std::array<LineSettings, sio::kPortCount> lineSettings_;
+    std::array<bool, sio::kPortCount> dropped_{};
     std::string lastError_;
 };

@@ -9,7 +9,7 @@ struct Library {
     std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
     SerialLibrary sio{[this](const std::string& device) {
         OpenResult result;
-        if (device == "mem")
+        if (device == "mem" && !line->failed)
             result.backend = makeMemoryBackend(line);
         else
             result.code = sio::kCannotOpen;
@@ -74,14 +74,25 @@ TEST(SerialLibrary, VanishedDeviceClosesThePortAtOnce)
 {
     Library l;
     ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+    l.sio.SioBaud(0, 6);
+    l.sio.SioDTR(0, 'S');
+    l.sio.SioFlow(0, 'H');
     l.line->failed = true;
     EXPECT_EQ(l.sio.SioRxQue(0), sio::kSystemError);
     EXPECT_FALSE(l.sio.isOpen(0));
     EXPECT_FALSE(l.line->open);
     EXPECT_EQ(l.sio.SioWinError(120), "Input/output error");
-    // It can be opened again once the device is back.
+    // The next session's first step opens it again, with its line settings.
+    l.sio.SioRxClear(0);
+    EXPECT_FALSE(l.sio.isOpen(0));  // still gone
     l.line->failed = false;
-    EXPECT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+    l.line->baud = 0;
+    l.sio.SioRxClear(0);
+    EXPECT_TRUE(l.sio.isOpen(0));
+    EXPECT_EQ(l.line->baud, 19200);
+    EXPECT_TRUE(l.line->dtr);
+    EXPECT_TRUE(l.line->hardwareFlow);
+    EXPECT_FALSE(l.line->rts);
 }
 
 }  // namespace
