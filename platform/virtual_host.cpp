@@ -42,10 +42,12 @@ LocalDateTime VirtualHost::localNow()
     return result;
 }
 
-std::optional<std::string> VirtualHost::inputBox(const std::string& prompt, const std::string&,
-                                                 const std::string&)
+std::optional<std::string> VirtualHost::inputBox(const std::string& prompt, const std::string& title,
+                                                 const std::string& defaultText)
 {
     inputPrompts.push_back(prompt);
+    inputTitles.push_back(title);
+    inputDefaults.push_back(defaultText);
     if (inputAnswers.empty()) return std::nullopt;
     auto answer = inputAnswers.front();
     inputAnswers.pop_front();

@@ -40,6 +40,8 @@ public:
     std::vector<std::string> messageTitles;  // of the boxes that have a title
     std::deque<std::optional<std::string>> inputAnswers;  // nothing: the box is cancelled
     std::vector<std::string> inputPrompts;
+    std::vector<std::string> inputTitles;
+    std::vector<std::string> inputDefaults;
 
 private:
     int64_t now_ = 0;

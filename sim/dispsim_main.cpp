@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -55,6 +57,10 @@ const char* const kUsage =
     "  --busy N                 the modem finds the line busy for the first N dials\n"
     "  --no-carrier             every dial ends with NO CARRIER\n"
     "  --modem-silent           the modem answers no command\n"
+    "  --baud B                 pace both directions as a line of B baud would\n"
+    "  --turnaround-ms T        wait T ms before each answer (beyond Idelay: too late)\n"
+    "  --garbage                send three stray bytes after each block's reply\n"
+    "  --unplug-after-block K   close the line for good after the K-th block\n"
     "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
     "  --dump-text FILE         after every complete session, write the text pages\n"
     "  --dump-graphic FILE      after every complete session, write the graphic pages\n";
@@ -73,6 +79,10 @@ struct Options {
     SimulatedGeometry geometry{48, 256, 4, 1, 192, 1};
     SimulatedFaults faults;
     bool modem = false;
+    int baud = 0;
+    int turnaroundMs = 0;
+    bool garbage = false;
+    int unplugAfterBlock = 0;
     HayesFaults modemFaults;
     std::string log, dumpText, dumpGraphic;
 };
@@ -121,6 +131,10 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--stop-after-block") ok = number(o.faults.stopAfterBlock);
         else if (a == "--corrupt-sent-block") ok = number(o.faults.corruptSentBlock);
         else if (a == "--modem") o.modem = true;
+        else if (a == "--baud") ok = number(o.baud);
+        else if (a == "--turnaround-ms") ok = number(o.turnaroundMs);
+        else if (a == "--garbage") o.garbage = true;
+        else if (a == "--unplug-after-block") ok = number(o.unplugAfterBlock);
         else if (a == "--busy") ok = number(o.modemFaults.busyAttempts);
         else if (a == "--no-carrier") o.modemFaults.noCarrier = true;
         else if (a == "--modem-silent") o.modemFaults.silent = true;
@@ -176,51 +190,99 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes)
     return true;
 }
 
-// Feeds what arrives on fd to the display and sends its answers back, until
-// the other end goes away or a stop is asked for.
 // What answers on the line: the display, or the modem in front of it.
 struct LineEnd {
     SimulatedDisplay& display;
     HayesModem* modem;
 };
 
-void serve(int fd, const LineEnd& end, const Options& o, FILE* log)
-{
-    SimulatedDisplay& display = end.display;
-    std::vector<uint8_t> answer;
-    std::function<void(uint8_t)> toProgram = [&](uint8_t byte) {
-        answer.push_back(byte);
-        if (log) std::fprintf(log, "tx %02X\n", byte);
-    };
-    if (end.modem)
-        end.modem->send = toProgram;
-    else
-        display.send = toProgram;
-    bool wasComplete = display.session().completed;
-    while (!stopRequested) {
-        pollfd p{fd, POLLIN, 0};
-        int ready = poll(&p, 1, 200);
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready <= 0) continue;
-        uint8_t buffer[4096];
-        ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        for (ssize_t i = 0; i < n; ++i) {
-            if (log) std::fprintf(log, "rx %02X\n", buffer[i]);
-            if (end.modem)
-                end.modem->receive(buffer[i]);
-            else
-                display.receive(buffer[i]);
-        }
-        if (log) std::fflush(log);
-        if (!writeAll(fd, answer)) return;
-        answer.clear();
-        bool complete = display.session().completed;
-        if (complete && !wasComplete) dumpPages(display, o);
-        wasComplete = complete;
+using Clock = std::chrono::steady_clock;
+
+// The far end of one connection. At a line speed, bytes are taken and sent no
+// faster than 10 bits each, and every answer waits for the turnaround first.
+class LineServer {
+public:
+    LineServer(int fd, const LineEnd& end, const Options& o, FILE* log) : fd_(fd), end_(end), o_(o), log_(log)
+    {
+        if (o.baud > 0) byteTime_ = std::chrono::microseconds(10'000'000 / o.baud);
+        std::function<void(uint8_t)> toProgram = [this](uint8_t byte) { answer_.push_back(byte); };
+        if (end.modem)
+            end.modem->send = toProgram;
+        else
+            end.display.send = toProgram;
     }
-}
+
+    // Serves until the other end goes away, the line is unplugged or a stop is asked for.
+    void run()
+    {
+        bool wasComplete = end_.display.session().completed;
+        while (!stopRequested) {
+            pollfd p{fd_, POLLIN, 0};
+            int ready = poll(&p, 1, 200);
+            if (ready <= 0) continue;
+            uint8_t buffer[4096];
+            ssize_t n = read(fd_, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return;
+            for (ssize_t i = 0; i < n; ++i)
+                if (!take(buffer[i])) return;
+            if (log_) std::fflush(log_);
+            bool complete = end_.display.session().completed;
+            if (complete && !wasComplete) {
+                dumpPages(end_.display, o_);
+                std::fprintf(stderr, "dispsim: session of %ld bytes in, %ld bytes out, %ld answers\n", bytesIn_,
+                             bytesOut_, answers_);
+                bytesIn_ = bytesOut_ = answers_ = 0;
+            }
+            wasComplete = complete;
+        }
+    }
+
+private:
+    // One byte from the program; false when the line is gone.
+    bool take(uint8_t byte)
+    {
+        if (byteTime_.count() > 0) {
+            lineInFree_ = std::max(lineInFree_, Clock::now()) + byteTime_;
+            std::this_thread::sleep_until(lineInFree_);
+        }
+        if (log_) std::fprintf(log_, "rx %02X\n", byte);
+        ++bytesIn_;
+        size_t repliesBefore = end_.display.session().replies.size();
+        if (end_.modem)
+            end_.modem->receive(byte);
+        else
+            end_.display.receive(byte);
+        if (answer_.empty()) return true;
+        ++answers_;
+        if (o_.turnaroundMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o_.turnaroundMs));
+        bool blockReply = end_.display.session().replies.size() > repliesBefore;
+        if (o_.garbage && blockReply) answer_.insert(answer_.end(), {0x55, 0xAA, 0x00});
+        std::vector<uint8_t> bytes;
+        bytes.swap(answer_);
+        for (uint8_t out : bytes) {
+            if (byteTime_.count() > 0) {
+                lineOutFree_ = std::max(lineOutFree_, Clock::now()) + byteTime_;
+                std::this_thread::sleep_until(lineOutFree_);
+            }
+            if (log_) std::fprintf(log_, "tx %02X\n", out);
+            if (!writeAll(fd_, {out})) return false;
+            ++bytesOut_;
+        }
+        bool unplug = o_.unplugAfterBlock > 0 && blockReply &&
+                      static_cast<int>(end_.display.session().replies.size()) >= o_.unplugAfterBlock;
+        return !unplug;
+    }
+
+    int fd_;
+    const LineEnd& end_;
+    const Options& o_;
+    FILE* log_;
+    std::vector<uint8_t> answer_;
+    std::chrono::microseconds byteTime_{0};
+    Clock::time_point lineInFree_{}, lineOutFree_{};
+    long bytesIn_ = 0, bytesOut_ = 0, answers_ = 0;
+};
 
 int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
 {
@@ -235,7 +297,8 @@ int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
     // The own open slave keeps the pseudo-terminal alive between clients.
     std::printf("%s\n", name);
     std::fflush(stdout);
-    serve(master, end, o, log);
+    // Returns when stopped or unplugged: closing the master unplugs the line.
+    LineServer(master, end, o, log).run();
     close(master);
     close(slave);
     return 0;
@@ -279,7 +342,8 @@ int serveTcp(const LineEnd& end, const Options& o, FILE* log)
         if (poll(&p, 1, 200) <= 0) continue;
         int client = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
-        serve(client, end, o, log);
+        LineServer(client, end, o, log).run();
+        end.display.lineDropped();
         close(client);
     }
     close(server);

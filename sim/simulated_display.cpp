@@ -38,6 +38,12 @@ int pageNumber(uint8_t high, uint8_t low) { return high * 256 + low; }
 
 }  // namespace
 
+void SimulatedDisplay::lineDropped()
+{
+    state_ = State::idle;
+    wakeRun_ = 0;
+}
+
 void SimulatedDisplay::receive(uint8_t byte)
 {
     if (faults.silent) return;

@@ -89,6 +89,7 @@ public:
     explicit SimulatedDisplay(std::function<SimulatedGeometry()> geometry, int remoteNumber = 1);
 
     void receive(uint8_t byte);        // one byte from the program
+    void lineDropped();                // the line went away: back to idle, whatever was going on
     std::function<void(uint8_t)> send; // the display's bytes to the program
     SimulatedFaults faults;
 

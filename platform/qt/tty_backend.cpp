@@ -34,11 +34,8 @@ public:
         QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
             // A device that went away floods read errors: close it at the first one.
             if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
-                error == QSerialPort::WriteError) {
-                failed_ = true;
-                error_ = port_.errorString().toStdString();
-                if (port_.isOpen()) port_.close();
-            }
+                error == QSerialPort::WriteError)
+                fail();
         });
         return result;
     }
@@ -69,16 +66,24 @@ public:
         port_.flush();
         return !failed_;
     }
+    // Bytes that arrived before the device went away are still read; the
+    // failure shows once they are.
     int bytesWaiting() override
     {
-        if (failed_) return -1;
+        if (failed_) return leftover_.isEmpty() ? -1 : static_cast<int>(leftover_.size());
         if (port_.bytesAvailable() == 0) port_.waitForReadyRead(0);
-        return failed_ ? -1 : static_cast<int>(port_.bytesAvailable());
+        return failed_ ? bytesWaiting() : static_cast<int>(port_.bytesAvailable());
     }
     int readByte() override
     {
         char c = 0;
-        if (failed_ || port_.read(&c, 1) != 1) return -1;
+        if (failed_) {
+            if (leftover_.isEmpty()) return -1;
+            c = leftover_.front();
+            leftover_.remove(0, 1);
+        } else if (port_.read(&c, 1) != 1) {
+            return -1;
+        }
         return static_cast<uint8_t>(c);
     }
     int bytesQueuedForSending() override
@@ -105,13 +110,18 @@ public:
 private:
     bool fail()
     {
+        if (failed_) return false;
         failed_ = true;
         error_ = port_.errorString().toStdString();
-        if (port_.isOpen()) port_.close();
+        if (port_.isOpen()) {
+            leftover_ = port_.readAll();
+            port_.close();
+        }
         return false;
     }
 
     QSerialPort port_;
+    QByteArray leftover_;  // received before the device went away
     bool failed_ = false;
     std::string error_;
 };

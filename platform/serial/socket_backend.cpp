@@ -35,10 +35,13 @@ public:
         unsent_.push_back(byte);
         return flush();
     }
+    // Bytes that arrived before the server went away are still read; the
+    // failure shows once they are.
     int bytesWaiting() override
     {
-        if (!flush() || !receive()) return -1;
-        return static_cast<int>(received_.size());
+        bool working = flush() && receive();
+        if (!received_.empty()) return static_cast<int>(received_.size());
+        return working ? 0 : -1;
     }
     int readByte() override
     {

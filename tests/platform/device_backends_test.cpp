@@ -191,7 +191,12 @@ TEST(SocketBackend, BytesBothWaysToADeviceServer)
     EXPECT_EQ(sio.SioGetc(1), '1');
     EXPECT_EQ(sio.SioGetc(1), 6);
 
+    // What the server sent before it went away is still read.
+    ASSERT_EQ(write(peer, "\x06\x0f", 2), 2);
     close(peer);
+    EXPECT_EQ(waitForBytes(sio, 1, 2), 2);
+    EXPECT_EQ(sio.SioGetc(1), 6);
+    EXPECT_EQ(sio.SioGetc(1), 15);
     EXPECT_LT(waitForBytes(sio, 1, 1), 0);
     EXPECT_FALSE(sio.isOpen(1));
     EXPECT_EQ(sio.SioWinError(120), "The serial device server closed the connection");

@@ -79,15 +79,18 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
 {
     ReceivedBlock block;
     bool complete = true;
+    // Once a byte has not come within the time-out, the block has failed: the
+    // rest of it is taken as far as it is there, without waiting for each byte.
+    auto next = [&] { return complete ? receiveSessionByte(core) : receiveByte(core, -1); };
     for (int i = 0; i < length; ++i) {
-        int32_t byte = receiveSessionByte(core);
+        int32_t byte = next();
         if (byte < 0) {
             complete = false;
             byte = ' ';
         }
         block.bytes += static_cast<char>(byte & mask);
     }
-    int32_t checksum = receiveSessionByte(core);
+    int32_t checksum = next();
     block.accepted = complete && checksum >= 0 && checksum == blockChecksum(block.bytes);
     return block;
 }

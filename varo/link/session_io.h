@@ -46,7 +46,8 @@ void waitForEmptyTransmitQueue(VaroCore& core);
 bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow);
 
 // Receives length bytes and the checksum. Each byte is masked before it is
-// kept and summed. A byte that does not arrive becomes a blank and fails the block.
+// kept and summed. A byte that does not arrive within Idelay becomes a blank and
+// fails the block; the rest of that block is not waited for.
 struct ReceivedBlock {
     std::string bytes;
     bool accepted = false;

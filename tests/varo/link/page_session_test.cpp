@@ -330,6 +330,8 @@ TEST(PageSessionReceive, MissingBytesFailTheBlockAsBlanks)
     EXPECT_EQ(rig.core.session.errorCount, 1);
     EXPECT_EQ(readFileBytes(s.TextPath), std::string(kPaglun, '1') + std::string(kPaglun, ' '));
     EXPECT_EQ(rig.sent().back(), kRefused);
+    // Only the first missing byte waits out Idelay; the rest of the page is not waited for.
+    EXPECT_LT(rig.host.monotonicMicroseconds(), 1'200'000);  // 101 steps and the opening's 0.1 s
 }
 
 TEST(PageSessionReceive, TimeSettingsShownAndScheduleDumped)

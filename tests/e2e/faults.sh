@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Faults survived: varoctl against a dispsim that falls silent in mid-session,
+# is unplugged, sends garbage between blocks or answers too late. Every session
+# ends within its time-outs, counts its failed blocks and writes every received
+# page, and the next session in the same program works.
+set -u
+varoctl=$1
+dispsim=$2
+work=$(mktemp -d)
+pid=
+failures=0
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# start NAME ARGS...: a working folder for a 16 x 2 display of type 1 with five
+# text pages, and dispsim behind COM1 (a pseudo-terminal, or TCP with --listen).
+start() {
+  folder="$work/$1"
+  shift
+  mkdir -p "$folder"
+  printf '[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R16C        2     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=5\r\nDisplayNum=1\r\nUpdateTime=2\r\nLanguage=2\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nIdelay=1000\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\n' > "$folder/Config.ini"
+  head -c 240 /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
+  local transport=--pty
+  if [ "${1:-}" = --listen ]; then
+    transport="--listen 127.0.0.1:0"
+    shift
+  fi
+  "$dispsim" --config "$folder" $transport "$@" > "$folder/dispsim.out" 2> "$folder/dispsim.err" &
+  pid=$!
+  for _ in $(seq 100); do
+    [ -s "$folder/dispsim.out" ] && break
+    sleep 0.05
+  done
+  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$folder/dispsim.out")" >> "$folder/Config.ini"
+}
+
+stop() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=
+}
+
+# run OPERATIONS...: varoctl in the folder; sets status, seconds and out.
+run() {
+  local started=$(date +%s%N)
+  (cd "$folder" && timeout 60 "$varoctl" "$@" > out 2>&1)
+  status=$?
+  seconds=$(( ($(date +%s%N) - started) / 1000000000 ))
+  out=$(cat "$folder/out")
+}
+
+# expect NAME STATUS MAXSECONDS TEXT
+expect() {
+  [ "$status" = "$2" ] || fail "$1: exit $status, expected $2: $out"
+  [ "$seconds" -le "$3" ] || fail "$1: took $seconds s"
+  grep -qF "$4" <<< "$out" || fail "$1: no '$4' in: $out"
+}
+
+# Silent after the second page: three pages time out in each of two sessions.
+start silent --stop-after-block 2
+run tx tx
+expect "silent mid-session" 1 12 "DISPLAY  1   3 Error(s)"
+stop
+
+# The same when receiving: all five pages are written, the missing ones blank.
+start silent-rx --stop-after-block 2
+run rx
+expect "silent while receiving" 1 8 "DISPLAY  1   3 Error(s)"
+[ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
+[ "$(tail -c 144 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 3-5 not blank"
+stop
+
+# Unplugged after the second page (the connection closes): the rest fail at
+# once, and the next session connects again.
+start unplugged --listen --unplug-after-block 2
+run tx tx
+expect "unplugged" 1 6 "DISPLAY  1   3 Error(s)"
+stop
+
+# Stray bytes after each reply: counted as failed blocks; the next session
+# starts clean.
+start garbage --garbage
+run tx
+expect "garbage between blocks" 1 10 "Error(s)"
+run tx
+expect "garbage, next session" 1 10 "Display in RX mode"
+stop
+
+# Answers that come after the time-out: the opening gives up within its second.
+start late --turnaround-ms 1500
+run tx
+expect "late answers" 2 4 "  Display not answering"
+stop
+
+if [ "$failures" = 0 ]; then echo "faults survived: all passed"; fi
+[ "$failures" = 0 ]
