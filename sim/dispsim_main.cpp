@@ -239,13 +239,21 @@ public:
     }
 
 private:
+    // Waits until one more byte has gone over a line direction that is free at
+    // lineFree. A line busy with a run of bytes keeps its own time, so that
+    // the late wake-ups of sleeping do not add up; after a pause it starts anew.
+    void paceByte(Clock::time_point& lineFree)
+    {
+        if (byteTime_.count() == 0) return;
+        Clock::time_point now = Clock::now();
+        lineFree = (now > lineFree + byteTime_ ? now : lineFree) + byteTime_;
+        std::this_thread::sleep_until(lineFree);
+    }
+
     // One byte from the program; false when the line is gone.
     bool take(uint8_t byte)
     {
-        if (byteTime_.count() > 0) {
-            lineInFree_ = std::max(lineInFree_, Clock::now()) + byteTime_;
-            std::this_thread::sleep_until(lineInFree_);
-        }
+        paceByte(lineInFree_);
         if (log_) std::fprintf(log_, "rx %02X\n", byte);
         ++bytesIn_;
         size_t repliesBefore = end_.display.session().replies.size();
@@ -261,10 +269,7 @@ private:
         std::vector<uint8_t> bytes;
         bytes.swap(answer_);
         for (uint8_t out : bytes) {
-            if (byteTime_.count() > 0) {
-                lineOutFree_ = std::max(lineOutFree_, Clock::now()) + byteTime_;
-                std::this_thread::sleep_until(lineOutFree_);
-            }
+            paceByte(lineOutFree_);
             if (log_) std::fprintf(log_, "tx %02X\n", out);
             if (!writeAll(fd_, {out})) return false;
             ++bytesOut_;
