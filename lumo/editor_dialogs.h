@@ -1,6 +1,6 @@
 #pragma once
 // The dialogs the editor needs beyond the host's message and input boxes: the
-// open-file dialog and a message box with a title.
+// open-file dialog, a message box with a title and a warning to confirm.
 
 #include <string>
 
@@ -19,4 +19,8 @@ public:
 
     // A message box with the title and an OK button.
     virtual void titledMessageBox(const std::string& text, const std::string& title) = 0;
+
+    // A message box with the title, the exclamation icon and the buttons OK and
+    // Cancel; true when OK was chosen.
+    virtual bool okCancelWarning(const std::string& text, const std::string& title) = 0;
 };

@@ -1,16 +1,22 @@
 #include "lumo/editor_window.h"
 
+#include "lumo/block_dialog.h"
 #include "lumo/choose_file.h"
 #include "lumo/clickable_widget.h"
+#include "lumo/command_list_widget.h"
 #include "lumo/display_select_dialog.h"
 #include "lumo/page_canvas_widget.h"
+#include "lumo/page_operations.h"
 #include "lumo/popup_list_widget.h"
+#include "lumo/schedule_grid_widget.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -33,7 +39,15 @@ EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(pare
     setCentralWidget(central);
     buildCentreColumn();
     buildSideColumn();
+    connectPageOperations();
     connect(canvas_, &PageCanvasWidget::stateChanged, this, &EditorWindow::updateSideControls);
+    connect(canvas_, &PageCanvasWidget::stateChanged, commandList_, &CommandListWidget::followCanvas);
+    connect(commandList_, &CommandListWidget::editingChanged, this, [this] {
+        canvas_->update();
+        updateSideControls();
+    });
+    connect(commandList_, &CommandListWidget::valueDialogCancelled, pageScrollBar_,
+            [this] { pageScrollBar_->setFocus(); });
     showDisplay();
     canvas_->relayout();
 }
@@ -95,7 +109,7 @@ void EditorWindow::buildCentreColumn()
     canvas_ = new PageCanvasWidget(core_, this);
     canvas_->setObjectName("canvas");
     canvasRow->addWidget(canvas_);
-    commandList_ = new QListWidget(this);
+    commandList_ = new CommandListWidget(core_, this);
     commandList_->setObjectName("commandList");
     commandList_->hide();
     canvasRow->addWidget(commandList_);
@@ -212,4 +226,69 @@ void EditorWindow::exitEditor()
 {
     writeEditorConfig(core_.settings);
     close();
+}
+
+void EditorWindow::connectPageOperations()
+{
+    blockDialog_ = new BlockDialog(core_, centralWidget());
+    scheduleGrid_ = new ScheduleGridWidget(core_, centralWidget());
+    auto onPages = [this](void (*operation)(EditorCore&)) {
+        return [this, operation] {
+            operation(core_);
+            canvas_->update();
+        };
+    };
+    auto onBlock = [this](BlockOperation operation) {
+        return [this, operation] {
+            setPanelOpen(true);
+            blockDialog_->openFor(operation, panelCorner());
+        };
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"deletePageButton", onPages(deletePage)},
+        {"deleteCommandPageButton", onPages(deleteCommandPage)},
+        {"erasePageButton", onPages(erasePage)},
+        {"insertPageButton", onPages(insertPage)},
+        {"goToPageButton",
+         [this] {
+             goToPage(core_);
+             pageScrollBar_->setValue(core_.canvas.view.firstPage - 1);
+             canvas_->update();
+         }},
+        {"makeTextFileButton",
+         [this] {
+             makeTextFile(core_);
+             textPathLabel_->setText(qText(core_.settings.textPath));
+             canvas_->update();
+         }},
+        {"copyBlockButton", onBlock(BlockOperation::copy)},
+        {"deleteBlockButton", onBlock(BlockOperation::erase)},
+        {"printButton", onBlock(BlockOperation::print)},
+        {"timerButton",
+         [this] {
+             setPanelOpen(true);
+             scheduleGrid_->openPanel(panelCorner());
+         }},
+    };
+    for (const auto& [name, action] : actions)
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, action);
+    connect(blockDialog_, &BlockDialog::closed, this, [this] {
+        setPanelOpen(false);
+        core_.canvas.redrawPages();
+        canvas_->update();
+    });
+    connect(scheduleGrid_, &ScheduleGridWidget::closed, this, [this] { setPanelOpen(false); });
+    connect(scheduleGrid_, &ScheduleGridWidget::schedulePathChanged, this,
+            [this] { schedPathLabel_->setText(qText(core_.settings.schedPath)); });
+}
+
+void EditorWindow::setPanelOpen(bool open)
+{
+    canvas_->setEnabled(!open);
+    for (QWidget* control : sideControls_) control->setEnabled(!open);
+}
+
+QPoint EditorWindow::panelCorner() const
+{
+    return canvas_->mapTo(centralWidget(), QPoint(8, 8));
 }

@@ -8,16 +8,18 @@
 
 #include <vector>
 
+class BlockDialog;
 class ClickableLabel;
+class CommandListWidget;
 class DisplaySelectDialog;
 class PageCanvasWidget;
 class PopupList;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QVBoxLayout;
+class ScheduleGridWidget;
 
 class EditorWindow : public QMainWindow {
     Q_OBJECT
@@ -42,6 +44,12 @@ private:
     void chooseTextFile();
     void chooseScheduleFile();
     void exitEditor();
+    // The page operation buttons, the block dialog and the "Timer" panel.
+    void connectPageOperations();
+    // While a panel is open over the canvas, the canvas and the side controls are disabled.
+    void setPanelOpen(bool open);
+    // Where a panel over the canvas has its top-left corner.
+    QPoint panelCorner() const;
 
     EditorCore& core_;
     PageCanvasWidget* canvas_;
@@ -52,9 +60,11 @@ private:
     ClickableLabel* schedPathLabel_;
     QScrollBar* pageScrollBar_;
     QRadioButton* colourOptions_[3];
-    QListWidget* commandList_;
+    CommandListWidget* commandList_;
     PopupList* helpList_;
     QVBoxLayout* sideLayout_;
     QVBoxLayout* centreLayout_;
     std::vector<QWidget*> sideControls_;  // disabled while a page is edited
+    BlockDialog* blockDialog_;
+    ScheduleGridWidget* scheduleGrid_;
 };

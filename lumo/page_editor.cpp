@@ -157,12 +157,17 @@ void PageEditor::enter()
 {
     if (flags.centreMode && field_ == CanvasField::textArea)
         edit.currentText = centreRows(edit.currentText, geometry());
+    writeEditedPage();
+    state_ = CanvasState::idle;
+}
+
+void PageEditor::writeEditedPage()
+{
     view.slotText[static_cast<size_t>(edit.currentSlot)] = edit.currentText;
     view.slotCommand[static_cast<size_t>(edit.currentSlot)] = edit.currentCommand;
     edit.recordBuffer = edit.currentText + edit.currentCommand;
     writePageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + edit.currentSlot),
                     edit.recordBuffer, host_);
-    state_ = CanvasState::idle;
 }
 
 void PageEditor::escape()

@@ -69,6 +69,10 @@ public:
     const std::string& shownText(int slot) const;
     const std::string& shownCommand(int slot) const;
 
+    // Copies the working copies into the edited slot and writes its page; the
+    // editing goes on.
+    void writeEditedPage();
+
 private:
     PageGeometry geometry() const { return pageGeometry(settings_); }
     void typeIntoText(unsigned char code);

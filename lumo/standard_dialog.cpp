@@ -43,3 +43,10 @@ void StandardDialogs::titledMessageBox(const std::string& text, const std::strin
                     QApplication::activeWindow());
     box.exec();
 }
+
+bool StandardDialogs::okCancelWarning(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
+                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    return box.exec() == QMessageBox::Ok;
+}

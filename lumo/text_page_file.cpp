@@ -4,15 +4,6 @@
 #include "platform/byte_file.h"
 #include "platform/ini_file.h"
 
-namespace {
-
-int64_t recordOffset(const PageGeometry& geometry, int16_t page)
-{
-    return (static_cast<int64_t>(page) - 1) * recordLength(geometry);
-}
-
-}  // namespace
-
 int16_t pageLength(const PageGeometry& geometry)
 {
     return static_cast<int16_t>(geometry.rows * geometry.chars);
@@ -21,6 +12,19 @@ int16_t pageLength(const PageGeometry& geometry)
 int32_t recordLength(const PageGeometry& geometry)
 {
     return (geometry.colour ? 2 : 1) * pageLength(geometry) + commandFieldLength;
+}
+
+int64_t recordOffset(const PageGeometry& geometry, int16_t page)
+{
+    return (static_cast<int64_t>(page) - 1) * recordLength(geometry);
+}
+
+std::string shownRecord(const std::string& bytes, const PageGeometry& geometry)
+{
+    std::string record(static_cast<size_t>(recordLength(geometry)), ' ');
+    for (size_t i = 0; i < bytes.size() && i < record.size(); ++i)
+        record[i] = static_cast<unsigned char>(bytes[i]) < 32 ? ' ' : bytes[i];
+    return record;
 }
 
 std::string readPageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, Host& host)
@@ -39,9 +43,7 @@ std::string readPageRecord(const std::string& path, const PageGeometry& geometry
         host.messageBox(fileErrorMessage(error));
         return record;
     }
-    for (size_t i = 0; i < bytes.size(); ++i)
-        record[i] = static_cast<unsigned char>(bytes[i]) < 32 ? ' ' : bytes[i];
-    return record;
+    return shownRecord(bytes, geometry);
 }
 
 int writePageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, const std::string& record,

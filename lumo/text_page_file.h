@@ -25,6 +25,13 @@ int16_t pageLength(const PageGeometry& geometry);
 // Bytes of one page record: pageLength + 16, or 2 x pageLength + 16 in colour.
 int32_t recordLength(const PageGeometry& geometry);
 
+// The byte at which the record of page starts: (page - 1) x recordLength.
+int64_t recordOffset(const PageGeometry& geometry, int16_t page);
+
+// The record as the editor shows it from the bytes read for it: recordLength
+// characters, codes below 32 as blanks, blanks where no byte was read.
+std::string shownRecord(const std::string& bytes, const PageGeometry& geometry);
+
 // The record of page as the editor shows it: recordLength characters, codes
 // below 32 turned into blanks, blanks wherever the file holds no byte. A path of
 // at most 4 characters, a missing file or a page outside the file read as blank

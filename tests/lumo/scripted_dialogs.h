@@ -1,6 +1,6 @@
 #pragma once
 // Editor dialogs for tests: open-file dialogs answered from a script, titled
-// message boxes recorded.
+// message boxes recorded, warnings answered from a script.
 
 #include "lumo/editor_dialogs.h"
 
@@ -25,7 +25,18 @@ public:
         boxes.emplace_back(text, title);
     }
 
+    bool okCancelWarning(const std::string& text, const std::string& title) override
+    {
+        warnings.emplace_back(text, title);
+        if (warningAnswers.empty()) return false;
+        bool answer = warningAnswers.front();
+        warningAnswers.pop_front();
+        return answer;
+    }
+
     std::deque<std::string> fileAnswers;  // "" cancels the dialog
+    std::deque<bool> warningAnswers;      // true: OK, false (or none left): Cancel
     std::vector<OpenFileRequest> requests;
-    std::vector<std::pair<std::string, std::string>> boxes;  // text, title
+    std::vector<std::pair<std::string, std::string>> boxes;     // text, title
+    std::vector<std::pair<std::string, std::string>> warnings;  // text, title
 };
