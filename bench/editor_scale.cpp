@@ -1,0 +1,79 @@
+// Editor scale: lumo's core on a text page file of 9999 pages (16 x 4,
+// monochrome). "Erase Page" 1, "Insert Page" 1, copyBlock of 1000 pages and
+// "Make text file" (goal: under 50 ms each), and redrawPages (goal: under
+// 5 ms); each the median of repeated runs.
+
+#include "lumo/editor_core.h"
+#include "lumo/page_operations.h"
+#include "platform/virtual_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 15;
+
+// Confirms the warning, as a user making a new file would.
+class AnsweringDialogs : public EditorDialogs {
+public:
+    std::string openFileName(const OpenFileRequest&) override { return ""; }
+    void titledMessageBox(const std::string&, const std::string&) override {}
+    bool okCancelWarning(const std::string&, const std::string&) override { return true; }
+};
+
+void measure(const char* what, double goalMs, const std::function<void()>& prepare,
+             const std::function<void()>& operation)
+{
+    std::vector<double> times;
+    for (int run = 0; run < kRuns; ++run) {
+        prepare();
+        auto started = std::chrono::steady_clock::now();
+        operation();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+    }
+    std::sort(times.begin(), times.end());
+    double median = times[times.size() / 2];
+    std::printf("lumo     %-28s median %8.2f ms  goal %5.1f ms  %s\n", what, median, goalMs,
+                median <= goalMs ? "met" : "MISSED");
+}
+
+}  // namespace
+
+int main()
+{
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumo-editor-scale";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string textPath = (folder / "pages.txf").string();
+    std::ofstream(folder / "config.ini", std::ios::binary)
+        << "[DisplaySettings]\r\nColour=0\r\nTextPag=9999\r\nLanguage=2\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n"
+        << "[Path]\r\nTextPath=" << textPath << "\r\n";
+    std::string pages(9999 * 80, 'A');
+    auto writePages = [&] { std::ofstream(textPath, std::ios::binary | std::ios::trunc) << pages; };
+    writePages();
+
+    VirtualHost host;
+    AnsweringDialogs dialogs;
+    EditorCore core(host, dialogs);
+    startEditor(core, folder.string());
+    core.canvas.resetLayout(4);
+    auto answerPage = [&] { host.inputAnswers.push_back(std::string("1")); };
+
+    measure("Erase Page 1", 50, answerPage, [&] { erasePage(core); });
+    measure("Insert Page 1", 50, answerPage, [&] { insertPage(core); });
+    measure("copyBlock of 1000 pages", 50, [] {}, [&] { copyBlock(core, 1, 1000, 5000); });
+    std::string newFile = (folder / "new.txf").string();
+    measure("Make text file", 50, [&] { host.inputAnswers.push_back(newFile); }, [&] { makeTextFile(core); });
+    core.settings.textPath = textPath;
+    writePages();
+    measure("redrawPages", 5, [] {}, [&] { core.canvas.redrawPages(); });
+    std::filesystem::remove_all(folder);
+    return 0;
+}
