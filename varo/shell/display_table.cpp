@@ -9,27 +9,15 @@ const std::string kDisplayTableHeader =
 const std::array<std::string, 3> kRefreshNames{"MULTIPLEX", "DIRECT_OLD", "DIRECT_NEW"};
 const std::array<std::string, 2> kColourNames{"MONO", "COLOR"};
 
-std::string displayEntryKey(long n)
-{
-    std::string digits = std::to_string(n);
-    return "Disp" + (n >= 0 && n < 10 ? "0" + digits : digits);
-}
-
-std::string readDisplayEntry(const std::string& configPath, long n)
-{
-    return readIni("VaroSettings", displayEntryKey(n), configPath);
-}
-
-long long displayEntryColumn(const std::string& entry, int firstColumn)
-{
-    if (static_cast<size_t>(firstColumn - 1) >= entry.size()) return 0;
-    std::string digits;
-    for (char c : entry.substr(firstColumn - 1, 7))
-        if (c != ' ') digits += c;
-    return leadingNumber(digits);
-}
-
 namespace {
+
+constexpr size_t kNameWidth = 12;
+constexpr size_t kColumnWidth = 7;
+
+std::string rightAligned(const std::string& text, size_t width)
+{
+    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
 
 // g, paglun and gralun from the current geometry, shown in Text3 and Text5.
 void computePageLengths(VaroCore& core, DisplayParameterFields& form)
@@ -42,16 +30,131 @@ void computePageLengths(VaroCore& core, DisplayParameterFields& form)
     form.Text5 = std::to_string(s.gralun);
 }
 
+// field := value when it fits 16 bits, silently unchanged otherwise; the
+// value is returned for the range check that follows.
+long long takeNumber(int16_t& field, long long value)
+{
+    if (auto fitting = toInt16(value)) field = *fitting;
+    return value;
+}
+
+// The display system chosen in Combo1, nothing when no item is selected.
+std::optional<int16_t> chosenRefresh(const DisplayParameterFields& form)
+{
+    if (form.Combo1Index < 0 || form.Combo1Index >= static_cast<int>(kRefreshNames.size())) return std::nullopt;
+    return static_cast<int16_t>(form.Combo1Index);
+}
+
+// The colour chosen in Combo2 (0 monochrome, 1 colour), nothing when no item is selected.
+std::optional<int16_t> chosenColour(const DisplayParameterFields& form)
+{
+    if (form.Combo2Index < 0 || form.Combo2Index >= static_cast<int>(kColourNames.size())) return std::nullopt;
+    return static_cast<int16_t>(form.Combo2Index);
+}
+
+// A colour model carries both colour planes in Rows and is named after half of them.
+const char* colourWord(int16_t colourIndex)
+{
+    return colourIndex == 1 ? "Color" : "Mono";
+}
+
+long long rowsPart(const Settings& s)
+{
+    return s.ColourIndex == 1 ? roundHalfEven(s.Rows / 2.0) : s.Rows;
+}
+
+// "Mono 4R16C", "Color 2R20CD": "D" marks a directly driven display.
+std::string modelName(const std::string& colour, const std::string& rows, int16_t chars, int16_t multiplex)
+{
+    return colour + rows + "R" + std::to_string(chars) + "C" + (multiplex == 1 || multiplex == 2 ? "D" : "");
+}
+
+bool refuse(VaroCore& core, const char* message)
+{
+    core.host.messageBox(message);
+    return false;
+}
+
+// ADD's checks, in order; false after the first message.
+bool takeNewEntryValues(VaroCore& core, DisplayParameterFields& form, std::string& name)
+{
+    Settings& s = core.settings;
+    long long chars = takeNumber(s.Char, leadingNumber(form.Text1));
+    if (chars < 1 || chars > kCharScrollMax) return refuse(core, displaymessage::kBadCharacters);
+    long long rows = takeNumber(s.Rows, leadingNumber(form.Text2));
+    takeNumber(s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
+    if (rows < 1 || rows > kRowScrollMax) return refuse(core, displaymessage::kBadRows);
+    auto refresh = chosenRefresh(form);
+    if (!refresh) return refuse(core, displaymessage::kBadRefresh);
+    s.Multiplex = *refresh;
+    auto colour = chosenColour(form);
+    if (!colour) return refuse(core, displaymessage::kBadColour);
+    s.ColourIndex = *colour;
+    name = modelName(colourWord(s.ColourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.Char, s.Multiplex);
+    form.Label7 = " " + name;
+    // A block count the 16-bit field cannot hold is as bad as one below 1.
+    long long graphicBlocks = takeNumber(s.GraBlk, leadingNumber(form.Text8));
+    if (graphicBlocks < 1 || !toInt16(graphicBlocks)) return refuse(core, displaymessage::kBadGraphicBlocks);
+    long long textBlocks = takeNumber(s.TxtBLK, leadingNumber(form.Text4));
+    if (textBlocks <= 0 || !toInt16(textBlocks)) return refuse(core, displaymessage::kBadTextBlocks);
+    return assignNumber(core, s.Sched, leadingNumber(form.Text7));
+}
+
 }  // namespace
 
-bool setCharScroll(VaroCore& core, DisplayParameterFields& form, int value)
+std::string displayEntryKey(long n)
+{
+    std::string digits = std::to_string(n);
+    return "Disp" + (n >= 0 && n < 10 ? "0" + digits : digits);
+}
+
+std::string readDisplayEntry(const std::string& configPath, long n)
+{
+    return readIni("VaroSettings", displayEntryKey(n), configPath);
+}
+
+std::vector<std::string> readDisplayTable(const std::string& configPath)
+{
+    std::vector<std::string> entries;
+    for (long n = 1;; ++n) {
+        std::string entry = readDisplayEntry(configPath, n);
+        if (entry.size() <= kNameWidth) return entries;
+        entries.push_back(entry);
+    }
+}
+
+std::string displayEntryColumnText(const std::string& entry, int firstColumn)
+{
+    if (static_cast<size_t>(firstColumn - 1) >= entry.size()) return "";
+    std::string text;
+    for (char c : entry.substr(firstColumn - 1, kColumnWidth))
+        if (c != ' ') text += c;
+    return text;
+}
+
+long long displayEntryColumn(const std::string& entry, int firstColumn)
+{
+    return leadingNumber(displayEntryColumnText(entry, firstColumn));
+}
+
+std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long txtBlk,
+                               long graBlk, long sched)
+{
+    std::string entry = name.substr(0, kNameWidth);
+    entry.resize(kNameWidth, ' ');
+    for (long number : {rows, chars, multiplex, txtBlk, graBlk, sched})
+        entry += rightAligned(std::to_string(number), kColumnWidth);
+    return entry;
+}
+
+bool setCharScroll(VaroCore& core, DisplayParameterFields& form, long long value)
 {
     if (value < 0 || value > kCharScrollMax) {
         reportFailure(core, failure::kInvalidValue);
         return false;
     }
     if (value == form.HScroll1) return true;
-    form.HScroll1 = value;
+    form.HScroll1 = static_cast<int>(value);
     Settings& s = core.settings;
     s.Char = static_cast<int16_t>(value);
     s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
@@ -60,14 +163,14 @@ bool setCharScroll(VaroCore& core, DisplayParameterFields& form, int value)
     return true;
 }
 
-bool setRowScroll(VaroCore& core, DisplayParameterFields& form, int value)
+bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value)
 {
     if (value < 0 || value > kRowScrollMax) {
         reportFailure(core, failure::kInvalidValue);
         return false;
     }
     if (value == form.HScroll2) return true;
-    form.HScroll2 = value;
+    form.HScroll2 = static_cast<int>(value);
     Settings& s = core.settings;
     s.Rows = static_cast<int16_t>(value);
     s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
@@ -80,12 +183,7 @@ void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
     form.Text6 = kDisplayTableHeader;
-    form.List1.clear();
-    for (long n = 1;; ++n) {
-        std::string entry = readDisplayEntry(s.ConfigPath, n);
-        if (entry.size() <= 12) break;
-        form.List1.push_back(entry);
-    }
+    form.List1 = readDisplayTable(s.ConfigPath);
     form.Text4 = std::to_string(s.TxtBLK);
     form.Text8 = std::to_string(s.GraBlk);
     if (s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()))
@@ -98,4 +196,88 @@ void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form)
     form.Text2 = std::to_string(s.Rows);
     setRowScroll(core, form, s.Rows);
     form.Text7 = std::to_string(s.Sched);
+}
+
+void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
+{
+    const Settings& s = core.settings;
+    long n = static_cast<long>(readDisplayTable(s.ConfigPath).size()) + 1;
+    std::string name;
+    if (!takeNewEntryValues(core, form, name)) return;
+    std::string entry = formatDisplayEntry(name, s.Rows, s.Char, s.Multiplex, s.TxtBLK, s.GraBlk, s.Sched);
+    form.List1.push_back(entry);
+    writeIni("VaroSettings", displayEntryKey(n), entry, s.ConfigPath);
+}
+
+void acceptDisplayParameters(VaroCore& core, DisplayParameterFields& form, MainWindowFields& mainFields)
+{
+    Settings& s = core.settings;
+    assignNumber(core, s.Char, leadingNumber(form.Text1));
+    if (form.Text2.empty()) {
+        s.Rows = 0;
+        s.PixelRows = 0;
+    } else if (assignNumber(core, s.Rows, leadingNumber(form.Text2))) {
+        assignNumber(core, s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
+    }
+
+    // The display system changes through the double click or the main window,
+    // never through a Combo1 choice confirmed with OK.
+    form.Combo1Index = s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()) ? s.Multiplex : -1;
+    if (auto refresh = chosenRefresh(form))
+        s.Multiplex = *refresh;
+    else
+        core.host.messageBox(displaymessage::kBadRefresh);
+
+    std::string colour, rows = "0";
+    if (auto chosen = chosenColour(form)) {
+        s.ColourIndex = *chosen;
+        colour = colourWord(s.ColourIndex);
+        rows = std::to_string(rowsPart(s));
+    } else {
+        core.host.messageBox(displaymessage::kBadColour);
+    }
+    std::string name = modelName(colour, rows, s.Char, s.Multiplex);
+    form.Label7 = " " + name;
+    mainFields.Label30 = name;
+    assignName(core, mainFields.Label15, names::SystemNames, s.Multiplex + 1L);
+
+    s.DispNum = static_cast<int16_t>(form.List1Index + 1);
+    long long x = static_cast<long long>(s.CellWidth) * s.Char;
+    long long beyondMultiple = x % 8;
+    if (beyondMultiple != 0) x += beyondMultiple > 0 ? 8 - beyondMultiple : -beyondMultiple;
+    assignNumber(core, s.X, x);
+    s.Y = s.PixelRows;
+    assignNumber(core, s.GraBlk, leadingNumber(form.Text8));
+    assignNumber(core, s.TxtBLK, leadingNumber(form.Text4));
+    assignNumber(core, s.Sched, leadingNumber(form.Text7));
+}
+
+void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
+{
+    if (row < 0 || row >= static_cast<int>(form.List1.size())) return;
+    const std::string entry = form.List1[static_cast<size_t>(row)];
+    form.Label7 = " " + entry.substr(0, kNameWidth);
+    form.Text1 = displayEntryColumnText(entry, entrycolumn::Char);
+    form.Text2 = displayEntryColumnText(entry, entrycolumn::Rows);
+    setCharScroll(core, form, leadingNumber(form.Text1));
+    setRowScroll(core, form, leadingNumber(form.Text2));
+    form.Text4 = displayEntryColumnText(entry, entrycolumn::TxtBLK);
+    form.Text8 = displayEntryColumnText(entry, entrycolumn::GraBlk);
+    form.Text7 = displayEntryColumnText(entry, entrycolumn::Sched);
+
+    long long refresh = displayEntryColumn(entry, entrycolumn::Multiplex);
+    if (refresh >= 0 && refresh < static_cast<long long>(kRefreshNames.size())) {
+        form.Combo1Index = static_cast<int>(refresh);
+        core.settings.Multiplex = static_cast<int16_t>(refresh);
+    } else {
+        core.host.messageBox(displaymessage::kUnreadableRow);
+    }
+
+    std::string lower = lowerAscii(entry);
+    if (lower.find("mono") != std::string::npos)
+        form.Combo2Index = 0;
+    else if (lower.find("color") != std::string::npos)
+        form.Combo2Index = 1;
+    else
+        core.host.messageBox(displaymessage::kUnreadableRow);
 }

@@ -1,7 +1,7 @@
 #include "platform/qt/device_opener.h"
 #include "platform/qt/widget_host.h"
-#include "varo/shell/main_window.h"
 #include "sim/simulated_device.h"
+#include "varo/shell/main_window.h"
 #include "varo/shell/simulated_port.h"
 #include "varo/shell/startup.h"
 

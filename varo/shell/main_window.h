@@ -1,25 +1,106 @@
 #pragma once
-// The main window Form1 of varo.
+// The main window Form1 of varo: the transfer settings in three columns of
+// captions and values, the buttons, the clock captions, the StatusPanel and
+// the three data files. It opens the display parameter window and the
+// communication settings dialog, and closing it shuts the program down.
 
+#include "varo/shell/file_choice.h"
 #include "varo/shell/startup.h"
 
 #include <QMainWindow>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CommunicationSettingsDialog;
+class DisplayParameterWindow;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTimer;
 class StatusPanelWidget;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(VaroCore& core, VaroWindows& windows, QWidget* parent = nullptr);
+    // files: the open-file dialog of the file buttons; Qt's when none is given.
+    MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files = nullptr, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    StatusPanelWidget* statusPanel() const { return statusPanel_; }
+    StatusPanelWidget* statusPanel() const { return Picture1_; }
+    DisplayParameterWindow* displayParameterWindow() const { return Form2_.get(); }
+    CommunicationSettingsDialog* communicationSettingsDialog() const { return Dialog_.get(); }
+
+    // Puts the window's fields into its controls.
+    void showFields();
+
+public slots:
+    // Timer1, once a second: the clock captions and the scheduled dial.
+    void onClockTick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QLineEdit* entryField(const char* name, std::string& field);
+    QLabel* valueCaption(const char* name, std::string& field);
+    QLabel* clickableCaption(const char* name, std::string& field, void (MainWindow::*onClick)());
+    QPushButton* button(const char* name, const char* text, void (MainWindow::*onClick)());
+
+    void openDisplayParameters();
+    void openCommunicationSettings();
+    void otherWindowClosed();
+    void cycleLanguage();
+    void cycleUpdateTime();
+    void cycleClock();
+    void cycleDialling();
+    void stepSystem();
+    void switchComm();
+    void transmit();
+    void receive();
+    void dialModem();
+    void disableModem();
+    void showUtility();
+    void chooseFromList(QListWidgetItem* item);
+    void chooseTextFile();
+    void chooseGraphicFile();
+    void chooseScheduleFile();
+    // After anything that may have run a session: the fields, and a close
+    // asked for while it ran.
+    void afterSession();
+
     VaroCore& core_;
     VaroWindows& windows_;
-    StatusPanelWidget* statusPanel_;
+    std::unique_ptr<FileChooser> qtFiles_;
+    FileChooser& files_;
+    std::vector<std::pair<QLineEdit*, std::string*>> entries_;
+    std::vector<std::pair<QLabel*, std::string*>> captions_;
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text24_ = nullptr;
+    QLineEdit* Text25_ = nullptr;
+    QLabel* Label14_ = nullptr;
+    QLabel* Label17_ = nullptr;
+    QLabel* Label18_ = nullptr;
+    QLabel* Label20_ = nullptr;
+    QLabel* Label24_ = nullptr;
+    QLabel* Label29_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QPushButton* Command5_ = nullptr;
+    QPushButton* Command7_ = nullptr;
+    QPushButton* Command15_ = nullptr;
+    QListWidget* List1_ = nullptr;
+    StatusPanelWidget* Picture1_ = nullptr;
+    QTimer* Timer1_ = nullptr;
+    std::unique_ptr<DisplayParameterWindow> Form2_;
+    std::unique_ptr<CommunicationSettingsDialog> Dialog_;
+    bool closeAfterSession_ = false;
     bool shutDownDone_ = false;
 };

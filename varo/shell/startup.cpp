@@ -3,6 +3,7 @@
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "varo/link/link_primitives.h"
+#include "varo/shell/communication_settings.h"
 #include "varo/shell/config_file.h"
 #include "varo/shell/display_table.h"
 #include "varo/shell/failure_report.h"
@@ -94,6 +95,20 @@ std::optional<std::string> portStatusText(const Settings& s)
     return *port + ":" + *speed + "," + *parity + "," + *dataBits + "," + *stopBits;
 }
 
+void applyCommSystem(VaroCore& core, MainWindowFields& fields)
+{
+    bool modemLine = core.settings.CommSystem != 1;
+    fields.modemControlsVisible = modemLine;
+    fields.modemButtonsEnabled = modemLine;
+    if (modemLine) {
+        fields.Text2 = core.settings.TelNum;
+        setModemLineMode(core);
+    } else {
+        fields.Label14Enabled = true;
+        setDirectLineMode(core);
+    }
+}
+
 void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
 {
     Settings& s = core.settings;
@@ -157,17 +172,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     if (s.Multiplex > 2) s.Multiplex = 0;
     fields.brightLevelsEnabled = s.Multiplex == 1;
 
-    if (s.CommSystem == 1) {
-        fields.modemControlsVisible = false;
-        fields.modemButtonsEnabled = false;
-        fields.Label14Enabled = true;
-        setDirectLineMode(core);
-    } else {
-        fields.modemControlsVisible = true;
-        fields.modemButtonsEnabled = true;
-        fields.Text2 = s.TelNum;
-        setModemLineMode(core);
-    }
+    applyCommSystem(core, fields);
 
     readNumber(core, s.StartTextPage, "DisplaySettings", "StartTextPage");
     readNumber(core, s.EndTextPage, "DisplaySettings", "EndTextPage");
@@ -192,6 +197,9 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     applyDisable24(core, fields);
     fillMainWindowFields(core, fields, entry);
     windows.displayParameters.Label7 = entry.substr(0, 12);
+
+    windows.communicationSettings = kFilledCommunicationSettings;
+    loadDialog(s, windows.communicationSettings);
 
     if (auto status = portStatusText(s))
         fields.Label14 = *status;

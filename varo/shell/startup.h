@@ -5,16 +5,24 @@
 #include "varo/link/varo_core.h"
 #include "varo/shell/window_fields.h"
 
+#include <optional>
 #include <string>
 
 struct VaroWindows {
     MainWindowFields main;
     DisplayParameterFields displayParameters;
+    CommunicationSettingsFields communicationSettings;
 };
 
 // Fills the settings record from Config.ini in startDir, opens the serial port
 // and fills the windows. A failure shows "Error N occurred" and start-up goes on.
 void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir);
+
+// The controls and the line mode of the communication system: on a direct
+// line (CommSystem 1) the modem controls hidden, their buttons disabled and
+// the lines dropped; on any other the modem controls shown with the telephone
+// number, the buttons enabled and the lines raised for the modem.
+void applyCommSystem(VaroCore& core, MainWindowFields& fields);
 
 // Copies the main window's entry fields into the settings record.
 void gatherWindowFields(VaroCore& core, MainWindowFields& fields);

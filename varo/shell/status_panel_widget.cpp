@@ -14,14 +14,26 @@ StatusPanelWidget::StatusPanelWidget(StatusPanel& panel, QWidget* parent)
     setObjectName("Picture1");
     font_.setStyleHint(QFont::Monospace);
     font_.setFixedPitch(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     panel_.onChange = [this] { update(); };
+}
+
+// The panel outlives the window.
+StatusPanelWidget::~StatusPanelWidget()
+{
+    panel_.onChange = nullptr;
 }
 
 QSize StatusPanelWidget::cellSize() const
 {
     QFontMetrics metrics(font_);
     return {metrics.horizontalAdvance('M'), metrics.height()};
+}
+
+QRect StatusPanelWidget::cellRect(int column, int row) const
+{
+    QSize cell = cellSize();
+    return {kMargin + column * cell.width(), kMargin + row * cell.height(), cell.width(), cell.height()};
 }
 
 QSize StatusPanelWidget::sizeHint() const
@@ -34,16 +46,17 @@ void StatusPanelWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::gray);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.setFont(font_);
     painter.setPen(Qt::black);
     QFontMetrics metrics(font_);
-    QSize cell = cellSize();
     for (int row = 0; row < StatusPanel::kRows; ++row) {
-        int baseline = kMargin + row * cell.height() + metrics.ascent();
         const std::string& text = panel_.row(row);
         for (int column = 0; column < StatusPanel::kColumns; ++column) {
             if (text[column] == ' ') continue;
-            painter.drawText(kMargin + column * cell.width(), baseline, QString(QChar::fromLatin1(text[column])));
+            QRect cell = cellRect(column, row);
+            painter.drawText(cell.left(), cell.top() + metrics.ascent(), QString(QChar::fromLatin1(text[column])));
         }
     }
 }

@@ -64,3 +64,14 @@ struct DisplayParameterFields {
     std::vector<std::string> List1;  // display entries
     int List1Index = -1;
 };
+
+// Communication settings dialog Dialog: the selected position of each list,
+// -1 for none. The position is the stored code (see communication_settings.h).
+struct CommunicationSettingsFields {
+    int Combo1Index = -1;  // initial speed
+    int Combo2Index = -1;  // working speed
+    int Combo3Index = -1;  // data bits
+    int Combo4Index = -1;  // stop bits
+    int Combo5Index = -1;  // parity
+    int Combo6Index = -1;  // port
+};

@@ -1,0 +1,74 @@
+#include "varo/shell/communication_settings.h"
+
+#include "platform/serial/port_devices.h"
+#include "varo/shell/config_file.h"
+#include "varo/shell/failure_report.h"
+#include "varo/shell/serial_port.h"
+
+const std::array<std::string, 8> kSpeedItems{"   300", "   600", "  1200", "  2400",
+                                             "  4800", "  9600", " 19200", " 38400"};
+const std::array<std::string, 4> kDataBitItems{" 5", " 6", " 7", " 8"};
+const std::array<std::string, 2> kStopBitItems{" 1", " 2"};
+const std::array<std::string, 5> kParityItems{" None", " Odd", " Even", " Mark", " Space"};
+const std::array<std::string, 4> kPortItems{" COM1", " COM2", " COM3", " COM4"};
+
+namespace {
+
+constexpr int16_t kFirstDataBits = 5;
+constexpr int16_t kTwoStopBits = 2;
+
+template <size_t N>
+void select(int& index, const std::array<std::string, N>&, long position)
+{
+    if (position >= 0 && position < static_cast<long>(N)) index = static_cast<int>(position);
+}
+
+void take(int16_t& setting, int index, int offset = 0)
+{
+    if (index >= 0) setting = static_cast<int16_t>(index + offset);
+}
+
+}  // namespace
+
+void loadDialog(const Settings& s, CommunicationSettingsFields& dialog)
+{
+    select(dialog.Combo1Index, kSpeedItems, s.InitBaudRate);
+    select(dialog.Combo2Index, kSpeedItems, s.CurrBaudRate);
+    select(dialog.Combo3Index, kDataBitItems, s.DataBit - kFirstDataBits);
+    select(dialog.Combo4Index, kStopBitItems, s.StopBit == kTwoStopBits ? 1 : s.StopBit);
+    select(dialog.Combo5Index, kParityItems, s.Parity);
+    select(dialog.Combo6Index, kPortItems, s.Port);
+}
+
+void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
+{
+    take(s.Port, dialog.Combo6Index);
+    take(s.InitBaudRate, dialog.Combo1Index);
+    take(s.CurrBaudRate, dialog.Combo2Index);
+    take(s.Parity, dialog.Combo5Index);
+    take(s.DataBit, dialog.Combo3Index, kFirstDataBits);
+    take(s.StopBit, dialog.Combo4Index);
+    if (s.StopBit == 1) s.StopBit = kTwoStopBits;
+}
+
+void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
+{
+    Settings& s = core.settings;
+    core.sio.SioDone(s.Port);
+    storeDialog(s, windows.communicationSettings);
+    if (auto status = portStatusText(s))
+        windows.main.Label14 = *status;
+    else
+        reportFailure(core, failure::kOutsideTable);
+    // The device shown beside the port list is the one opened.
+    loadPortDevices(core);
+    openSerialPort(core);
+    gatherWindowFields(core, windows.main);
+    saveConfig(core);
+}
+
+std::string selectedPortDevice(const Settings& s, const CommunicationSettingsFields& dialog)
+{
+    if (dialog.Combo6Index < 0) return "";
+    return configuredPortDevice(dialog.Combo6Index, s.ConfigPath);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The communication settings dialog Dialog: six lists of serial settings, the
+// device the chosen COM name reaches, OK and Cancel.
+
+#include "varo/shell/startup.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+
+class CommunicationSettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    CommunicationSettingsDialog(VaroCore& core, VaroWindows& windows);
+
+    // Puts the selections of the dialog's fields into the lists.
+    void showFields();
+
+private:
+    VaroCore& core_;
+    VaroWindows& windows_;
+    std::array<QComboBox*, 6> lists_{};  // Combo1 to Combo6
+    QLabel* portDevice_;
+};

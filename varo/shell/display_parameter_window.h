@@ -1,0 +1,49 @@
+#pragma once
+// The display parameter window Form2: the display table with its column
+// header, the CHAR and ROW scroll bars, the display system and colour lists,
+// the page lengths and block counts, and ADD, OK and CANCEL.
+
+#include "varo/shell/startup.h"
+
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QScrollBar;
+
+class DisplayParameterWindow : public QWidget {
+    Q_OBJECT
+public:
+    DisplayParameterWindow(VaroCore& core, VaroWindows& windows);
+
+    // Puts the window's fields into its controls.
+    void showFields();
+
+signals:
+    // OK, CANCEL or the window closed.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLineEdit* entryField(const char* name, std::string& field);
+    void scrolled(QScrollBar* scrollBar, int value);
+
+    VaroCore& core_;
+    DisplayParameterFields& form_;
+    MainWindowFields& mainFields_;
+    std::vector<std::pair<QLineEdit*, std::string*>> entries_;
+    QScrollBar* HScroll1_;
+    QScrollBar* HScroll2_;
+    QComboBox* Combo1_;
+    QComboBox* Combo2_;
+    QLabel* Label7_;
+    QListWidget* List1_;
+};

@@ -1,0 +1,67 @@
+#include "varo/shell/main_window_commands.h"
+
+#include "varo/shell/communication_settings.h"
+#include "varo/shell/failure_report.h"
+#include "varo/shell/name_tables.h"
+
+namespace {
+
+template <size_t N>
+void cycle(int16_t& setting, std::string& caption, const std::array<std::string, N>& table)
+{
+    long next = setting + 1L;
+    auto name = tableEntry(table, next);
+    if (!name || name->empty() || *name == "0") next = 1;
+    setting = static_cast<int16_t>(next);
+    caption = table[static_cast<size_t>(next)];
+}
+
+}  // namespace
+
+void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption caption)
+{
+    if (core.session.sessionRunning) return;
+    Settings& s = core.settings;
+    switch (caption) {
+    case CyclingCaption::Label31: cycle(s.Language, fields.Label31, names::LanguageNames); break;
+    case CyclingCaption::Label21: cycle(s.UpdateTime, fields.Label21, names::YesNoNames); break;
+    case CyclingCaption::Label22: cycle(s.Clock, fields.Label22, names::ClockNames); break;
+    case CyclingCaption::Label29: cycle(s.TonePulse, fields.Label29, names::DialNames); break;
+    }
+}
+
+void stepDisplaySystem(VaroCore& core, MainWindowFields& fields)
+{
+    if (core.session.sessionRunning) return;
+    Settings& s = core.settings;
+    s.Multiplex = static_cast<int16_t>(s.Multiplex + 1 > 2 ? 0 : s.Multiplex + 1);
+    assignName(core, fields.Label15, names::SystemNames, s.Multiplex + 1L);
+    fields.brightLevelsEnabled = s.Multiplex == 1 || s.Multiplex == 2;
+}
+
+void switchCommSystem(VaroCore& core, VaroWindows& windows)
+{
+    if (core.session.sessionRunning) return;
+    Settings& s = core.settings;
+    MainWindowFields& fields = windows.main;
+    s.CommSystem = static_cast<int16_t>(s.CommSystem == 1 ? 2 : 1);
+    fields.Label28 = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
+    if (s.CommSystem == 2) s.CurrBaudRate = s.InitBaudRate;
+    applyCommSystem(core, fields);
+    if (auto status = portStatusText(s))
+        fields.Label14 = *status;
+    else
+        reportFailure(core, failure::kOutsideTable);
+    loadDialog(s, windows.communicationSettings);
+}
+
+void showFunctionList(VaroCore& core, MainWindowFields& fields)
+{
+    gatherWindowFields(core, fields);
+    fields.List1Visible = true;
+}
+
+void cancelRunningSession(VaroCore& core)
+{
+    if (core.session.sessionRunning) core.session.cancelRequested = true;
+}
