@@ -1,0 +1,65 @@
+// The CPU time varo's windowed program spends while it waits: a page session
+// against a display that never answers (one full time-out of the opening) and
+// a modem initialisation that gets no answer. Runs in the working folder given
+// (its Config.ini names the device), on the platform Qt is told to use.
+
+#include "platform/qt/device_opener.h"
+#include "platform/qt/widget_host.h"
+#include "varo/link/dispatch.h"
+#include "varo/shell/main_window.h"
+#include "varo/shell/modem.h"
+#include "varo/shell/startup.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void measure(const char* what, const std::function<void()>& operation)
+{
+    QElapsedTimer wall;
+    wall.start();
+    double cpu = cpuSeconds();
+    operation();
+    double used = cpuSeconds() - cpu, elapsed = wall.nsecsElapsed() / 1e9;
+    std::printf("varo     %-34s wall %6.2f s  cpu %5.3f s  %5.2f %%\n", what, elapsed, used, 100 * used / elapsed);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: varo_idle_cpu FOLDER\n");
+        return 64;
+    }
+    QApplication app(argc, argv);
+    WidgetHost host;
+    SerialLibrary serial(makeDeviceOpener());
+    VaroCore core(serial, host);
+    VaroWindows windows;
+    startUp(core, windows, argv[1]);
+    MainWindow window(core, windows);
+    window.show();
+    measure("page session, display silent", [&] {
+        core.settings.CommSystem = 1;
+        transferPages(core, windows.main, 1);
+    });
+    measure("modem initialisation, no answer", [&] {
+        core.settings.CommSystem = 2;
+        dialButton(core, "0123");
+    });
+    return 0;
+}
