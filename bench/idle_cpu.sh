@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle CPU: the CPU time of varoctl and of varo (offscreen) while they wait for
-# a display that never answers (one full time-out of the opening) and for a
-# modem that never answers, against dispsim on a pseudo-terminal. Goal: at
+# a display that stops answering after its first page (one full time-out of
+# 3 s for the second) and for a modem that never answers, against dispsim on
+# a pseudo-terminal. The figures include the program's start. Goal: at
 # most 2 % of the wall time. Run after a build (./run-tests).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -15,7 +16,7 @@ folder() {
   local comm=$2
   shift 2
   mkdir -p "$dir"
-  printf '[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R16C        2     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=1\r\nDisplayNum=1\r\nUpdateTime=2\r\n[Modem]\r\nCommSystem=%s\r\nTelNum=0123\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nIdelay=3000\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\n' "$comm" > "$dir/Config.ini"
+  printf '[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R16C        2     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=2\r\nDisplayNum=1\r\nUpdateTime=2\r\n[Modem]\r\nCommSystem=%s\r\nTelNum=0123\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nIdelay=3000\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\n' "$comm" > "$dir/Config.ini"
   "$here/build/sim/dispsim" --config "$dir" --pty "$@" > "$dir/dispsim.out" 2>&1 &
   pid=$!
   for _ in $(seq 100); do [ -s "$dir/dispsim.out" ] && break; sleep 0.05; done
@@ -43,13 +44,13 @@ varoctl() {
   }'
 }
 
-folder silent 1 --silent
-varoctl "page session, display silent" "$dir" tx
+folder silent 1 --stop-after-block 1
+varoctl "page session, reply never comes" "$dir" tx
 stop
 folder modem 2 --modem --modem-silent
 varoctl "modem initialisation, no answer" "$dir" dial
 stop
-folder gui 1 --silent
+folder gui 1 --stop-after-block 1
 QT_QPA_PLATFORM=offscreen "$here/build/bench/varo_idle_cpu" "$dir" 2> /dev/null | head -n 1
 stop
 folder gui-modem 2 --modem --modem-silent

@@ -1,6 +1,6 @@
 // The CPU time varo's windowed program spends while it waits: a page session
-// against a display that never answers (one full time-out of the opening) and
-// a modem initialisation that gets no answer. Runs in the working folder given
+// whose display stops answering (one full time-out) and a modem
+// initialisation that gets no answer. Runs in the working folder given
 // (its Config.ini names the device), on the platform Qt is told to use.
 
 #include "platform/qt/device_opener.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     startUp(core, windows, argv[1]);
     MainWindow window(core, windows);
     window.show();
-    measure("page session, display silent", [&] {
+    measure("page session, reply never comes", [&] {
         core.settings.CommSystem = 1;
         transferPages(core, windows.main, 1);
     });

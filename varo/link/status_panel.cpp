@@ -13,13 +13,13 @@ void StatusPanel::printAt(const std::string& text, int column, int row)
         if (cell >= kColumns) break;
         if (cell >= 0) rows_[row][cell] = text[i];
     }
-    if (onChange) onChange();
+    if (onChange) onChange(row);
 }
 
 void StatusPanel::clear()
 {
     rows_.fill(std::string(kColumns, ' '));
-    if (onChange) onChange();
+    if (onChange) onChange(-1);
 }
 
 std::string StatusPanel::trimmedRow(int index) const

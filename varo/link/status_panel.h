@@ -24,8 +24,9 @@ public:
     // The text of the cells from (column, row) on, length characters.
     std::string textAt(int column, int row, int length) const;
 
-    // Called after every change, so that a window can repaint.
-    std::function<void()> onChange;
+    // Called after every change with the row written, -1 when every row
+    // changed, so that a window can repaint what changed.
+    std::function<void(int row)> onChange;
 
 private:
     std::array<std::string, kRows> rows_;

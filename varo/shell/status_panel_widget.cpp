@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -15,7 +16,14 @@ StatusPanelWidget::StatusPanelWidget(StatusPanel& panel, QWidget* parent)
     font_.setStyleHint(QFont::Monospace);
     font_.setFixedPitch(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    panel_.onChange = [this] { update(); };
+    // A session writes a row at a time (the answer counter every 10 ms): only
+    // that row is painted again.
+    panel_.onChange = [this](int row) {
+        if (row < 0)
+            update();
+        else
+            update(cellRect(0, row).united(cellRect(StatusPanel::kColumns - 1, row)));
+    };
 }
 
 // The panel outlives the window.
@@ -42,7 +50,7 @@ QSize StatusPanelWidget::sizeHint() const
     return {cell.width() * StatusPanel::kColumns + 2 * kMargin, cell.height() * StatusPanel::kRows + 2 * kMargin};
 }
 
-void StatusPanelWidget::paintEvent(QPaintEvent*)
+void StatusPanelWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
@@ -53,6 +61,7 @@ void StatusPanelWidget::paintEvent(QPaintEvent*)
     QFontMetrics metrics(font_);
     for (int row = 0; row < StatusPanel::kRows; ++row) {
         const std::string& text = panel_.row(row);
+        if (!event->rect().intersects(cellRect(0, row).united(cellRect(StatusPanel::kColumns - 1, row)))) continue;
         for (int column = 0; column < StatusPanel::kColumns; ++column) {
             if (text[column] == ' ') continue;
             QRect cell = cellRect(column, row);
