@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kTimeRow = 5;
-constexpr int kScheduleRow = 6;
-constexpr int kScheduleEntryCount = 40;
 
 char bcd(int value)
 {
@@ -99,33 +97,16 @@ void sendTimeRecordLegacy(VaroCore& core)
 void receiveTimeRecordLegacy(VaroCore& core, int32_t languageByte)
 {
     printRelative(core, "Rx Setting Time", 0, kTimeRow);
-    ReceivedBlock block = receiveBlock(core, kLegacyTimeRecordLength);
-    for (int k = 0; k < kLegacyTimeRecordLength; ++k)
-        core.session.settingsBuffer[k + 1] = static_cast<uint8_t>(block.bytes[k]);
-    answerBlock(core, block.accepted, kTimeRow);
+    receiveIntoSettingsBuffer(core, 1, kLegacyTimeRecordLength, kTimeRow);
     showTimeRecord(core, languageByte);
 }
 
 void sendTimesLegacy(VaroCore& core)
 {
-    loadScheduleLines(core);
-
-    printRelative(core, "TX timer", 0, kScheduleRow);
-    for (int i = kScheduleEntryCount; i >= 1; --i) {
-        printRelative(core, Str(i) + " ", 30, kScheduleRow);
-        sendBlock(core, scheduleEntryLegacy(core.session.scheduleLines[i]), kScheduleRow);
-    }
+    sendScheduleRows(core, scheduleEntryLegacy);
 }
 
 void receiveTimesLegacy(VaroCore& core)
 {
-    printRelative(core, "RX timer", 0, kScheduleRow);
-    for (int i = 1; i <= kScheduleEntryCount; ++i) {
-        printRelative(core, Trim(Str(i)), 30, kScheduleRow);
-        ReceivedBlock block = receiveBlock(core, kLegacyScheduleEntryLength);
-        for (int j = 0; j < kLegacyScheduleEntryLength; ++j)
-            core.session.settingsBuffer[(i - 1) * kLegacyScheduleEntryLength + j + 1] =
-                static_cast<uint8_t>(block.bytes[j]);
-        answerBlock(core, block.accepted, kScheduleRow);
-    }
+    receiveScheduleRows(core, kLegacyScheduleEntryLength, true);
 }

@@ -109,10 +109,7 @@ void sendTimeSettings(VaroCore& core)
 void receiveTimeSettings(VaroCore& core, int32_t languageByte)
 {
     printRelative(core, "Rx Setting Time", 0, kTimeRow);
-    ReceivedBlock block = receiveBlock(core, kTimeSettingsLength);
-    for (int i = 0; i < kTimeSettingsLength; ++i)
-        core.session.settingsBuffer[i + 1] = static_cast<uint8_t>(block.bytes[i]);
-    answerBlock(core, block.accepted, kTimeRow);
+    receiveIntoSettingsBuffer(core, 1, kTimeSettingsLength, kTimeRow);
     showTimeSettings(core, languageByte);
     accspr_2r(core);
     writeScheduleDump(core);
@@ -126,25 +123,38 @@ void loadScheduleLines(VaroCore& core)
     std::copy(lines.begin(), lines.end(), core.session.scheduleLines.begin());
 }
 
-void accspt_2r(VaroCore& core)
+void sendScheduleRows(VaroCore& core, std::string (*recordOf)(const std::string& row))
 {
     loadScheduleLines(core);
-
     printRelative(core, "TX timer", 0, kScheduleRow);
     for (int r = kScheduleRecordCount; r >= 1; --r) {
         printRelative(core, Str(r) + " ", 30, kScheduleRow);
-        sendBlock(core, scheduleRecord(core.session.scheduleLines[r]), kScheduleRow);
+        sendBlock(core, recordOf(core.session.scheduleLines[r]), kScheduleRow);
     }
+}
+
+void receiveScheduleRows(VaroCore& core, int length, bool trimmedNumbers)
+{
+    printRelative(core, "RX timer", 0, kScheduleRow);
+    for (int r = 1; r <= kScheduleRecordCount; ++r) {
+        printRelative(core, trimmedNumbers ? Trim(Str(r)) : Str(r), 30, kScheduleRow);
+        receiveIntoSettingsBuffer(core, (r - 1) * length + 1, length, kScheduleRow);
+    }
+}
+
+void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row)
+{
+    ReceivedBlock block = receiveBlock(core, length);
+    for (int i = 0; i < length; ++i) core.session.settingsBuffer[first + i] = static_cast<uint8_t>(block.bytes[i]);
+    answerBlock(core, block.accepted, row);
+}
+
+void accspt_2r(VaroCore& core)
+{
+    sendScheduleRows(core, scheduleRecord);
 }
 
 void accspr_2r(VaroCore& core)
 {
-    printRelative(core, "RX timer", 0, kScheduleRow);
-    for (int r = 1; r <= kScheduleRecordCount; ++r) {
-        printRelative(core, Str(r), 30, kScheduleRow);
-        ReceivedBlock block = receiveBlock(core, kScheduleRecordLength);
-        for (int j = 0; j < kScheduleRecordLength; ++j)
-            core.session.settingsBuffer[(r - 1) * kScheduleRecordLength + j + 1] = static_cast<uint8_t>(block.bytes[j]);
-        answerBlock(core, block.accepted, kScheduleRow);
-    }
+    receiveScheduleRows(core, kScheduleRecordLength, false);
 }

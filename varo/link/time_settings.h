@@ -31,6 +31,19 @@ void receiveTimeSettings(VaroCore& core, int32_t languageByte);
 // leaves every line empty and says so at (+0, +7).
 void loadScheduleLines(VaroCore& core);
 
+// Reads the schedule file and sends its 40 rows, row 40 first, each as
+// recordOf makes it; "TX timer" and the row numbers at row +6.
+void sendScheduleRows(VaroCore& core, std::string (*recordOf)(const std::string& row));
+
+// Receives 40 records of length bytes into settingsBuffer, record r at
+// (r - 1) x length + 1; "RX timer" and the record numbers at row +6, with
+// their blank or trimmed.
+void receiveScheduleRows(VaroCore& core, int length, bool trimmedNumbers);
+
+// Receives a block of length bytes into settingsBuffer from index first on and
+// answers it, the verdict at (+46, row).
+void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row);
+
 // Reads the schedule file and sends its 40 rows, row 40 first.
 void accspt_2r(VaroCore& core);
 
