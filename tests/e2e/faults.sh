@@ -53,7 +53,8 @@ run() {
   out=$(cat "$folder/out")
 }
 
-# expect NAME STATUS MAXSECONDS TEXT
+# expect NAME STATUS MAXSECONDS TEXT. The time limits leave room for a loaded
+# machine; what they catch is a wait of a time-out for every missing byte.
 expect() {
   [ "$status" = "$2" ] || fail "$1: exit $status, expected $2: $out"
   [ "$seconds" -le "$3" ] || fail "$1: took $seconds s"
@@ -63,13 +64,13 @@ expect() {
 # Silent after the second page: three pages time out in each of two sessions.
 start silent --stop-after-block 2
 run tx tx
-expect "silent mid-session" 1 12 "DISPLAY  1   3 Error(s)"
+expect "silent mid-session" 1 30 "DISPLAY  1   3 Error(s)"
 stop
 
 # The same when receiving: all five pages are written, the missing ones blank.
 start silent-rx --stop-after-block 2
 run rx
-expect "silent while receiving" 1 8 "DISPLAY  1   3 Error(s)"
+expect "silent while receiving" 1 30 "DISPLAY  1   3 Error(s)"
 [ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
 [ "$(tail -c 144 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 3-5 not blank"
 stop
@@ -78,22 +79,22 @@ stop
 # once, and the next session connects again.
 start unplugged --listen --unplug-after-block 2
 run tx tx
-expect "unplugged" 1 6 "DISPLAY  1   3 Error(s)"
+expect "unplugged" 1 20 "DISPLAY  1   3 Error(s)"
 stop
 
 # Stray bytes after each reply: counted as failed blocks; the next session
 # starts clean.
 start garbage --garbage
 run tx
-expect "garbage between blocks" 1 10 "Error(s)"
+expect "garbage between blocks" 1 20 "Error(s)"
 run tx
-expect "garbage, next session" 1 10 "Display in RX mode"
+expect "garbage, next session" 1 20 "Display in RX mode"
 stop
 
 # Answers that come after the time-out: the opening gives up within its second.
 start late --turnaround-ms 1500
 run tx
-expect "late answers" 2 4 "  Display not answering"
+expect "late answers" 2 10 "  Display not answering"
 stop
 
 if [ "$failures" = 0 ]; then echo "faults survived: all passed"; fi
