@@ -6,15 +6,7 @@
 set -u
 varoctl=$1
 dispsim=$2
-work=$(mktemp -d)
-pid=
-failures=0
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_lib.sh"
 
 # start NAME ARGS...: a working folder for a 16 x 2 display of type 1 with five
 # text pages, and dispsim behind COM1 (a pseudo-terminal, or TCP with --listen).
@@ -29,19 +21,7 @@ start() {
     transport="--listen 127.0.0.1:0"
     shift
   fi
-  "$dispsim" --config "$folder" $transport "$@" > "$folder/dispsim.out" 2> "$folder/dispsim.err" &
-  pid=$!
-  for _ in $(seq 100); do
-    [ -s "$folder/dispsim.out" ] && break
-    sleep 0.05
-  done
-  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$folder/dispsim.out")" >> "$folder/Config.ini"
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=
+  launch "$folder" $transport "$@"
 }
 
 # run OPERATIONS...: varoctl in the folder; sets status, seconds and out.
@@ -97,5 +77,4 @@ run tx
 expect "late answers" 2 10 "  Display not answering"
 stop
 
-if [ "$failures" = 0 ]; then echo "faults survived: all passed"; fi
-[ "$failures" = 0 ]
+finish "faults survived"

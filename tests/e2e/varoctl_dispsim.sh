@@ -5,41 +5,13 @@
 set -u
 varoctl=$1
 dispsim=$2
-work=$(mktemp -d)
-pids=()
-failures=0
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_lib.sh"
 
 # config FOLDER DISPNUM ENTRY UPDATETIME: a working folder for one display.
 config() {
   mkdir -p "$1"
   printf '[VaroSettings]\r\nDispNum=%s\r\nDisp%02d=%s\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=3\r\nStartGraphPage=1\r\nEndGraphPage=2\r\nDisplayNum=1\r\nUpdateTime=%s\r\nLanguage=2\r\nClock=1\r\nHourOn=7\r\nMinOn=30\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nPort=0\r\nInitBaudRate=5\r\nCurrBaudRate=6\r\nIdelay=1000\r\nSdelay=0\r\n' \
     "$2" "$2" "$3" "$4" > "$1/Config.ini"
-}
-
-# start FOLDER ARGS...: starts dispsim for the folder's display, points COM1 at it.
-start() {
-  local folder=$1
-  shift
-  local out="$folder/dispsim.out"
-  "$dispsim" --config "$folder" "$@" > "$out" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [ -s "$out" ] && break
-    sleep 0.05
-  done
-  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$out")" >> "$folder/Config.ini"
-}
-
-stop() {
-  kill "${pids[-1]}" 2>/dev/null
-  wait "${pids[-1]}" 2>/dev/null
-  unset 'pids[-1]'
 }
 
 # roundtrip NAME DISPNUM ENTRY TEXTBYTES GRAPHICBYTES LINE
@@ -52,7 +24,7 @@ roundtrip() {
     "$folder/testo.txf" "$folder/grafiche.rdr" "$folder/time.sch" >> "$folder/Config.ini"
   cp "$folder/pages.txf" "$folder/testo.txf"
   cp "$folder/pages.rdr" "$folder/grafiche.rdr"
-  if [ "$6" = pty ]; then start "$folder" --pty; else start "$folder" --listen 127.0.0.1:0; fi
+  if [ "$6" = pty ]; then launch "$folder" --pty; else launch "$folder" --listen 127.0.0.1:0; fi
   (cd "$folder" && "$varoctl" tx > tx.out 2>&1) || fail "$1: tx exit $?: $(cat "$folder/tx.out")"
   rm -f "$folder/testo.txf" "$folder/grafiche.rdr"
   (cd "$folder" && "$varoctl" rx > rx.out 2>&1) || fail "$1: rx exit $?: $(cat "$folder/rx.out")"
@@ -74,7 +46,7 @@ roundtrip legacy-tcp 6 "$legacy" 144 384 tcp
 # A silent display: ended early, the not-answering text on row 3.
 folder="$work/silent"
 config "$folder" 1 "$mono" 2
-start "$folder" --pty --silent
+launch "$folder" --pty --silent
 (cd "$folder" && "$varoctl" tx > out 2>&1)
 status=$?
 [ "$status" = 2 ] || fail "silent: exit $status"
@@ -84,7 +56,7 @@ stop
 # Refused blocks: completed with errors, counted in the summary line.
 folder="$work/refused"
 config "$folder" 1 "$mono" 2
-start "$folder" --pty --refuse-block 2
+launch "$folder" --pty --refuse-block 2
 (cd "$folder" && "$varoctl" tx > out 2>&1)
 status=$?
 [ "$status" = 1 ] || fail "refused: exit $status"
@@ -97,5 +69,4 @@ stop
 "$varoctl" command 9 > /dev/null 2>&1
 [ $? = 64 ] || fail "command 9: not 64"
 
-if [ "$failures" = 0 ]; then echo "varoctl against dispsim: all passed"; fi
-[ "$failures" = 0 ]
+finish "varoctl against dispsim"

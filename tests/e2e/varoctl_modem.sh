@@ -5,15 +5,7 @@
 set -u
 varoctl=$1
 dispsim=$2
-work=$(mktemp -d)
-pid=
-failures=0
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+. "$(dirname "$0")/e2e_lib.sh"
 
 # start FOLDER ARGS...: a modem-line working folder with dispsim behind COM1.
 start() {
@@ -21,19 +13,7 @@ start() {
   shift
   mkdir -p "$folder"
   printf '[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R16C        2     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=2\r\nDisplayNum=1\r\nUpdateTime=2\r\nLanguage=2\r\n[Modem]\r\nCommSystem=2\r\nTelNum=0123\r\nTonePulse=2\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nIdelay=1000\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\n' > "$folder/Config.ini"
-  "$dispsim" --config "$folder" --pty --modem --dump-text "$folder/display.txf" "$@" > "$folder/dispsim.out" 2>&1 &
-  pid=$!
-  for _ in $(seq 100); do
-    [ -s "$folder/dispsim.out" ] && break
-    sleep 0.05
-  done
-  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$folder/dispsim.out")" >> "$folder/Config.ini"
-}
-
-stop() {
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=
+  launch "$folder" --pty --modem --dump-text "$folder/display.txf" "$@"
 }
 
 folder="$work/connect"
@@ -52,5 +32,4 @@ status=$?
 grep -q "Modem not ready" "$folder/out" || fail "silent modem: $(cat "$folder/out")"
 stop
 
-if [ "$failures" = 0 ]; then echo "varoctl over the modem: all passed"; fi
-[ "$failures" = 0 ]
+finish "varoctl over the modem"

@@ -1,8 +1,5 @@
-#include "platform/serial/memory_line.h"
-#include "platform/virtual_host.h"
-#include "tests/test_support.h"
+#include "tests/varo/shell/shell_rig.h"
 #include "varo/shell/config_file.h"
-#include "varo/shell/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +7,9 @@
 
 namespace {
 
-class StartUp : public testing::Test {
+// Start-up in a scratch folder; shut-down makes the start folder the working
+// folder, so the test's own is restored afterwards.
+class StartUp : public testing::Test, protected ShellRig {
 protected:
     void SetUp() override { previousDir_ = getcwd(nullptr, 0); }
     void TearDown() override
@@ -19,21 +18,8 @@ protected:
         free(previousDir_);
     }
 
-    void start() { startUp(core, windows, dir.path()); }
+    void start() { ShellRig::start(""); }
 
-    TempDir dir;
-    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
-    std::vector<std::string> openedDevices;
-    SerialLibrary sio{[this](const std::string& device) {
-        openedDevices.push_back(device);
-        OpenResult result;
-        result.backend = makeMemoryBackend(line);
-        return result;
-    }};
-    VirtualHost host;
-    VaroCore core{sio, host};
-    VaroWindows windows;
-    const Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
 
 private:
