@@ -1,6 +1,5 @@
 #include "sim/hayes_modem.h"
 
-#include "platform/serial/memory_line.h"
 
 namespace {
 constexpr int64_t kGuardTimeUs = 1'000'000;
@@ -77,18 +76,4 @@ void HayesModem::answer(const std::string& word)
 {
     if (!send) return;
     for (char c : "\r\n" + word + "\r\n") send(static_cast<uint8_t>(c));
-}
-
-OpenResult openSimulatedModem(std::shared_ptr<HayesModem> modem)
-{
-    auto line = std::make_shared<MemoryLine>();
-    line->dsr = modem->powered;
-    line->onByteFromProgram = [modem](uint8_t byte) { modem->receive(byte); };
-    std::weak_ptr<MemoryLine> weakLine = line;
-    modem->send = [weakLine](uint8_t byte) {
-        if (auto openLine = weakLine.lock()) openLine->peerSend(byte);
-    };
-    OpenResult result;
-    result.backend = makeMemoryBackend(line);
-    return result;
 }

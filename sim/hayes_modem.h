@@ -4,7 +4,6 @@
 // and "CONNECT" as words; after CONNECT every byte goes to the display and
 // back, until "+++" followed by a second of silence returns to command mode.
 
-#include "platform/serial/serial_backend.h"
 #include "sim/simulated_display.h"
 
 #include <cstdint>
@@ -51,6 +50,3 @@ private:
     std::vector<std::string> commands_;
     std::string dialledNumber_;
 };
-
-// The modem as a serial device on an in-memory line.
-OpenResult openSimulatedModem(std::shared_ptr<HayesModem> modem);
