@@ -17,19 +17,6 @@ private slots:
 
 namespace {
 
-template <typename T>
-T* control(QWidget& window, const char* name)
-{
-    T* found = window.findChild<T*>(name);
-    if (!found) qFatal("no control %s", name);
-    return found;
-}
-
-void click(QWidget* widget)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
 QStringList itemsOf(QComboBox* list)
 {
     QStringList items;

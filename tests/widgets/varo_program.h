@@ -11,11 +11,29 @@
 #include "varo/shell/simulated_port.h"
 #include "varo/shell/startup.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include <unistd.h>
+
+// The control of that object name in window; the test stops when there is none.
+template <typename T>
+T* control(QWidget& window, const char* name)
+{
+    T* found = window.findChild<T*>(name);
+    if (!found) qFatal("no control %s", name);
+    return found;
+}
+
+// A click with the left button at the widget's centre.
+inline void click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
 
 class ScriptedChooser : public FileChooser {
 public:
