@@ -3,8 +3,8 @@
 // "Make text file" (goal: under 50 ms each), and redrawPages (goal: under
 // 5 ms); each the median of repeated runs.
 
-#include "lumo/editor_core.h"
-#include "lumo/page_operations.h"
+#include "lumo/core/editor_core.h"
+#include "lumo/core/page_operations.h"
 #include "platform/virtual_host.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The editor's function list file as anything at all.
 
 #include "fuzz/fuzz_support.h"
-#include "lumo/list_file.h"
+#include "lumo/core/list_file.h"
 #include "platform/virtual_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -2,7 +2,7 @@
 // families and by the editor.
 
 #include "fuzz/fuzz_support.h"
-#include "lumo/schedule_file.h"
+#include "lumo/core/schedule_file.h"
 #include "platform/virtual_host.h"
 #include "varo/legacy/legacy_time_settings.h"
 #include "varo/link/schedule_rows.h"

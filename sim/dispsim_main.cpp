@@ -6,7 +6,7 @@
 #include "platform/virtual_host.h"
 #include "sim/hayes_modem.h"
 #include "sim/simulated_display.h"
-#include "varo/shell/simulated_port.h"
+#include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
 
 #include <arpa/inet.h>

@@ -5,12 +5,12 @@
 #include "platform/qt/device_opener.h"
 #include "platform/qt/event_loop_host.h"
 #include "varo/commands/function_list.h"
-#include "varo/link/dispatch.h"
+#include "varo/app/dispatch.h"
 #include "varo/shell/modem.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 #include "varo/shell/serial_port.h"
 #include "sim/simulated_device.h"
-#include "varo/shell/simulated_port.h"
+#include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "varo/legacy/legacy_time_settings.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/session_opening.h"
-#include "varo/shell/failure_report.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/failure_report.h"
+#include "varo/core/name_tables.h"
 
 #include <algorithm>
 #include <string>

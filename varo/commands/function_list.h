@@ -3,8 +3,8 @@
 // sends in either display family, and the commands a display type does not offer.
 
 #include "varo/link/session_io.h"
-#include "varo/link/varo_core.h"
-#include "varo/shell/window_fields.h"
+#include "varo/core/varo_core.h"
+#include "varo/core/window_fields.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 // on displays with a schedule, the 40 schedule entries.
 
 #include "varo/link/session_io.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

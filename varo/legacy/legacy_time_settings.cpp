@@ -4,7 +4,7 @@
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
 #include "varo/link/time_settings.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 
 namespace {
 

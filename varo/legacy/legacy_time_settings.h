@@ -3,7 +3,7 @@
 // time record and the 40 schedule entries of 14 bytes.
 
 #include "platform/host.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

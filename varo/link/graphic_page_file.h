@@ -6,7 +6,7 @@
 // types 1 to 5 see the same record as a stream of 6-bit cells, one per
 // character column and pixel row.
 
-#include "varo/shell/settings.h"
+#include "varo/core/settings.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // byte, pausing with the window responsive, BCD conversion, the line speed
 // switch, progress text in the StatusPanel, and the text functions.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // cannot be used, and the summary line.
 
 #include "platform/byte_file.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

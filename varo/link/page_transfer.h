@@ -4,7 +4,7 @@
 // in either direction; the summary line counts the failed blocks.
 
 #include "varo/link/session_io.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // out and in with the session's cancellation, progress text relative to the
 // session's panel origin, and blocks with their checksum and reply.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <functional>

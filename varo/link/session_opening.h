@@ -3,7 +3,7 @@
 // answer, switching to the working speed and announcing the session: the
 // opening that page sessions and command sessions share.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "varo/link/link_primitives.h"
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 
 #include <fstream>
 

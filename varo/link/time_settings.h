@@ -4,7 +4,7 @@
 // or received and shown.
 
 #include "platform/host.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // the serial settings' codes, loaded from and stored into the settings record;
 // accepting them reopens the port and saves the settings.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 #include "varo/shell/startup.h"
 
 #include <array>

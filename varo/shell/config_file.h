@@ -1,7 +1,7 @@
 #pragma once
 // varo's keys in Config.ini.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 // Writes varo's keys from the settings record, creating the file when it is
 // missing; the order fixes the sections and keys of a new file. Write

@@ -2,7 +2,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
-#include "varo/shell/failure_report.h"
+#include "varo/core/failure_report.h"
 
 const std::string kDisplayTableHeader =
     " DISPLAY                    Rows       Char   Refresh   TxtBLK    GraBlk    Sched";

@@ -4,8 +4,8 @@
 // of the display parameter window: its scroll bars, ADD, OK and the double
 // click on a row.
 
-#include "varo/link/varo_core.h"
-#include "varo/shell/window_fields.h"
+#include "varo/core/varo_core.h"
+#include "varo/core/window_fields.h"
 
 #include <array>
 #include <string>

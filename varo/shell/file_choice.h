@@ -3,8 +3,8 @@
 // each button hands its filter list to the open-file dialog and, when a file is
 // chosen, the path becomes its setting and is shown in its caption.
 
-#include "varo/link/varo_core.h"
-#include "varo/shell/window_fields.h"
+#include "varo/core/varo_core.h"
+#include "varo/core/window_fields.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "varo/shell/main_window_commands.h"
 
 #include "varo/shell/communication_settings.h"
-#include "varo/shell/failure_report.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/failure_report.h"
+#include "varo/core/name_tables.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // The settings a running session works with stay as they are while it runs:
 // the captions that change them do nothing then.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 #include "varo/shell/startup.h"
 
 // The captions that step their setting through a name table when clicked.

@@ -2,7 +2,7 @@
 
 #include "platform/number_text.h"
 #include "varo/link/link_primitives.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 #include "varo/shell/serial_port.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/host.h"
 #include "varo/link/session_io.h"
-#include "varo/link/varo_core.h"
-#include "varo/shell/window_fields.h"
+#include "varo/core/varo_core.h"
+#include "varo/core/window_fields.h"
 
 #include <cstdint>
 #include <string>

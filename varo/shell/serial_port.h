@@ -2,7 +2,7 @@
 // Opening the serial port with the settings record, the two line modes, and the
 // texts of the serial library's error codes.
 
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <string>
 

@@ -6,8 +6,8 @@
 #include "varo/shell/communication_settings.h"
 #include "varo/shell/config_file.h"
 #include "varo/shell/display_table.h"
-#include "varo/shell/failure_report.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/failure_report.h"
+#include "varo/core/name_tables.h"
 #include "varo/shell/serial_port.h"
 
 #include <unistd.h>

@@ -2,8 +2,8 @@
 // Start-up and shut-down of varo: the settings record from Config.ini, the
 // serial port, and the contents of the windows; back again at the end.
 
-#include "varo/link/varo_core.h"
-#include "varo/shell/window_fields.h"
+#include "varo/core/varo_core.h"
+#include "varo/core/window_fields.h"
 
 #include <optional>
 #include <string>

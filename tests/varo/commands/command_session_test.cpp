@@ -1,6 +1,6 @@
 #include "tests/varo/link/session_rig.h"
 #include "varo/commands/function_list.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 
 #include <gtest/gtest.h>
 

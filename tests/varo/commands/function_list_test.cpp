@@ -1,5 +1,5 @@
 #include "varo/commands/function_list.h"
-#include "varo/shell/name_tables.h"
+#include "varo/core/name_tables.h"
 
 #include <gtest/gtest.h>
 

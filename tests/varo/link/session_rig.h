@@ -6,7 +6,7 @@
 #include "platform/virtual_host.h"
 #include "sim/simulated_display.h"
 #include "tests/test_support.h"
-#include "varo/link/varo_core.h"
+#include "varo/core/varo_core.h"
 
 #include <unistd.h>
 

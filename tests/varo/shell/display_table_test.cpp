@@ -1,5 +1,5 @@
 #include "tests/varo/shell/shell_rig.h"
-#include "varo/link/dispatch.h"
+#include "varo/app/dispatch.h"
 #include "varo/shell/display_table.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "platform/virtual_host.h"
 #include "sim/hayes_modem.h"
 #include "tests/test_support.h"
-#include "varo/link/dispatch.h"
+#include "varo/app/dispatch.h"
 #include "varo/shell/modem.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,50 @@
+#include "lumo/core/list_file.h"
+
+#include "platform/byte_file.h"
+#include "platform/ini_file.h"
+#include "platform/quoted_item.h"
+
+#include <cstdint>
+
+std::vector<std::string> lineItems(const std::string& line)
+{
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (true) {
+        size_t first = line.find_first_not_of(" \t", start);
+        size_t searchFrom = start;
+        if (first != std::string::npos && line[first] == '"') {
+            size_t close = line.find('"', first + 1);
+            searchFrom = close == std::string::npos ? line.size() : close;
+        }
+        size_t comma = line.find(',', searchFrom);
+        items.push_back(readQuotedItem(std::string_view(line).substr(start, comma - start)));
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
+    }
+}
+
+std::vector<std::string> readListFile(const std::string& path, const std::string& missingMessage, Host& host)
+{
+    std::vector<std::string> lines;
+    if (!fileExists(path) || readLines(path, SIZE_MAX, lines) != 0) {
+        host.messageBox(missingMessage);
+        return {std::string(10, ' ')};
+    }
+    std::vector<std::string> items;
+    for (const std::string& line : lines) {
+        std::vector<std::string> more = lineItems(line);
+        items.insert(items.end(), more.begin(), more.end());
+    }
+    return items;
+}
+
+std::vector<std::string> readCommandList(const std::string& functionListPath, Host& host)
+{
+    return readListFile(functionListPath, "Could not find a help1 file", host);
+}
+
+std::vector<std::string> readHelpList(const std::string& helpPath, Host& host)
+{
+    return readListFile(helpPath, "Could not find a help2 file", host);
+}

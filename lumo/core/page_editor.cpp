@@ -1,0 +1,200 @@
+#include "lumo/core/page_editor.h"
+
+#include "lumo/core/row_centring.h"
+
+#include <algorithm>
+
+namespace {
+
+// A blank at position (from 1) of the span of length cells at begin; the
+// span's last character is lost.
+void insertBlank(std::string& text, size_t begin, size_t length, int position)
+{
+    text.insert(begin + static_cast<size_t>(position - 1), 1, ' ');
+    text.erase(begin + length, 1);
+}
+
+// Removes the character at position; a blank enters at the span's end.
+void removeCharacter(std::string& text, size_t begin, size_t length, int position)
+{
+    text.erase(begin + static_cast<size_t>(position - 1), 1);
+    text.insert(begin + length - 1, 1, ' ');
+}
+
+}  // namespace
+
+int16_t PageEditor::rowLength() const
+{
+    return field_ == CanvasField::commandField ? commandFieldLength : settings_.chars;
+}
+
+void PageEditor::resetLayout(int16_t pagesShown)
+{
+    view.pagesShown = pagesShown;
+    view.slotText.assign(static_cast<size_t>(pagesShown), std::string());
+    view.slotCommand.assign(static_cast<size_t>(pagesShown), std::string());
+    state_ = CanvasState::idle;
+    edit.cursor = 1;
+    edit.fieldLength = pageLength(geometry());
+    redrawPages();
+}
+
+void PageEditor::redrawPages()
+{
+    for (int16_t slot = 0; slot < view.pagesShown; ++slot) {
+        const std::string record =
+            readPageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + slot), host_);
+        view.slotText[static_cast<size_t>(slot)] = recordText(record);
+        view.slotCommand[static_cast<size_t>(slot)] = recordCommand(record);
+    }
+}
+
+void PageEditor::scrollTo(int value)
+{
+    const int lastFirstPage = settings_.maxPages - view.pagesShown + 1;
+    view.firstPage = static_cast<int16_t>(std::max(1, std::min(value + 1, lastFirstPage)));
+    redrawPages();
+}
+
+bool PageEditor::startEditing(const CanvasHit& hit)
+{
+    if (state_ == CanvasState::editing || hit.slot < 0 || hit.slot >= view.pagesShown) return false;
+    state_ = CanvasState::editing;
+    field_ = hit.field;
+    edit.cursor = 1;
+    edit.fieldLength = field_ == CanvasField::commandField ? commandFieldLength : pageLength(geometry());
+    edit.currentSlot = hit.slot;
+    edit.currentText = view.slotText[static_cast<size_t>(hit.slot)];
+    edit.currentCommand = view.slotCommand[static_cast<size_t>(hit.slot)];
+    return true;
+}
+
+void PageEditor::keyPress(int code)
+{
+    if (state_ != CanvasState::editing) return;
+    const bool textArea = field_ == CanvasField::textArea;
+    if (code == enterCode)
+        enter();
+    else if (code == escapeCode)
+        escape();
+    else if (textArea && code == backspaceCode)
+        backspace();
+    else if (textArea && code >= 32 && code <= 255)
+        typeIntoText(static_cast<unsigned char>(code));
+    else if (!textArea && code >= 32 && code <= 127)
+        typeIntoCommand(static_cast<unsigned char>(code));
+}
+
+void PageEditor::keyDown(CursorKey key)
+{
+    if (state_ != CanvasState::editing) return;
+    const int length = rowLength();
+    const int column = (edit.cursor - 1) % length;
+    switch (key) {
+    case CursorKey::up:
+        if (edit.cursor - length >= 1) edit.cursor = static_cast<int16_t>(edit.cursor - length);
+        break;
+    case CursorKey::down:
+        if (edit.cursor + length <= edit.fieldLength) edit.cursor = static_cast<int16_t>(edit.cursor + length);
+        break;
+    case CursorKey::left:
+        if (column != 0) --edit.cursor;
+        break;
+    case CursorKey::right:
+        if (column != length - 1) ++edit.cursor;
+        break;
+    case CursorKey::insert: shiftFields(true); break;
+    case CursorKey::del: shiftFields(false); break;
+    }
+}
+
+const std::string& PageEditor::shownText(int slot) const
+{
+    if (state_ == CanvasState::editing && slot == edit.currentSlot) return edit.currentText;
+    return view.slotText[static_cast<size_t>(slot)];
+}
+
+const std::string& PageEditor::shownCommand(int slot) const
+{
+    if (state_ == CanvasState::editing && slot == edit.currentSlot) return edit.currentCommand;
+    return view.slotCommand[static_cast<size_t>(slot)];
+}
+
+void PageEditor::typeIntoText(unsigned char code)
+{
+    if (flags.greekMode) code = static_cast<unsigned char>(code | 128);
+    const PageGeometry page = geometry();
+    const size_t red = static_cast<size_t>(edit.cursor - 1);
+    if (!page.colour) {
+        edit.currentText[red] = static_cast<char>(code);
+    } else {
+        const size_t green = red + static_cast<size_t>(pageLength(page));
+        const bool inRed = flags.currentColour != 2;
+        const bool inGreen = flags.currentColour != 1;
+        edit.currentText[red] = inRed ? static_cast<char>(code) : ' ';
+        edit.currentText[green] = inGreen ? static_cast<char>(code) : ' ';
+    }
+    nextCell();
+}
+
+void PageEditor::typeIntoCommand(unsigned char code)
+{
+    edit.currentCommand[static_cast<size_t>(edit.cursor - 1)] = static_cast<char>(code);
+    nextCell();
+    host_.beep();
+}
+
+void PageEditor::backspace()
+{
+    const PageGeometry page = geometry();
+    const size_t cell = static_cast<size_t>(edit.cursor - 1);
+    edit.currentText[cell] = ' ';
+    if (page.colour) edit.currentText[cell + static_cast<size_t>(pageLength(page))] = ' ';
+    edit.cursor = static_cast<int16_t>(edit.cursor > 1 ? edit.cursor - 1 : edit.fieldLength);
+}
+
+void PageEditor::enter()
+{
+    if (flags.centreMode && field_ == CanvasField::textArea)
+        edit.currentText = centreRows(edit.currentText, geometry());
+    writeEditedPage();
+    state_ = CanvasState::idle;
+}
+
+void PageEditor::writeEditedPage()
+{
+    view.slotText[static_cast<size_t>(edit.currentSlot)] = edit.currentText;
+    view.slotCommand[static_cast<size_t>(edit.currentSlot)] = edit.currentCommand;
+    edit.recordBuffer = edit.currentText + edit.currentCommand;
+    writePageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + edit.currentSlot),
+                    edit.recordBuffer, host_);
+}
+
+void PageEditor::escape()
+{
+    state_ = CanvasState::idle;
+    redrawPages();
+}
+
+void PageEditor::shiftFields(bool insert)
+{
+    auto shift = [&](std::string& text, size_t begin, size_t length) {
+        if (insert)
+            insertBlank(text, begin, length, edit.cursor);
+        else
+            removeCharacter(text, begin, length, edit.cursor);
+    };
+    if (field_ == CanvasField::commandField) {
+        shift(edit.currentCommand, 0, commandFieldLength);
+        return;
+    }
+    const PageGeometry page = geometry();
+    const size_t length = static_cast<size_t>(pageLength(page));
+    shift(edit.currentText, 0, length);
+    if (page.colour) shift(edit.currentText, length, length);
+}
+
+void PageEditor::nextCell()
+{
+    edit.cursor = static_cast<int16_t>(edit.cursor < edit.fieldLength ? edit.cursor + 1 : 1);
+}

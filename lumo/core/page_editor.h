@@ -1,0 +1,90 @@
+#pragma once
+// The editing canvas without its window: which pages the slots show, the
+// editing state, and what every key does to the page being edited.
+
+#include "lumo/core/canvas_layout.h"
+#include "lumo/core/editor_settings.h"
+#include "lumo/core/page_buffer.h"
+#include "platform/host.h"
+
+#include <cstdint>
+#include <string>
+
+// The editor's switches that steer the editing.
+struct EditorFlags {
+    bool helpMode = false;      // a click on a command field opens the command list
+    bool centreMode = false;    // Enter centres the rows of the text area
+    bool greekMode = false;     // typed characters get bit 7 set
+    int16_t currentColour = 1;  // colour displays: 1 red, 2 green, 3 yellow
+};
+
+enum class CanvasState { idle, editing };
+
+// Keys that move the cursor or shift the field.
+enum class CursorKey { up, down, left, right, insert, del };
+
+// Character codes of the keys that end or change the editing.
+constexpr int backspaceCode = 8;
+constexpr int enterCode = 13;
+constexpr int escapeCode = 27;
+
+class PageEditor {
+public:
+    PageEditor(const EditorSettings& settings, Host& host) : settings_(settings), host_(host) {}
+
+    PageView view;
+    EditState edit;
+    EditorFlags flags;
+
+    CanvasState state() const { return state_; }
+    CanvasField field() const { return field_; }
+
+    // Characters per row of the edited field: chars, or 16 for the command field.
+    int16_t rowLength() const;
+
+    // After a change of layout or geometry: pagesShown slots, idle, cursor 1,
+    // fieldLength pageLength, every slot read again.
+    void resetLayout(int16_t pagesShown);
+
+    // Reads every slot from the text page file.
+    void redrawPages();
+
+    // The page scroll bar: firstPage := value + 1, at most maxPages - pagesShown + 1
+    // and at least 1; every slot read again.
+    void scrollTo(int value);
+
+    // A press on a slot's field while idle starts editing it: the working copies
+    // are the slot's pages, the cursor on the first cell. False while editing.
+    bool startEditing(const CanvasHit& hit);
+
+    // A character code typed while editing (ignored while idle): 32 to 255 into
+    // the text area, 32 to 127 into the command field (with a beep), Backspace
+    // in the text area, Enter, Escape. Other codes are ignored.
+    void keyPress(int code);
+
+    // A cursor key while editing (ignored while idle).
+    void keyDown(CursorKey key);
+
+    // What a slot shows: the working copies while it is edited, else the file's page.
+    const std::string& shownText(int slot) const;
+    const std::string& shownCommand(int slot) const;
+
+    // Copies the working copies into the edited slot and writes its page; the
+    // editing goes on.
+    void writeEditedPage();
+
+private:
+    PageGeometry geometry() const { return pageGeometry(settings_); }
+    void typeIntoText(unsigned char code);
+    void typeIntoCommand(unsigned char code);
+    void backspace();
+    void enter();
+    void escape();
+    void shiftFields(bool insert);
+    void nextCell();
+
+    const EditorSettings& settings_;
+    Host& host_;
+    CanvasState state_ = CanvasState::idle;
+    CanvasField field_ = CanvasField::textArea;
+};

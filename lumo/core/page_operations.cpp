@@ -1,0 +1,214 @@
+#include "lumo/core/page_operations.h"
+
+#include "lumo/core/file_error.h"
+#include "lumo/core/page_record_file.h"
+#include "platform/atomic_file.h"
+#include "platform/ini_file.h"
+#include "platform/number_text.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+const char* const makeTextFileWarning =
+    "This command creates a new text file. WARNING if the file exist, will be substituite. Choose OK to continue ";
+
+// Shows the failure of a file step; true when there was none.
+bool succeeded(Host& host, int error)
+{
+    if (error != 0) host.messageBox(fileErrorMessage(error));
+    return error == 0;
+}
+
+bool isPage(int16_t page, int16_t maxPages)
+{
+    return page >= 1 && page <= maxPages;
+}
+
+int16_t askOperationPage(EditorCore& core, const std::string& title)
+{
+    const int16_t maxPages = core.settings.maxPages;
+    return askPageNumber(core.host, pageNumberPrompt(maxPages), title, maxPages);
+}
+
+// Writes record from as record to.
+bool copyRecord(PageRecordFile& file, int16_t from, int16_t to, Host& host)
+{
+    std::string record;
+    int error = file.read(from, record);
+    if (error == 0) error = file.write(to, record);
+    return succeeded(host, error);
+}
+
+// Blanks either the text area or the command field of page.
+void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
+{
+    PageRecordFile file(pageGeometry(core.settings));
+    std::string record;
+    if (!succeeded(core.host, file.open(core.settings.textPath)) || !succeeded(core.host, file.read(page, record)))
+        return;
+    const size_t textLength = record.size() - commandFieldLength;
+    if (textArea)
+        record.replace(0, textLength, textLength, ' ');
+    else
+        record.replace(textLength, commandFieldLength, commandFieldLength, ' ');
+    succeeded(core.host, file.write(page, record));
+}
+
+void removePage(EditorCore& core, int16_t page)
+{
+    PageRecordFile file(pageGeometry(core.settings));
+    const int16_t maxPages = core.settings.maxPages;
+    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
+    for (int16_t k = page; k < maxPages; ++k)
+        if (!copyRecord(file, static_cast<int16_t>(k + 1), k, core.host)) return;
+    succeeded(core.host, file.write(maxPages, file.blankRecord()));
+}
+
+void insertBlankPage(EditorCore& core, int16_t page)
+{
+    PageRecordFile file(pageGeometry(core.settings));
+    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
+    for (int16_t k = core.settings.maxPages; k > page; --k)
+        if (!copyRecord(file, static_cast<int16_t>(k - 1), k, core.host)) return;
+    succeeded(core.host, file.write(page, file.blankRecord()));
+}
+
+void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destination)
+{
+    PageRecordFile file(pageGeometry(core.settings));
+    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
+    for (int16_t k = 0; k <= end - start; ++k)
+        if (!copyRecord(file, static_cast<int16_t>(start + k), static_cast<int16_t>(destination + k), core.host))
+            return;
+}
+
+void blankRecords(EditorCore& core, int16_t start, int16_t end)
+{
+    PageRecordFile file(pageGeometry(core.settings));
+    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
+    for (int16_t page = start; page <= end; ++page)
+        if (!succeeded(core.host, file.write(page, file.blankRecord()))) return;
+}
+
+// The new content of the file: maxPages blank records, then the bytes the old
+// file holds beyond them.
+void writeBlankFile(EditorCore& core)
+{
+    const std::string& path = core.settings.textPath;
+    const PageGeometry geometry = pageGeometry(core.settings);
+    const int64_t blankLength = static_cast<int64_t>(geometry.maxPages) * recordLength(geometry);
+    std::string tail;
+    int64_t oldLength = 0;
+    if (fileExists(path)) {
+        int error = fileLength(path, oldLength);
+        if (error == 0 && oldLength > blankLength)
+            error = readBytesAt(path, blankLength, static_cast<size_t>(oldLength - blankLength), tail);
+        if (!succeeded(core.host, error)) return;
+    }
+    succeeded(core.host, writeFileAtomically(path, std::string(static_cast<size_t>(blankLength), ' ') + tail));
+}
+
+}  // namespace
+
+std::string pageNumberPrompt(int16_t maxPages)
+{
+    return "Enter a value from 1 to " + std::to_string(maxPages);
+}
+
+int16_t askPageNumber(Host& host, const std::string& prompt, const std::string& title, int16_t maxPages)
+{
+    for (;;) {
+        const std::optional<std::string> answer = host.inputBox(prompt, title, "1");
+        const long long number = answer ? leadingNumber(*answer) : 0;
+        if (number == 0) return 0;
+        if (number >= 1 && number <= maxPages) return static_cast<int16_t>(number);
+    }
+}
+
+void deletePage(EditorCore& core)
+{
+    const int16_t page = askOperationPage(core, "Delete page");
+    if (page == 0) return;
+    clearRecordPart(core, page, true);
+    core.canvas.redrawPages();
+}
+
+void deleteCommandPage(EditorCore& core)
+{
+    const int16_t page = askOperationPage(core, "Delete a command page");
+    if (page == 0) return;
+    clearRecordPart(core, page, false);
+    core.canvas.redrawPages();
+}
+
+// Erasing or inserting a page moves every page after it, so the slots are read
+// again wherever the page lies: slots left showing moved pages would write
+// their stale copies back over other pages when edited.
+void erasePage(EditorCore& core)
+{
+    const int16_t page = askOperationPage(core, "ERASE PAGE ");
+    if (page == 0) return;
+    removePage(core, page);
+    core.canvas.redrawPages();
+}
+
+void insertPage(EditorCore& core)
+{
+    const int16_t page = askOperationPage(core, "Insert text.page");
+    if (page == 0) return;
+    insertBlankPage(core, page);
+    core.canvas.redrawPages();
+}
+
+void goToPage(EditorCore& core)
+{
+    const int16_t page = askOperationPage(core, "Go to text.page N.");
+    if (page == 0) return;
+    core.canvas.scrollTo(page - 1);
+}
+
+void copyBlock(EditorCore& core, int16_t start, int16_t end, int16_t destination)
+{
+    const int16_t maxPages = core.settings.maxPages;
+    if (!isPage(start, maxPages) || !isPage(end, maxPages) || !isPage(destination, maxPages)) return;
+    if (end < start) std::swap(start, end);
+    if (start <= destination && destination <= end) return;
+    copyRecords(core, start, end, destination);
+    core.canvas.redrawPages();
+}
+
+void eraseBlock(EditorCore& core, int16_t start, int16_t end)
+{
+    const int16_t maxPages = core.settings.maxPages;
+    if (!isPage(start, maxPages) || !isPage(end, maxPages)) return;
+    if (end < start) std::swap(start, end);
+    blankRecords(core, start, end);
+    core.canvas.redrawPages();
+}
+
+void makeTextFile(EditorCore& core)
+{
+    if (!core.dialogs.okCancelWarning(makeTextFileWarning, "Create text file")) return;
+    const std::optional<std::string> name = core.host.inputBox(" ", "File name", ".img");
+    if (!name || name->empty()) return;
+    core.settings.textPath = *name;
+    writeBlankFile(core);
+    core.canvas.redrawPages();
+}
+
+BlockDialogText blockDialogText(BlockOperation operation, int16_t maxPages)
+{
+    switch (operation) {
+    case BlockOperation::copy: return {"Copy a block of pages", pageNumberPrompt(maxPages), true};
+    case BlockOperation::erase: return {"Erase a block of pages", pageNumberPrompt(maxPages), false};
+    case BlockOperation::print: break;
+    }
+    return {"Print pages", "Insert a value from 1 to  " + std::to_string(maxPages), false};
+}
+
+int16_t blockFieldNumber(const std::string& text)
+{
+    return toInt16(leadingNumber(text)).value_or(0);
+}

@@ -1,0 +1,294 @@
+#include "lumo/windows/editor_window.h"
+
+#include "lumo/windows/block_dialog.h"
+#include "lumo/core/choose_file.h"
+#include "lumo/windows/clickable_widget.h"
+#include "lumo/windows/command_list_widget.h"
+#include "lumo/windows/display_select_dialog.h"
+#include "lumo/windows/page_canvas_widget.h"
+#include "lumo/core/page_operations.h"
+#include "lumo/windows/popup_list_widget.h"
+#include "lumo/windows/schedule_grid_widget.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(parent), core_(core)
+{
+    setObjectName("lumoMain");
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+    sideLayout_ = new QVBoxLayout;
+    centreLayout_ = new QVBoxLayout;
+    columns->addLayout(sideLayout_);
+    columns->addLayout(centreLayout_);
+    setCentralWidget(central);
+    buildCentreColumn();
+    buildSideColumn();
+    connectPageOperations();
+    connect(canvas_, &PageCanvasWidget::stateChanged, this, &EditorWindow::updateSideControls);
+    connect(canvas_, &PageCanvasWidget::stateChanged, commandList_, &CommandListWidget::followCanvas);
+    connect(commandList_, &CommandListWidget::editingChanged, this, [this] {
+        canvas_->update();
+        updateSideControls();
+    });
+    connect(commandList_, &CommandListWidget::valueDialogCancelled, pageScrollBar_,
+            [this] { pageScrollBar_->setFocus(); });
+    showDisplay();
+    canvas_->relayout();
+}
+
+void EditorWindow::buildSideColumn()
+{
+    displayLabel_ = new ClickableLabel(this);
+    displayLabel_->setObjectName("displayLabel");
+    colourLabel_ = new QLabel(this);
+    colourLabel_->setObjectName("colourLabel");
+    sideLayout_->addWidget(displayLabel_);
+    sideLayout_->addWidget(colourLabel_);
+    sideControls_.push_back(displayLabel_);
+    displaySelect_ = new DisplaySelectDialog(core_, this);
+    connect(displayLabel_, &ClickableLabel::clicked, displaySelect_, &DisplaySelectDialog::openWindow);
+    connect(displaySelect_, &QDialog::accepted, this, &EditorWindow::applyDisplaySelect);
+
+    connect(addButton("Info", "infoButton"), &QPushButton::clicked, this,
+            [this] { core_.dialogs.titledMessageBox(infoBoxText(core_.settings), "INFO BOX"); });
+    connect(addButton("?", "helpListButton"), &QPushButton::clicked, helpList_, &PopupList::popUp);
+    EditorFlags& flags = core_.canvas.flags;
+    addToggle("helpModeButton", flags.helpMode, "Help Off", "Help On", true);
+    for (auto [caption, name] : {std::pair{"Delete Page", "deletePageButton"},
+                                 {"Del Co. Page", "deleteCommandPageButton"},
+                                 {"Insert Page", "insertPageButton"},
+                                 {"Erase Page", "erasePageButton"},
+                                 {"Copy Block", "copyBlockButton"},
+                                 {"Delete Block", "deleteBlockButton"},
+                                 {"Go to page #", "goToPageButton"},
+                                 {"Make text file", "makeTextFileButton"},
+                                 {"Print", "printButton"}})
+        addButton(caption, name);
+    // The editing switches stay usable while a page is edited.
+    addToggle("centreModeButton", flags.centreMode, "Normal", "Center", false);
+    addToggle("languageButton", flags.greekMode, "English", "Greek", false);
+    addButton("Timer", "timerButton");
+    connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
+
+    auto* options = new QHBoxLayout;
+    const char* optionCaptions[3] = {"R", "G", "Y"};
+    const char* optionNames[3] = {"redOption", "greenOption", "yellowOption"};
+    for (int i = 0; i < 3; ++i) {
+        colourOptions_[i] = new QRadioButton(optionCaptions[i], this);
+        colourOptions_[i]->setObjectName(optionNames[i]);
+        colourOptions_[i]->setFocusPolicy(Qt::NoFocus);
+        options->addWidget(colourOptions_[i]);
+        connect(colourOptions_[i], &QRadioButton::clicked, this, [this, i] {
+            core_.canvas.flags.currentColour = static_cast<int16_t>(i + 1);
+            canvas_->setFocus();
+        });
+    }
+    sideLayout_->addLayout(options);
+    sideLayout_->addStretch();
+}
+
+void EditorWindow::buildCentreColumn()
+{
+    auto* canvasRow = new QHBoxLayout;
+    canvas_ = new PageCanvasWidget(core_, this);
+    canvas_->setObjectName("canvas");
+    canvasRow->addWidget(canvas_);
+    commandList_ = new CommandListWidget(core_, this);
+    commandList_->setObjectName("commandList");
+    commandList_->hide();
+    canvasRow->addWidget(commandList_);
+    helpList_ = new PopupList(this);
+    helpList_->setObjectName("helpList");
+    helpList_->hide();
+    canvasRow->addWidget(helpList_);
+    centreLayout_->addLayout(canvasRow);
+
+    pageScrollBar_ = new QScrollBar(Qt::Horizontal, this);
+    pageScrollBar_->setObjectName("pageScrollBar");
+    pageScrollBar_->setSingleStep(1);
+    pageScrollBar_->setPageStep(10);
+    centreLayout_->addWidget(pageScrollBar_);
+    sideControls_.push_back(pageScrollBar_);
+    connect(pageScrollBar_, &QScrollBar::valueChanged, this, [this](int value) {
+        core_.canvas.scrollTo(value);
+        canvas_->update();
+    });
+
+    textPathLabel_ = addPathLabel("textPathLabel");
+    schedPathLabel_ = addPathLabel("schedPathLabel");
+    connect(textPathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseTextFile);
+    connect(schedPathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseScheduleFile);
+    centreLayout_->addStretch();
+}
+
+void EditorWindow::addToggle(const char* name, bool& flag, const char* offCaption, const char* onCaption,
+                             bool sideControl)
+{
+    QPushButton* button = addButton(offCaption, name, sideControl);
+    connect(button, &QPushButton::clicked, this, [this, button, &flag, offCaption, onCaption] {
+        flag = !flag;
+        button->setText(flag ? onCaption : offCaption);
+        canvas_->setFocus();
+    });
+}
+
+QPushButton* EditorWindow::addButton(const char* caption, const char* name, bool sideControl)
+{
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    sideLayout_->addWidget(button);
+    if (sideControl)
+        sideControls_.push_back(button);
+    else
+        button->setFocusPolicy(Qt::NoFocus);  // the focus stays on the canvas
+    return button;
+}
+
+ClickableLabel* EditorWindow::addPathLabel(const char* name)
+{
+    auto* label = new ClickableLabel(this);
+    label->setObjectName(name);
+    centreLayout_->addWidget(label);
+    sideControls_.push_back(label);
+    return label;
+}
+
+void EditorWindow::showDisplay()
+{
+    const EditorSettings& settings = core_.settings;
+    const QString caption = qText(displayCaption(settings));
+    setWindowTitle(caption);
+    displayLabel_->setText(caption);
+    const bool colour = settings.colour != 0;
+    colourLabel_->setText(colour ? "COLOR" : "MONO");
+    for (QRadioButton* option : colourOptions_) option->setEnabled(colour);
+    if (colour) {
+        colourOptions_[0]->setChecked(true);
+        core_.canvas.flags.currentColour = 1;
+    }
+    fillList(*commandList_, core_.commandList);
+    fillList(*helpList_, core_.helpList);
+    textPathLabel_->setText(qText(settings.textPath));
+    schedPathLabel_->setText(qText(settings.schedPath));
+    pageScrollBar_->setRange(0, settings.maxPages - 1);
+}
+
+void EditorWindow::applyDisplaySelect()
+{
+    reloadLists(core_);
+    showDisplay();
+    canvas_->relayout();
+    raise();
+    activateWindow();
+}
+
+void EditorWindow::updateSideControls()
+{
+    const bool idle = core_.canvas.state() == CanvasState::idle;
+    for (QWidget* control : sideControls_) control->setEnabled(idle);
+}
+
+void EditorWindow::chooseTextFile()
+{
+    const std::string chosen = chooseFile(FileKind::text, core_.dialogs);
+    if (chosen.empty()) return;
+    core_.settings.textPath = chosen;
+    core_.canvas.redrawPages();
+    canvas_->update();
+    textPathLabel_->setText(qText(chosen));
+}
+
+void EditorWindow::chooseScheduleFile()
+{
+    const std::string chosen = chooseFile(FileKind::schedule, core_.dialogs);
+    if (chosen.empty()) return;
+    core_.settings.schedPath = chosen;
+    schedPathLabel_->setText(qText(chosen));
+}
+
+void EditorWindow::exitEditor()
+{
+    writeEditorConfig(core_.settings);
+    close();
+}
+
+void EditorWindow::connectPageOperations()
+{
+    blockDialog_ = new BlockDialog(core_, centralWidget());
+    scheduleGrid_ = new ScheduleGridWidget(core_, centralWidget());
+    auto onPages = [this](void (*operation)(EditorCore&)) {
+        return [this, operation] {
+            operation(core_);
+            canvas_->update();
+        };
+    };
+    auto onBlock = [this](BlockOperation operation) {
+        return [this, operation] {
+            setPanelOpen(true);
+            blockDialog_->openFor(operation, panelCorner());
+        };
+    };
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"deletePageButton", onPages(deletePage)},
+        {"deleteCommandPageButton", onPages(deleteCommandPage)},
+        {"erasePageButton", onPages(erasePage)},
+        {"insertPageButton", onPages(insertPage)},
+        {"goToPageButton",
+         [this] {
+             goToPage(core_);
+             pageScrollBar_->setValue(core_.canvas.view.firstPage - 1);
+             canvas_->update();
+         }},
+        {"makeTextFileButton",
+         [this] {
+             makeTextFile(core_);
+             textPathLabel_->setText(qText(core_.settings.textPath));
+             canvas_->update();
+         }},
+        {"copyBlockButton", onBlock(BlockOperation::copy)},
+        {"deleteBlockButton", onBlock(BlockOperation::erase)},
+        {"printButton", onBlock(BlockOperation::print)},
+        {"timerButton",
+         [this] {
+             setPanelOpen(true);
+             scheduleGrid_->openPanel(panelCorner());
+         }},
+    };
+    for (const auto& [name, action] : actions)
+        connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, action);
+    connect(blockDialog_, &BlockDialog::closed, this, [this] {
+        setPanelOpen(false);
+        core_.canvas.redrawPages();
+        canvas_->update();
+    });
+    connect(scheduleGrid_, &ScheduleGridWidget::closed, this, [this] { setPanelOpen(false); });
+    connect(scheduleGrid_, &ScheduleGridWidget::schedulePathChanged, this,
+            [this] { schedPathLabel_->setText(qText(core_.settings.schedPath)); });
+}
+
+void EditorWindow::setPanelOpen(bool open)
+{
+    canvas_->setEnabled(!open);
+    for (QWidget* control : sideControls_) control->setEnabled(!open);
+}
+
+QPoint EditorWindow::panelCorner() const
+{
+    return canvas_->mapTo(centralWidget(), QPoint(8, 8));
+}

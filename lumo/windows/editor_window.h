@@ -1,0 +1,70 @@
+#pragma once
+// The editor's main window: the side buttons and labels, the canvas with its
+// page scroll bar and path labels, the command list and the help list.
+
+#include "lumo/core/editor_core.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class BlockDialog;
+class ClickableLabel;
+class CommandListWidget;
+class DisplaySelectDialog;
+class PageCanvasWidget;
+class PopupList;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class QVBoxLayout;
+class ScheduleGridWidget;
+
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // The core has been started (startEditor); the window shows its state.
+    explicit EditorWindow(EditorCore& core, QWidget* parent = nullptr);
+
+    PageCanvasWidget* canvas() const { return canvas_; }
+    DisplaySelectDialog* displaySelect() const { return displaySelect_; }
+
+private:
+    void buildSideColumn();
+    void buildCentreColumn();
+    // A side button; a side control unless it is one of the editing switches.
+    QPushButton* addButton(const char* caption, const char* name, bool sideControl = true);
+    // A button that switches flag and names its new state.
+    void addToggle(const char* name, bool& flag, const char* offCaption, const char* onCaption, bool sideControl);
+    ClickableLabel* addPathLabel(const char* name);
+    void showDisplay();
+    void applyDisplaySelect();
+    void updateSideControls();
+    void chooseTextFile();
+    void chooseScheduleFile();
+    void exitEditor();
+    // The page operation buttons, the block dialog and the "Timer" panel.
+    void connectPageOperations();
+    // While a panel is open over the canvas, the canvas and the side controls are disabled.
+    void setPanelOpen(bool open);
+    // Where a panel over the canvas has its top-left corner.
+    QPoint panelCorner() const;
+
+    EditorCore& core_;
+    PageCanvasWidget* canvas_;
+    DisplaySelectDialog* displaySelect_;
+    ClickableLabel* displayLabel_;
+    QLabel* colourLabel_;
+    ClickableLabel* textPathLabel_;
+    ClickableLabel* schedPathLabel_;
+    QScrollBar* pageScrollBar_;
+    QRadioButton* colourOptions_[3];
+    CommandListWidget* commandList_;
+    PopupList* helpList_;
+    QVBoxLayout* sideLayout_;
+    QVBoxLayout* centreLayout_;
+    std::vector<QWidget*> sideControls_;  // disabled while a page is edited
+    BlockDialog* blockDialog_;
+    ScheduleGridWidget* scheduleGrid_;
+};

@@ -1,0 +1,19 @@
+#include "lumo/core/editor_core.h"
+#include "lumo/windows/editor_window.h"
+#include "lumo/windows/standard_dialog.h"
+#include "platform/qt/widget_host.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    WidgetHost host;
+    StandardDialogs dialogs;
+    EditorCore core(host, dialogs);
+    startEditor(core, QDir::currentPath().toStdString());
+    EditorWindow window(core);
+    window.show();
+    return app.exec();
+}

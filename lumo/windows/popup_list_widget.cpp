@@ -1,0 +1,32 @@
+#include "lumo/windows/popup_list_widget.h"
+
+#include <QKeyEvent>
+
+void PopupList::popUp()
+{
+    show();
+    raise();
+    setFocus();
+}
+
+void PopupList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        hide();
+    else
+        QListWidget::keyPressEvent(event);
+}
+
+void PopupList::focusOutEvent(QFocusEvent* event)
+{
+    QListWidget::focusOutEvent(event);
+    hide();
+}
+
+void fillList(QListWidget& list, const std::vector<std::string>& items)
+{
+    list.clear();
+    for (const std::string& item : items)
+        list.addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
+    list.setCurrentRow(0);
+}

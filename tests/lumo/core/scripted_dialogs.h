@@ -1,0 +1,42 @@
+#pragma once
+// Editor dialogs for tests: open-file dialogs answered from a script, titled
+// message boxes recorded, warnings answered from a script.
+
+#include "lumo/core/editor_dialogs.h"
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+class ScriptedDialogs : public EditorDialogs {
+public:
+    std::string openFileName(const OpenFileRequest& request) override
+    {
+        requests.push_back(request);
+        if (fileAnswers.empty()) return "";
+        std::string answer = fileAnswers.front();
+        fileAnswers.pop_front();
+        return answer;
+    }
+
+    void titledMessageBox(const std::string& text, const std::string& title) override
+    {
+        boxes.emplace_back(text, title);
+    }
+
+    bool okCancelWarning(const std::string& text, const std::string& title) override
+    {
+        warnings.emplace_back(text, title);
+        if (warningAnswers.empty()) return false;
+        bool answer = warningAnswers.front();
+        warningAnswers.pop_front();
+        return answer;
+    }
+
+    std::deque<std::string> fileAnswers;  // "" cancels the dialog
+    std::deque<bool> warningAnswers;      // true: OK, false (or none left): Cancel
+    std::vector<OpenFileRequest> requests;
+    std::vector<std::pair<std::string, std::string>> boxes;     // text, title
+    std::vector<std::pair<std::string, std::string>> warnings;  // text, title
+};

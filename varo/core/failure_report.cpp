@@ -1,0 +1,18 @@
+#include "varo/core/failure_report.h"
+
+#include "platform/number_text.h"
+
+void reportFailure(VaroCore& core, int number)
+{
+    core.host.messageBox("Error " + std::to_string(number) + " occurred");
+}
+
+bool assignNumber(VaroCore& core, int16_t& field, long long value)
+{
+    if (auto fitting = toInt16(value)) {
+        field = *fitting;
+        return true;
+    }
+    reportFailure(core, failure::kOverflow);
+    return false;
+}

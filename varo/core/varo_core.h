@@ -1,0 +1,36 @@
+#pragma once
+// What every part of varo works on: the settings record, the StatusPanel and
+// the session fields, with the serial library and the host they reach the
+// outside world through.
+
+#include "platform/host.h"
+#include "platform/serial/serial_library.h"
+#include "varo/core/status_panel.h"
+#include "varo/core/settings.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+// Fields of the main window that the sessions share.
+struct SessionFields {
+    int16_t panelRow = 0;
+    int16_t panelCol = 0;
+    int16_t errorCount = 0;
+    std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
+    std::array<std::string, 41> scheduleLines;   // rows of the schedule file
+    bool sessionRunning = false;                 // a second session must not start inside the first
+    // Escape, closing the window or Ctrl-C stops the running session; set from a signal handler too.
+    std::atomic<bool> cancelRequested{false};
+};
+
+struct VaroCore {
+    VaroCore(SerialLibrary& serial, Host& hostServices) : sio(serial), host(hostServices) {}
+
+    Settings settings;
+    StatusPanel panel;
+    SessionFields session;
+    SerialLibrary& sio;
+    Host& host;
+};
