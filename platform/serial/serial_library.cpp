@@ -1,5 +1,34 @@
 #include "platform/serial/serial_library.h"
 
+namespace {
+
+struct ErrorText {
+    sio::Error code;
+    const char* text;
+};
+
+constexpr ErrorText kErrorTexts[] = {
+    {sio::kInvalidPort, "Invalid COM port name"},
+    {sio::kAlreadyOpen, "COM port already open"},
+    {sio::kCannotOpen, "Cannot open COM port"},
+    {sio::kNoMemory, "Unable to allocate memory"},
+    {sio::kBadDefaults, "Error in default parameters"},
+    {sio::kHardwareNotPresent, "Hardware not present"},
+    {sio::kUnsupportedByteSize, "Unsupported byte size"},
+    {sio::kUnsupportedBaud, "Unsupported baud rate"},
+    {sio::kNoData, "No data"},
+    {sio::kBadParameter, "Parameter out of range"},
+};
+
+}  // namespace
+
+std::string sio::errorText(int code)
+{
+    for (const ErrorText& entry : kErrorTexts)
+        if (entry.code == code) return entry.text;
+    return "Error code " + std::to_string(code);
+}
+
 SerialLibrary::SerialLibrary(Opener opener) : opener_(std::move(opener)) {}
 
 void SerialLibrary::setDevice(int port, const std::string& device)

@@ -9,14 +9,24 @@
 #include <string>
 
 namespace sio {
-constexpr int kInvalidPort = -1;
-constexpr int kAlreadyOpen = -2;
-constexpr int kCannotOpen = -3;
-constexpr int kHardwareNotPresent = -10;
-constexpr int kUnsupportedBaud = -12;
-constexpr int kNoData = -100;
-constexpr int kBadParameter = -101;
-constexpr int kSystemError = -103;  // the text comes from SioWinError
+// The library's results below 0.
+enum Error : int {
+    kInvalidPort = -1,
+    kAlreadyOpen = -2,
+    kCannotOpen = -3,
+    kNoMemory = -4,
+    kBadDefaults = -5,
+    kHardwareNotPresent = -10,
+    kUnsupportedByteSize = -11,
+    kUnsupportedBaud = -12,
+    kNoData = -100,
+    kBadParameter = -101,
+    kSystemError = -103,  // the text comes from SioWinError
+};
+
+// The text of an error code: "Cannot open COM port" for kCannotOpen, "Error
+// code N" for a code without a text. kSystemError's own text is SioWinError's.
+std::string errorText(int code);
 
 constexpr int kPortCount = 4;
 // Line speeds of the speed codes 0 to 7.

@@ -3,14 +3,10 @@
 #include "varo/legacy/legacy_page_transfer.h"
 #include "varo/link/page_transfer.h"
 #include "varo/core/failure_report.h"
-#include "varo/shell/startup.h"
+#include "varo/core/gather_fields.h"
+#include "varo/core/setting_codes.h"
 
 #include <array>
-
-bool isFirstFamily(int16_t dispNum)
-{
-    return dispNum >= 1 && dispNum <= 5;
-}
 
 SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t rtfun)
 {

@@ -14,9 +14,6 @@
 // rtfun 1 transmits, 2 receives.
 SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t rtfun);
 
-// Types 1 to 5 speak the family of varop_2r; every other type the legacy family.
-bool isFirstFamily(int16_t dispNum);
-
 // The type code of a display and a flag digit: three digits, "011" for a
 // monochrome display of 96 x 16 pixels without multiplexing.
 std::string select_display(int16_t npixor, int16_t npixver, const std::string& ctipo, int16_t mplex);

@@ -1,6 +1,6 @@
 #include "varo/app/simulated_port.h"
 
-#include "varo/app/dispatch.h"
+#include "varo/core/setting_codes.h"
 
 SimulatedGeometry simulatedGeometry(const Settings& s)
 {

@@ -1,8 +1,8 @@
 #include "varo/commands/function_list.h"
 
 #include "varo/commands/command_session.h"
-#include "varo/app/dispatch.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "varo/link/link_primitives.h"
 #include "varo/link/page_sections.h"
 #include "varo/link/session_opening.h"
-#include "varo/shell/serial_port.h"
+#include "varo/link/serial_error.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "varo/shell/serial_port.h"
 
 #include "platform/serial/port_devices.h"
+#include "varo/core/setting_codes.h"
 #include "varo/link/link_primitives.h"
+#include "varo/link/serial_error.h"
 
 void openSerialPort(VaroCore& core)
 {
@@ -16,7 +18,7 @@ void openSerialPort(VaroCore& core)
     printAt(core, "COM" + std::to_string(port + 1) + " reset", 5, 1);
     core.sio.SioDTR(port, 'S');
     core.sio.SioRTS(port, 'S');
-    core.sio.SioFlow(port, core.settings.CommSystem == 2 ? 'H' : 'N');
+    core.sio.SioFlow(port, core.settings.CommSystem == kModemLine ? 'H' : 'N');
     core.sio.SioParms(port, 0, 1, 8);
 }
 
@@ -42,31 +44,6 @@ void setDirectLineMode(VaroCore& core)
 void setModemLineMode(VaroCore& core)
 {
     setLineMode(core, 'S', 'H');
-}
-
-std::string serialErrorText(VaroCore& core, int code)
-{
-    switch (code) {
-    case -1: return "Invalid COM port name";
-    case -2: return "COM port already open";
-    case -3: return "Cannot open COM port";
-    case -4: return "Unable to allocate memory";
-    case -5: return "Error in default parameters";
-    case -10: return "Hardware not present";
-    case -11: return "Unsupported byte size";
-    case -12: return "Unsupported baud rate";
-    case -100: return "No data";
-    case -101: return "Parameter out of range";
-    case -103:
-        core.settings.SerialErrorText = core.sio.SioWinError(kSerialErrorTextSize);
-        return core.settings.SerialErrorText;
-    default: return "Error code " + std::to_string(code);
-    }
-}
-
-void showSerialError(VaroCore& core, int code)
-{
-    printAt(core, serialErrorText(core, code), 5, 1);
 }
 
 void loadPortDevices(VaroCore& core)

@@ -2,6 +2,7 @@
 // Start-up and shut-down of varo: the settings record from Config.ini, the
 // serial port, and the contents of the windows; back again at the end.
 
+#include "varo/core/gather_fields.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
 
@@ -23,9 +24,6 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir);
 // the lines dropped; on any other the modem controls shown with the telephone
 // number, the buttons enabled and the lines raised for the modem.
 void applyCommSystem(VaroCore& core, MainWindowFields& fields);
-
-// Copies the main window's entry fields into the settings record.
-void gatherWindowFields(VaroCore& core, MainWindowFields& fields);
 
 // Gathers the fields, saves Config.ini, makes the start folder the working
 // folder again, drops the line into its idle state and closes the port.
