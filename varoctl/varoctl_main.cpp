@@ -6,11 +6,10 @@
 #include "platform/qt/event_loop_host.h"
 #include "varo/commands/function_list.h"
 #include "varo/app/dispatch.h"
+#include "varo/app/varo_program.h"
 #include "varo/shell/modem.h"
 #include "varo/core/name_tables.h"
 #include "varo/shell/serial_port.h"
-#include "sim/simulated_device.h"
-#include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
 
 #include <QCoreApplication>
@@ -103,12 +102,8 @@ int main(int argc, char** argv)
     }
     QCoreApplication app(argc, argv);
     EventLoopHost host;
-    VaroCore* coreForSimulator = nullptr;
-    auto simulated =
-        std::make_shared<SimulatedDisplay>([&] { return simulatedGeometry(coreForSimulator->settings); });
-    SerialLibrary serial(makeDeviceOpener([simulated] { return openSimulatedDevice(simulated); }));
-    VaroCore core(serial, host);
-    coreForSimulator = &core;
+    VaroProgram program(host, makeDeviceOpener);
+    VaroCore& core = program.core;
     VaroWindows windows;
     startUp(core, windows, QDir::currentPath().toStdString());
 
@@ -120,7 +115,7 @@ int main(int argc, char** argv)
     sigaction(SIGTERM, &action, nullptr);
 
     int status = kExitCompleted;
-    if (!serial.isOpen(core.settings.Port)) {
+    if (!core.sio.isOpen(core.settings.Port)) {
         status = kExitEndedEarly;
     } else {
         for (const Operation& operation : operations) {
@@ -140,6 +135,6 @@ int main(int argc, char** argv)
     interruptFlag = nullptr;
 
     for (int row = 0; row < StatusPanel::kRows; ++row) std::printf("%s\n", core.panel.trimmedRow(row).c_str());
-    serial.SioDone(core.settings.Port);
+    core.sio.SioDone(core.settings.Port);
     return status;
 }

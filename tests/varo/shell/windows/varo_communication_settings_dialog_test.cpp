@@ -1,4 +1,4 @@
-#include "tests/varo/shell/windows/varo_program.h"
+#include "tests/varo/shell/windows/window_rig.h"
 #include "varo/shell/windows/communication_settings_dialog.h"
 #include "varo/shell/windows/main_window.h"
 
@@ -28,7 +28,7 @@ QStringList itemsOf(QComboBox* list)
 
 void VaroCommunicationSettingsDialogTest::opensFromThePortStatusWithTheRecordsValues()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow main(program.core, program.windows, &program.files);
     main.show();
     click(control<QLabel>(main, "Label14"));
@@ -67,7 +67,7 @@ void VaroCommunicationSettingsDialogTest::opensFromThePortStatusWithTheRecordsVa
 
 void VaroCommunicationSettingsDialogTest::twoStopBitsAreStoredAsTwo()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow main(program.core, program.windows, &program.files);
     main.show();
     click(control<QLabel>(main, "Label14"));
@@ -92,7 +92,7 @@ void VaroCommunicationSettingsDialogTest::twoStopBitsAreStoredAsTwo()
 
 void VaroCommunicationSettingsDialogTest::cancelStoresNothing()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow main(program.core, program.windows, &program.files);
     main.show();
     const std::string before = program.configBytes();

@@ -1,4 +1,4 @@
-#include "tests/varo/shell/windows/varo_program.h"
+#include "tests/varo/shell/windows/window_rig.h"
 #include "varo/shell/windows/display_parameter_window.h"
 #include "varo/shell/windows/main_window.h"
 
@@ -32,7 +32,7 @@ void retype(QWidget& window, const char* name, const char* text)
 
 // The main window with the display parameter window opened from its " Display" caption.
 struct Opened {
-    explicit Opened(VaroProgram& program) : main(program.core, program.windows, &program.files)
+    explicit Opened(WindowRig& program) : main(program.core, program.windows, &program.files)
     {
         main.show();
         click(control<QLabel>(main, "Label2"));
@@ -49,7 +49,7 @@ struct Opened {
 
 void VaroDisplayParameterWindowTest::opensFromTheDisplayCaptionWithTheTable()
 {
-    VaroProgram program;
+    WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
     QVERIFY(form.isVisible());
@@ -76,7 +76,7 @@ void VaroDisplayParameterWindowTest::opensFromTheDisplayCaptionWithTheTable()
 
 void VaroDisplayParameterWindowTest::addWritesTheNewEntry()
 {
-    VaroProgram program;
+    WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
     const std::string before = program.configBytes();
@@ -108,7 +108,7 @@ void VaroDisplayParameterWindowTest::addWritesTheNewEntry()
 
 void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
 {
-    VaroProgram program;
+    WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
     const std::string before = program.configBytes();
@@ -123,7 +123,7 @@ void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
 
 void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
 {
-    VaroProgram program;
+    WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
     retype(form, "Text1", "13");
@@ -139,7 +139,7 @@ void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
 
 void VaroDisplayParameterWindowTest::doubleClickTakesTheRowsValues()
 {
-    VaroProgram program;
+    WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
     auto* list = control<QListWidget>(form, "List1");

@@ -1,4 +1,4 @@
-#include "tests/varo/shell/windows/varo_program.h"
+#include "tests/varo/shell/windows/window_rig.h"
 #include "varo/shell/windows/main_window.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/windows/status_panel_widget.h"
@@ -47,7 +47,7 @@ bool hasDarkPixel(const QImage& image, const QRect& area)
 
 void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -94,7 +94,7 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
 
 void VaroMainWindowTest::statusPanelKeepsItsGridAtAnySizeAndAClickClearsIt()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -130,7 +130,7 @@ void VaroMainWindowTest::statusPanelKeepsItsGridAtAnySizeAndAClickClearsIt()
 
 void VaroMainWindowTest::languageCaptionCyclesFromGreekToFrench()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QCOMPARE(text(window, "Label31"), QString("Greek"));
@@ -144,7 +144,7 @@ void VaroMainWindowTest::languageCaptionCyclesFromGreekToFrench()
 
 void VaroMainWindowTest::displaySystemStepsThroughTheThreeSystems()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(!control<QLineEdit>(window, "Text24")->isEnabled());
@@ -164,7 +164,7 @@ void VaroMainWindowTest::displaySystemStepsThroughTheThreeSystems()
 
 void VaroMainWindowTest::commSystemSwitchesBothWays()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     program.core.settings.InitBaudRate = 3;  // 2400, apart from the working 9600
@@ -191,7 +191,7 @@ void VaroMainWindowTest::commSystemSwitchesBothWays()
 
 void VaroMainWindowTest::txToDisplayShowsTheSummaryLine()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -211,7 +211,7 @@ void VaroMainWindowTest::txToDisplayShowsTheSummaryLine()
 
 void VaroMainWindowTest::keysOnTheTransferButtonsAreDiscarded()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -229,7 +229,7 @@ void VaroMainWindowTest::keysOnTheTransferButtonsAreDiscarded()
 
 void VaroMainWindowTest::escapeStopsARunningSession()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -249,7 +249,7 @@ void VaroMainWindowTest::escapeStopsARunningSession()
 
 void VaroMainWindowTest::closingDuringASessionStopsItThenShutsDown()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -271,7 +271,7 @@ void VaroMainWindowTest::closingDuringASessionStopsItThenShutsDown()
 
 void VaroMainWindowTest::utilityShowsTheFunctionListAndAChoiceSendsTheCommand()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -294,7 +294,7 @@ void VaroMainWindowTest::utilityShowsTheFunctionListAndAChoiceSendsTheCommand()
 
 void VaroMainWindowTest::fileButtonShowsTheChosenPath()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     program.files.answer = "/data/logo.rdr";
@@ -309,7 +309,7 @@ void VaroMainWindowTest::fileButtonShowsTheChosenPath()
 
 void VaroMainWindowTest::clockTickShowsTimeAndDate()
 {
-    VaroProgram program;
+    WindowRig program;
     program.host.startTime = {2024, 3, 5, 8, 30, 15, 2};
     MainWindow window(program.core, program.windows, &program.files);
     window.onClockTick();
@@ -321,7 +321,7 @@ void VaroMainWindowTest::clockTickShowsTimeAndDate()
 
 void VaroMainWindowTest::exitWritesTheSettings()
 {
-    VaroProgram program;
+    WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));

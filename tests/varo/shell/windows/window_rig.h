@@ -5,10 +5,9 @@
 
 #include "platform/qt/device_opener.h"
 #include "platform/virtual_host.h"
-#include "sim/simulated_device.h"
 #include "tests/test_support.h"
 #include "varo/shell/file_choice.h"
-#include "varo/app/simulated_port.h"
+#include "varo/app/varo_program.h"
 #include "varo/shell/startup.h"
 
 #include <QTest>
@@ -60,29 +59,29 @@ inline const std::string kVaroConfig =
     "[CommPort]\r\nPort=0\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\nDataBit=8\r\nParity=0\r\nStopBit=0\r\n"
     "Idelay=1000\r\n";
 
-struct VaroProgram {
-    explicit VaroProgram(const std::string& config = kVaroConfig)
+struct WindowRig {
+    explicit WindowRig(const std::string& config = kVaroConfig)
     {
         writeFileBytes(dir.file("Config.ini"), config);
         startUp(core, windows, dir.path());
     }
-    ~VaroProgram()
+    ~WindowRig()
     {
         [[maybe_unused]] int rc = chdir(previousDir);
         std::free(previousDir);
     }
-    VaroProgram(const VaroProgram&) = delete;
-    VaroProgram& operator=(const VaroProgram&) = delete;
+    WindowRig(const WindowRig&) = delete;
+    WindowRig& operator=(const WindowRig&) = delete;
 
     std::string configBytes() const { return readFileBytes(dir.file("Config.ini")); }
 
     char* previousDir = getcwd(nullptr, 0);
     TempDir dir;
     VirtualHost host;
-    std::shared_ptr<SimulatedDisplay> display =
-        std::make_shared<SimulatedDisplay>([this] { return simulatedGeometry(core.settings); });
-    SerialLibrary sio{makeDeviceOpener([this] { return openSimulatedDevice(display); })};
-    VaroCore core{sio, host};
+    VaroProgram program{host, makeDeviceOpener};
+    SerialLibrary& sio = program.sio;
+    VaroCore& core = program.core;
+    std::shared_ptr<SimulatedDisplay>& display = program.simulatedDisplay;
     VaroWindows windows;
     ScriptedChooser files;
 };
