@@ -1,4 +1,5 @@
 #include "varo/commands/command_session.h"
+#include "varo/core/wire_bytes.h"
 
 #include "platform/number_text.h"
 #include "varo/legacy/legacy_time_settings.h"
@@ -12,15 +13,11 @@
 
 namespace {
 
-constexpr uint8_t kCommandFrameStart = 0;
-constexpr uint8_t kCommandFrameCommand = 'E';
-constexpr uint8_t kCommandFrameEnd = 3;
-
 // Command sessions give the display twice the time of a page session to answer.
 LinkOpening commandOpening(bool legacy)
 {
     LinkOpening how;
-    how.wakeUpCount = legacy ? 256 : 128;
+    how.wakeUpCount = legacy ? wire::kLegacyWakeUpCount : wire::kWakeUpCount;
     how.answerSteps = 200;
     how.stepPauses = false;
     how.legacySpeedByte = legacy;
@@ -46,13 +43,13 @@ std::string entryTextOf(char letter, bool legacy)
 void sendCommandFrame(VaroCore& core)
 {
     const Settings& s = core.settings;
-    sendByte(core, kCommandFrameStart);
-    sendByte(core, kCommandFrameCommand);
+    sendByte(core, wire::kCommandFrameStart);
+    sendByte(core, wire::kCommandFrameCommand);
     sendPageNumber(core, s.StartTextPage);
     sendPageNumber(core, s.EndTextPage);
     sendPageNumber(core, s.StartGraphPage);
     sendPageNumber(core, s.EndGraphPage);
-    sendByte(core, kCommandFrameEnd);
+    sendByte(core, wire::kCommandFrameEnd);
 }
 
 // The level typed into a brightness field: a whole number, 0 at least.
@@ -71,7 +68,7 @@ bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
     sendByte(core, static_cast<int>(smaller % 256));
     sendByte(core, static_cast<int>(larger % 256));
     sendByte(core, static_cast<int>((smaller + larger) % 256));
-    bool accepted = receiveSessionByte(core) == kAccepted;
+    bool accepted = receiveSessionByte(core) == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, 3);
     return accepted;
 }

@@ -1,17 +1,15 @@
 #include "varo/legacy/legacy_page_transfer.h"
 
+#include "varo/core/setting_codes.h"
+#include "varo/core/wire_bytes.h"
 #include "varo/legacy/graphic_conversion.h"
 #include "varo/legacy/legacy_time_settings.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/page_sections.h"
 #include "varo/link/session_opening.h"
-#include "varo/link/serial_error.h"
 
 namespace {
 
-constexpr int kWakeUpCount = 256;
-constexpr int kAnswerPolls = 100;
-constexpr uint8_t kTransferCommand = 'C';
 constexpr const char* kPressMouse = "Press the mouse button to continue";
 constexpr int kTextRow = 3;
 constexpr int kGraphicRow = 4;
@@ -40,69 +38,25 @@ bool endWith(VaroCore& core, bool passed)
     return passed;
 }
 
-// The opening and the header; false when the transfer ends there.
+// The opening of a legacy page transfer, and its header.
 bool openLegacyTransfer(VaroCore& core, int16_t insnum)
 {
-    Settings& s = core.settings;
-    const int port = s.Port;
-    if (s.CommSystem == 2 && core.sio.SioDSR(port) <= 0) return false;
-
-    core.session.errorCount = 0;
-    core.panel.clear();
-    core.session.panelRow = 0;
-    core.session.panelCol = 2;
-    printRelative(core, "Tx/Rx to display # " + Str(insnum), 0, 0);
-
-    for (int rc : {core.sio.SioRxClear(port), core.sio.SioTxClear(port)}) {
-        if (rc < 0) {
-            showSerialError(core, rc);
-            return false;
-        }
-    }
-    core.host.beep();
-    sendWakeUp(core, kWakeUpCount);
-    printRelative(core, "Please WAIT.....", 0, 1);
-    sendAddress(core, insnum);
-    waitForEmptyTransmitQueue(core);
-    stepPause(core);
-
-    int polls = 0;
-    int waiting = core.sio.SioRxQue(port);
-    while (waiting == 0 && polls <= kAnswerPolls) {
-        if (core.session.cancelRequested) throw SessionCancelled{};
-        waiting = core.sio.SioRxQue(port);
-        ++polls;
-        answerStep(core);
-        printRelative(core, Str(polls), 18, 1);
-    }
-    if (polls > kAnswerPolls) {
-        printRelative(core, "Display not answering" + std::string(21, ' '), 0, 2);
-        printRelative(core, kPressMouse, 0, 3);
-        return false;
-    }
-    if (!endWith(core, checkDisplayRxMode(core) != 0)) return false;
-
-    stepPause(core);
-    if (s.CommSystem == 2) {
-        sendByte(core, kModemMark);
-    } else {
-        sendByte(core, s.CurrBaudRate + 1);
-        waitForEmptyTransmitQueue(core);
-        pause(core, 0.1);
-        setLinkBaud(core);
-        sendByte(core, kSpeedSwitchMark);
-        stepPause(core);
-        int16_t verdict = checkDisplayRxMode(core);
-        stepPause(core);
-        if (!endWith(core, verdict != 0)) return false;
-    }
-
-    sendByte(core, s.UpdateTime != 2 ? 1 : 0);
-    sendByte(core, kTransferCommand);
-    sendPageNumber(core, s.StartTextPage);
-    sendPageNumber(core, s.EndTextPage);
-    sendPageNumber(core, s.StartGraphPage);
-    sendPageNumber(core, s.EndGraphPage);
+    LinkOpening how;
+    how.clearPanel = true;
+    how.stopOnQueueError = true;
+    how.wakeUpCount = wire::kLegacyWakeUpCount;
+    how.drainAfterAddress = true;
+    how.stepAfterEachLook = true;
+    how.legacySpeedByte = true;
+    how.pauseBeforeSecondVerdict = true;
+    how.waitRow = 1;
+    how.counterColumn = 18;
+    how.notAnsweringRow = 2;
+    how.notAnsweringBlanks = 21;
+    how.pressRow = 3;
+    how.pressText = kPressMouse;
+    if (!openDisplayLink(core, insnum, how)) return false;
+    sendPageRanges(core, wire::kLegacyTransfer);
     return true;
 }
 
@@ -133,7 +87,7 @@ void sendPage(VaroCore& core, int row, int page, const Blocks& blocks, const std
 bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
 {
     const Settings& s = core.settings;
-    sendByte(core, kReceiveCommand);
+    sendByte(core, wire::kReceiveCommand);
     stepPause(core);
     if (!endWith(core, checkDisplayTxMode(core) != 0)) return false;
     int32_t languageByte = receiveSessionByte(core);
@@ -151,13 +105,13 @@ bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Block
         ColumnLayout layout = columnLayout(s, gralun);
         for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
             std::string page = receivePage(core, kGraphicRow, p, graphic);
-            if (s.Multiplex == 1) page = columnsToRows(layout.bands, layout.bytesPerRow, page);
+            if (s.Multiplex == kDirectOld) page = columnsToRows(layout.bands, layout.bytesPerRow, page);
             writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * gralun, page);
         }
     }
-    if (s.UpdateTime == 1) {
+    if (s.UpdateTime == kUpdateTime) {
         receiveTimeRecordLegacy(core, languageByte);
-        if (s.Sched == 1) receiveTimesLegacy(core);
+        if (s.Sched == kKeepsSchedule) receiveTimesLegacy(core);
     }
     return true;
 }
@@ -165,7 +119,7 @@ bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Block
 void sendSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
 {
     const Settings& s = core.settings;
-    sendByte(core, kTransmitCommand);
+    sendByte(core, wire::kTransmitCommand);
     sendByte(core, languageByteLegacy(s));
 
     if (s.StartTextPage > 0) {
@@ -181,13 +135,13 @@ void sendSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& 
         ColumnLayout layout = columnLayout(s, gralun);
         for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
             std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * gralun, gralun);
-            if (s.Multiplex == 1) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
+            if (s.Multiplex == kDirectOld) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
             sendPage(core, kGraphicRow, p, graphic, page);
         }
     }
-    if (s.UpdateTime == 1) {
+    if (s.UpdateTime == kUpdateTime) {
         sendTimeRecordLegacy(core);
-        if (s.Sched == 1) sendTimesLegacy(core);
+        if (s.Sched == kKeepsSchedule) sendTimesLegacy(core);
     }
 }
 
@@ -200,7 +154,7 @@ std::string legacyTransferProblem(const VaroCore& core, int16_t gralun, int16_t 
     if (s.StartGraphPage <= 0) return "";
     if (graBlk <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
     ColumnLayout layout = columnLayout(s, gralun);
-    if (s.Multiplex == 1 && layout.bands * 8 * layout.bytesPerRow != gralun)
+    if (s.Multiplex == kDirectOld && layout.bands * 8 * layout.bytesPerRow != gralun)
         return "Graphic page length does not fit the display's pixel columns";
     return "";
 }
@@ -221,9 +175,9 @@ SessionOutcome transferPagesLegacy(VaroCore& core, int16_t insnum, int16_t rtfun
         if (!openLegacyTransfer(core, insnum)) return SessionOutcome::EndedEarly;
         Blocks text{txtBlk, txtBlk > 0 ? paglun / txtBlk : 0};
         Blocks graphic{graBlk, graBlk > 0 ? gralun / graBlk : 0};
-        if (rtfun == 1)
+        if (rtfun == kTransmit)
             sendSections(core, paglun, gralun, text, graphic);
-        else if (rtfun != 2 || !receiveSections(core, paglun, gralun, text, graphic))
+        else if (rtfun != kReceive || !receiveSections(core, paglun, gralun, text, graphic))
             return SessionOutcome::EndedEarly;
         printSummary(core, insnum);
         return completedOutcome(core);

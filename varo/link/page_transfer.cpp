@@ -1,4 +1,6 @@
 #include "varo/link/page_transfer.h"
+#include "varo/core/wire_bytes.h"
+#include "varo/core/setting_codes.h"
 
 #include "varo/link/graphic_page_file.h"
 #include "varo/link/link_primitives.h"
@@ -43,7 +45,7 @@ void receiveGraphicPages(VaroCore& core, const Geometry& g)
         printRelative(core, Str(p) + " BLOCK ", 30, kGraphicRow);
         for (int b = 1; b <= g.blocco; ++b) {
             printRelative(core, Str(b), 41, kGraphicRow);
-            ReceivedBlock block = receiveBlock(core, g.blockLength, 0x3F);
+            ReceivedBlock block = receiveBlock(core, g.blockLength, wire::kCellMask);
             cells.insert(cells.end(), block.bytes.begin(), block.bytes.end());
             answerBlock(core, block.accepted, kGraphicRow);
         }
@@ -110,15 +112,15 @@ SessionOutcome varop_2r(VaroCore& core, int16_t insnum, int16_t rtfun, int16_t p
 
         const Settings& s = core.settings;
         Geometry g{paglun, blocco > 0 ? gralun / blocco : 0, blocco, gralun * 6 / 8};
-        if (rtfun == 2) {
+        if (rtfun == kReceive) {
             int32_t language = receiveSessionByte(core);
             if (s.StartTextPage > 0) receiveTextPages(core, g);
             if (s.StartGraphPage > 0) receiveGraphicPages(core, g);
-            if (s.UpdateTime == 1) receiveTimeSettings(core, language);
+            if (s.UpdateTime == kUpdateTime) receiveTimeSettings(core, language);
         } else {
             if (s.StartTextPage > 0) sendTextPages(core, g);
             if (s.StartGraphPage > 0) sendGraphicPages(core, g);
-            if (s.UpdateTime == 1) sendTimeSettings(core);
+            if (s.UpdateTime == kUpdateTime) sendTimeSettings(core);
         }
         printSummary(core, insnum);
         return completedOutcome(core);

@@ -1,4 +1,5 @@
 #include "varo/link/session_io.h"
+#include "varo/core/wire_bytes.h"
 
 #include "varo/link/link_primitives.h"
 
@@ -69,7 +70,7 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow)
     stepPause(core);
     int32_t reply = receiveSessionByte(core);
     stepPause(core);
-    bool accepted = reply == kAccepted;
+    bool accepted = reply == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
     if (!accepted) ++core.session.errorCount;
     return accepted;
@@ -98,7 +99,7 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
 void answerBlock(VaroCore& core, bool accepted, int verdictRow)
 {
     stepPause(core);
-    sendByte(core, accepted ? kAccepted : kRefused);
+    sendByte(core, accepted ? wire::kAccepted : wire::kRefused);
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
     if (!accepted) ++core.session.errorCount;
     stepPause(core);

@@ -9,8 +9,6 @@
 #include <functional>
 #include <string>
 
-constexpr uint8_t kAccepted = 6;
-constexpr uint8_t kRefused = 15;
 constexpr const char* kVerdictOk = "OK   ";
 constexpr const char* kVerdictError = "ERROR";
 constexpr int kVerdictColumn = 46;

@@ -1,21 +1,22 @@
 #include "varo/link/session_opening.h"
 
+#include "varo/core/setting_codes.h"
+#include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
+#include "varo/link/serial_error.h"
 #include "varo/link/session_io.h"
 
 namespace {
-
-constexpr uint8_t kPageSessionCommand = 'E';
-constexpr int16_t kFastestSpeedCode = 6;  // 19200 baud: speed byte 0
 
 int16_t checkMode(VaroCore& core, const char* verdict)
 {
     int answer[3];
     for (int& byte : answer) {
         byte = receiveSessionByte(core);
-        if (byte < 1) byte = ' ';
+        if (byte < 1) byte = wire::kBlank;
     }
-    if (answer[0] == 'S' && answer[1] == '1' && answer[2] == 6) {
+    if (answer[0] == wire::kModeAnswer[0] && answer[1] == wire::kModeAnswer[1] &&
+        answer[2] == wire::kModeAnswer[2]) {
         printRelative(core, std::string(verdict) + std::string(13, ' '), 0, 2);
         return 1;
     }
@@ -27,6 +28,39 @@ bool modeCheckPassed(VaroCore& core, int16_t verdict)
 {
     if (verdict == 0) printRelative(core, kPressMouseButton, 0, 4);
     return verdict != 0;
+}
+
+void printNotAnswering(VaroCore& core, const LinkOpening& how)
+{
+    printRelative(core, "Display not answering" + std::string(how.notAnsweringBlanks, ' '), 0, how.notAnsweringRow);
+}
+
+// false when the display's verdict ends the session, after printing why.
+bool verdictPassed(VaroCore& core, const LinkOpening& how, int16_t verdict)
+{
+    if (verdict != 0) return true;
+    if (how.notAnsweringOnModeFailure) printNotAnswering(core, how);
+    printRelative(core, how.pressText, 0, how.pressRow);
+    return false;
+}
+
+// Waits for the display's answer to the address in steps of 10 ms, counting
+// them on the panel; false when it has not come within answerSteps.
+bool answerArrived(VaroCore& core, const LinkOpening& how)
+{
+    const int port = core.settings.Port;
+    int steps = 0;
+    int waiting = core.sio.SioRxQue(port);
+    auto stillWaiting = [&] { return how.stepAfterEachLook ? waiting == 0 : waiting <= 0; };
+    while (stillWaiting() && steps <= how.answerSteps) {
+        if (core.session.cancelRequested) throw SessionCancelled{};
+        if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
+        ++steps;
+        answerStep(core);
+        printRelative(core, Str(steps), how.counterColumn, how.waitRow);
+        if (!how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
+    }
+    return steps <= how.answerSteps;
 }
 
 }  // namespace
@@ -43,12 +77,12 @@ int16_t checkDisplayTxMode(VaroCore& core)
 
 void sendWakeUp(VaroCore& core, int count)
 {
-    for (int i = 0; i < count; ++i) sendByte(core, kWakeUpByte);
+    for (int i = 0; i < count; ++i) sendByte(core, wire::kWakeUp);
 }
 
 void sendAddress(VaroCore& core, int16_t insnum)
 {
-    sendByte(core, kAddressLead);
+    sendByte(core, wire::kAddressLead);
     sendByte(core, '0' + insnum / 10);
     sendByte(core, '0' + insnum % 10);
 }
@@ -61,7 +95,7 @@ void sendPageNumber(VaroCore& core, int16_t page)
 
 std::string workingSpeedProblem(const VaroCore& core)
 {
-    if (core.settings.CommSystem != 2 && core.settings.CurrBaudRate > kFastestSpeedCode)
+    if (core.settings.CommSystem != kModemLine && core.settings.CurrBaudRate > wire::kFastestSpeedCode)
         return "This display cannot work at 38400 baud: choose 19200 or less";
     return "";
 }
@@ -70,79 +104,74 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
 {
     Settings& s = core.settings;
     const int port = s.Port;
-    if (s.CommSystem == 2 && core.sio.SioDSR(port) <= 0) return false;
+    if (s.CommSystem == kModemLine && core.sio.SioDSR(port) <= 0) return false;
 
     core.session.errorCount = 0;
+    if (how.clearPanel) core.panel.clear();
     core.session.panelRow = 0;
     core.session.panelCol = 2;
     printRelative(core, "Tx/Rx to display # " + Str(insnum), 0, 0);
 
-    core.sio.SioRxClear(port);
-    core.sio.SioTxClear(port);
+    for (int rc : {core.sio.SioRxClear(port), core.sio.SioTxClear(port)}) {
+        if (rc < 0 && how.stopOnQueueError) {
+            showSerialError(core, rc);
+            return false;
+        }
+    }
     core.host.beep();
     sendWakeUp(core, how.wakeUpCount);
-    printRelative(core, "Please WAIT.....", 0, 2);
+    printRelative(core, "Please WAIT.....", 0, how.waitRow);
     sendAddress(core, insnum);
+    if (how.drainAfterAddress) waitForEmptyTransmitQueue(core);
     if (how.stepPauses) stepPause(core);
 
-    int steps = 0;
-    for (;;) {
-        if (core.session.cancelRequested) throw SessionCancelled{};
-        int waiting = core.sio.SioRxQue(port);
-        if (steps > how.answerSteps) break;
-        if (waiting > 0) break;
-        ++steps;
-        answerStep(core);
-        printRelative(core, Str(steps), 20, 2);
-    }
-    if (steps > how.answerSteps) {
-        printRelative(core, "Display not answering" + std::string(14, ' '), 0, 3);
-        printRelative(core, kPressMouseButton, 0, 4);
+    if (!answerArrived(core, how)) {
+        printNotAnswering(core, how);
+        printRelative(core, how.pressText, 0, how.pressRow);
         return false;
     }
-
-    auto modeChecked = [&] {
-        if (checkDisplayRxMode(core) != 0) return true;
-        if (how.notAnsweringOnModeFailure)
-            printRelative(core, "Display not answering" + std::string(14, ' '), 0, 3);
-        printRelative(core, kPressMouseButton, 0, 4);
-        return false;
-    };
-    if (!modeChecked()) return false;
+    if (!verdictPassed(core, how, checkDisplayRxMode(core))) return false;
     if (how.stepPauses) stepPause(core);
 
-    if (s.CommSystem == 2) {
-        sendByte(core, kModemMark);
+    if (s.CommSystem == kModemLine) {
+        sendByte(core, wire::kModemMark);
         return true;
     }
-    sendByte(core, how.legacySpeedByte ? s.CurrBaudRate + 1 : 6 - s.CurrBaudRate);
+    sendByte(core, how.legacySpeedByte ? wire::legacySpeedByte(s.CurrBaudRate) : wire::speedByte(s.CurrBaudRate));
     waitForEmptyTransmitQueue(core);
     pause(core, 0.1);
     setLinkBaud(core);
     if (how.pauseAfterSpeedSwitch) pause(core, 0.1);
-    sendByte(core, kSpeedSwitchMark);
+    sendByte(core, wire::kSpeedSwitchMark);
     if (how.stepPauses) stepPause(core);
-    return modeChecked();
+    int16_t verdict = checkDisplayRxMode(core);
+    if (how.pauseBeforeSecondVerdict) stepPause(core);
+    return verdictPassed(core, how, verdict);
 }
 
-bool sendPageSessionHeader(VaroCore& core, int16_t rtfun)
+void sendPageRanges(VaroCore& core, uint8_t command)
 {
     const Settings& s = core.settings;
-    stepPause(core);
-    sendByte(core, s.UpdateTime == 2 ? 0 : 1);
-    sendByte(core, kPageSessionCommand);
+    sendByte(core, s.UpdateTime == kKeepTime ? wire::kNoTimeSettings : wire::kTimeSettingsFollow);
+    sendByte(core, command);
     sendPageNumber(core, s.StartTextPage);
     sendPageNumber(core, s.EndTextPage);
     sendPageNumber(core, s.StartGraphPage);
     sendPageNumber(core, s.EndGraphPage);
-    if (rtfun == 2) {
-        sendByte(core, kReceiveCommand);
+}
+
+bool sendPageSessionHeader(VaroCore& core, int16_t rtfun)
+{
+    stepPause(core);
+    sendPageRanges(core, wire::kPageSession);
+    if (rtfun == kReceive) {
+        sendByte(core, wire::kReceiveCommand);
         stepPause(core);
         return modeCheckPassed(core, checkDisplayTxMode(core));
     }
-    if (rtfun == 1) {
-        sendByte(core, kTransmitCommand);
-        sendByte(core, s.Language - 1);
+    if (rtfun == kTransmit) {
+        sendByte(core, wire::kTransmitCommand);
+        sendByte(core, core.settings.Language - 1);
         return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "tests/varo/link/session_rig.h"
+#include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/page_transfer.h"
 #include "varo/link/time_settings.h"
@@ -329,7 +330,7 @@ TEST(PageSessionReceive, MissingBytesFailTheBlockAsBlanks)
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(rig.core.session.errorCount, 1);
     EXPECT_EQ(readFileBytes(s.TextPath), std::string(kPaglun, '1') + std::string(kPaglun, ' '));
-    EXPECT_EQ(rig.sent().back(), kRefused);
+    EXPECT_EQ(rig.sent().back(), wire::kRefused);
     // Only the first missing byte waits out Idelay; the rest of the page is not waited for.
     EXPECT_LT(rig.host.monotonicMicroseconds(), 1'200'000);  // 101 steps and the opening's 0.1 s
 }
