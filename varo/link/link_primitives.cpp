@@ -1,5 +1,7 @@
 #include "varo/link/link_primitives.h"
 
+#include "platform/number_text.h"
+
 #include <cmath>
 
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
@@ -44,6 +46,11 @@ int16_t intToBcd(int16_t n)
     return static_cast<int16_t>((n / 10) * 16 + (n % 10));
 }
 
+char bcdByte(int n)
+{
+    return static_cast<char>(intToBcd(static_cast<int16_t>(n)));
+}
+
 void setLinkBaud(VaroCore& core)
 {
     core.sio.SioBaud(core.settings.Port, core.settings.CurrBaudRate);
@@ -61,10 +68,7 @@ std::string Str(long n)
 
 std::string Trim(const std::string& s)
 {
-    size_t begin = s.find_first_not_of(' ');
-    if (begin == std::string::npos) return "";
-    size_t end = s.find_last_not_of(' ');
-    return s.substr(begin, end - begin + 1);
+    return trimBlanks(s);
 }
 
 std::string twoDigits(long n)

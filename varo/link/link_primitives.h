@@ -24,6 +24,8 @@ void stepPause(VaroCore& core);
 
 int16_t bcdToInt(int16_t b);
 int16_t intToBcd(int16_t n);
+// intToBcd as one byte of a record.
+char bcdByte(int n);
 
 // Switches Port to CurrBaudRate; the library's result is not looked at.
 void setLinkBaud(VaroCore& core);
@@ -32,7 +34,7 @@ void printAt(VaroCore& core, const std::string& text, int16_t column, int16_t ro
 
 // The decimal digits of n after a blank (n >= 0) or "-".
 std::string Str(long n);
-// s without leading and trailing blanks.
+// s without leading and trailing blanks (trimBlanks).
 std::string Trim(const std::string& s);
 // The last two characters of "0" & Trim(Str(n)): 7 gives "07", 123 gives "23".
 std::string twoDigits(long n);

@@ -4,6 +4,7 @@
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/wire_bytes.h"
 
 #include <fstream>
 
@@ -12,36 +13,41 @@ namespace {
 constexpr int kTimeRow = 5;
 constexpr int kScheduleRow = 6;
 
-char bcd(int value)
+// The received byte at a record position.
+uint8_t received(const VaroCore& core, timerecord::Position position)
 {
-    return static_cast<char>(intToBcd(static_cast<int16_t>(value)));
+    return core.session.settingsBuffer[position + 1];
 }
 
-// The received byte at settingsBuffer index as a two-digit time field.
-std::string field(const VaroCore& core, int index)
+// The received BCD byte at a record position as a two-digit time field.
+std::string field(const VaroCore& core, timerecord::Position position)
 {
-    return twoDigits(bcdToInt(core.session.settingsBuffer[index]));
+    return twoDigits(bcdToInt(received(core, position)));
 }
 
 void showTimeSettings(VaroCore& core, int32_t languageByte)
 {
-    auto joined = [&](int a, int b, int c) { return field(core, a) + ":" + field(core, b) + ":" + field(core, c); };
-    const auto& buffer = core.session.settingsBuffer;
+    using namespace timerecord;
+    auto joined = [&](Position a, Position b, Position c) {
+        return field(core, a) + ":" + field(core, b) + ":" + field(core, c);
+    };
     printRelative(core, "ON Time", 53, 0);
-    printRelative(core, joined(1, 2, 3), 62, 0);
+    printRelative(core, joined(HourOn, MinOn, OnThird), 62, 0);
     printRelative(core, "OFF Time", 53, 1);
-    printRelative(core, joined(4, 5, 6), 62, 1);
+    printRelative(core, joined(HourOff, MinOff, OffThird), 62, 1);
     printRelative(core, "Br.On T.", 53, 2);
-    printRelative(core, joined(9, 10, 11), 62, 2);
+    printRelative(core, joined(BrightHourOn, BrightMinOn, BrightOnThird), 62, 2);
     printRelative(core, "Br.Off T.", 53, 3);
-    printRelative(core, joined(12, 13, 14), 62, 3);
+    printRelative(core, joined(BrightHourOff, BrightMinOff, BrightOffThird), 62, 3);
     printRelative(core, "Time ", 53, 4);
-    printRelative(core, joined(17, 16, 15), 62, 4);
+    printRelative(core, joined(Hour, Minute, Second), 62, 4);
     printRelative(core, "Date ", 53, 5);
-    printRelative(core, field(core, 19) + "/" + field(core, 20) + "/" + field(core, 7) + field(core, 21), 60, 5);
-    printRelative(core, nameOrNumber(names::DayNames, buffer[18], buffer[18]), 60, 6);
+    printRelative(core, field(core, Day) + "/" + field(core, Month) + "/" + field(core, Century) + field(core, Year), 60,
+                  5);
+    uint8_t day = received(core, DayOfWeek), format = received(core, TimeFormat);
+    printRelative(core, nameOrNumber(names::DayNames, day, day), 60, 6);
     printRelative(core, "Lan. " + nameOrNumber(names::LanguageNames, languageByte + 1L, languageByte), 53, 7);
-    printRelative(core, "T. Format " + nameOrNumber(names::ClockNames, buffer[8] + 1L, buffer[8]), 53, 8);
+    printRelative(core, "T. Format " + nameOrNumber(names::ClockNames, format + 1L, format), 53, 8);
 }
 
 void writeScheduleDump(const VaroCore& core)
@@ -61,33 +67,34 @@ void writeScheduleDump(const VaroCore& core)
 
 std::string timeSettingsRecord(const Settings& s, const LocalDateTime& now)
 {
+    using namespace timerecord;
     std::string record(kTimeSettingsLength, '\0');
-    record[0] = bcd(s.HourOn);
-    record[1] = bcd(s.MinOn);
-    record[3] = bcd(s.HourOff);
-    record[4] = bcd(s.MinOff);
-    record[6] = bcd(now.year / 100);
-    record[7] = static_cast<char>(s.Clock - 1);
-    record[8] = bcd(s.BrightHourOn);
-    record[9] = bcd(s.BrightMinOn);
-    record[11] = bcd(s.BrightHourOff);
-    record[12] = bcd(s.BrightMinOff);
-    record[14] = bcd(now.second);
-    record[15] = bcd(now.minute);
-    record[16] = bcd(now.hour);
-    record[17] = static_cast<char>(now.dayOfWeek);
-    record[18] = bcd(now.day);
-    record[19] = bcd(now.month);
-    record[20] = bcd(now.year % 100);
+    record[HourOn] = bcdByte(s.HourOn);
+    record[MinOn] = bcdByte(s.MinOn);
+    record[HourOff] = bcdByte(s.HourOff);
+    record[MinOff] = bcdByte(s.MinOff);
+    record[Century] = bcdByte(now.year / 100);
+    record[TimeFormat] = static_cast<char>(s.Clock - 1);
+    record[BrightHourOn] = bcdByte(s.BrightHourOn);
+    record[BrightMinOn] = bcdByte(s.BrightMinOn);
+    record[BrightHourOff] = bcdByte(s.BrightHourOff);
+    record[BrightMinOff] = bcdByte(s.BrightMinOff);
+    record[Second] = bcdByte(now.second);
+    record[Minute] = bcdByte(now.minute);
+    record[Hour] = bcdByte(now.hour);
+    record[DayOfWeek] = static_cast<char>(now.dayOfWeek);
+    record[Day] = bcdByte(now.day);
+    record[Month] = bcdByte(now.month);
+    record[Year] = bcdByte(now.year % 100);
     return record;
 }
 
 std::string scheduleRecord(const std::string& line)
 {
     ScheduleRow row = readScheduleRow(line);
-    if (!row.active) return std::string(kScheduleRecordLength, ' ');
-    std::string record = "*";
-    for (const auto& timeField : row.timeFields) record += timeField ? bcd(*timeField) : ' ';
+    if (!row.active) return std::string(kScheduleRecordLength, wire::kBlank);
+    std::string record(1, wire::kActiveMark);
+    for (const auto& timeField : row.timeFields) record += timeField ? bcdByte(*timeField) : wire::kBlank;
     for (const auto& page : {row.pageStart, row.pageEnd}) {
         if (page) {
             record += static_cast<char>(*page / 256);

@@ -9,6 +9,19 @@
 #include <string>
 
 constexpr int kTimeSettingsLength = 25;
+
+// Byte positions (from 0) in the time settings record. A received record
+// stands in settingsBuffer one place further on, from index 1.
+namespace timerecord {
+enum Position : int {
+    HourOn = 0, MinOn = 1, OnThird = 2,
+    HourOff = 3, MinOff = 4, OffThird = 5,
+    Century = 6, TimeFormat = 7,
+    BrightHourOn = 8, BrightMinOn = 9, BrightOnThird = 10,
+    BrightHourOff = 11, BrightMinOff = 12, BrightOffThird = 13,
+    Second = 14, Minute = 15, Hour = 16, DayOfWeek = 17, Day = 18, Month = 19, Year = 20,
+};
+}  // namespace timerecord
 constexpr int kScheduleRecordLength = 13;
 constexpr int kScheduleRecordCount = 40;
 constexpr const char* kScheduleDumpName = "prova.sxt";
