@@ -6,9 +6,9 @@
 #include "platform/qt/device_opener.h"
 #include "platform/qt/widget_host.h"
 #include "varo/app/dispatch.h"
-#include "varo/shell/windows/main_window.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
+#include "varo/shell/windows/main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

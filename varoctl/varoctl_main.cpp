@@ -4,11 +4,12 @@
 
 #include "platform/qt/device_opener.h"
 #include "platform/qt/event_loop_host.h"
-#include "varo/commands/function_list.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/varo_program.h"
-#include "varo/shell/modem.h"
+#include "varo/commands/function_list.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
+#include "varo/shell/modem.h"
 #include "varo/shell/serial_port.h"
 #include "varo/shell/startup.h"
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
             else if (operation.verb == "hangup")
                 outcome = disableModemButton(core);
             else
-                outcome = transferPages(core, windows.main, operation.verb == "tx" ? 1 : 2);
+                outcome = transferPages(core, windows.main, operation.verb == "tx" ? kTransmit : kReceive);
             status = exitStatus(outcome);
             if (outcome == SessionOutcome::EndedEarly || *interruptFlag) break;
         }

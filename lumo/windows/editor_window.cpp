@@ -1,12 +1,12 @@
 #include "lumo/windows/editor_window.h"
 
-#include "lumo/windows/block_dialog.h"
 #include "lumo/core/choose_file.h"
+#include "lumo/core/page_operations.h"
+#include "lumo/windows/block_dialog.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/display_select_dialog.h"
 #include "lumo/windows/page_canvas_widget.h"
-#include "lumo/core/page_operations.h"
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 

@@ -1,10 +1,10 @@
 #include "varo/app/dispatch.h"
 
-#include "varo/legacy/legacy_page_transfer.h"
-#include "varo/link/page_transfer.h"
 #include "varo/core/failure_report.h"
 #include "varo/core/gather_fields.h"
 #include "varo/core/setting_codes.h"
+#include "varo/legacy/legacy_page_transfer.h"
+#include "varo/link/page_transfer.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t r
     core.panel.clear();
     gatherWindowFields(core, fields);
     assignNumber(core, s.paglun, static_cast<long long>(s.Char) * s.Rows + s.CommandFieldLength);
-    if (s.CommSystem == 1) core.sio.SioBaud(s.Port, s.InitBaudRate);
+    if (s.CommSystem == kDirectLine) core.sio.SioBaud(s.Port, s.InitBaudRate);
     if (isFirstFamily(s.DispNum)) {
         assignNumber(core, s.gralun, static_cast<long long>(s.PixelRows) * s.Char);
         return varop_2r(core, s.DisplayNum, rtfun, s.paglun, s.gralun, s.GraBlk);

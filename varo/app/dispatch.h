@@ -4,9 +4,9 @@
 // speed, then the session of the display's family. And the catalogue of
 // display types.
 
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
+#include "varo/link/session_io.h"
 
 #include <cstdint>
 #include <string>

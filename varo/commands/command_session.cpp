@@ -2,11 +2,11 @@
 #include "varo/core/wire_bytes.h"
 
 #include "platform/number_text.h"
+#include "varo/core/failure_report.h"
+#include "varo/core/name_tables.h"
 #include "varo/legacy/legacy_time_settings.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/session_opening.h"
-#include "varo/core/failure_report.h"
-#include "varo/core/name_tables.h"
 
 #include <algorithm>
 #include <string>

@@ -4,9 +4,9 @@
 // brightness command the two levels and the display's answer, for its
 // scheduling command the schedule entries.
 
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
+#include "varo/link/session_io.h"
 
 #include <cstdint>
 

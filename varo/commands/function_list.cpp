@@ -18,8 +18,8 @@ char commandLetter(const std::string& entryText, bool firstFamily)
 bool functionRefused(const Settings& s, char letter)
 {
     if ((letter == 'B' || letter == 'C') && isFirstFamily(s.DispNum)) return true;
-    if (letter == 'B' && s.Multiplex == 0) return true;
-    return letter == 'C' && s.Sched == 1;
+    if (letter == 'B' && s.Multiplex == kMultiplexed) return true;
+    return letter == 'C' && s.Sched == kKeepsSchedule;
 }
 
 SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const std::string& entryText)
@@ -27,7 +27,7 @@ SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const st
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     Settings& s = core.settings;
     core.panel.clear();
-    if (s.CommSystem == 1) core.sio.SioBaud(s.Port, s.InitBaudRate);
+    if (s.CommSystem == kDirectLine) core.sio.SioBaud(s.Port, s.InitBaudRate);
     char letter = commandLetter(entryText, isFirstFamily(s.DispNum));
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     if (functionRefused(s, letter)) {

@@ -2,9 +2,9 @@
 // The function list of the main window: its entries, the command letter each
 // sends in either display family, and the commands a display type does not offer.
 
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
+#include "varo/link/session_io.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // "Error N occurred" and the work goes on with the next step; the field
 // concerned keeps its previous value.
 
-#include "varo/core/varo_core.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/varo_core.h"
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "platform/host.h"
 #include "platform/serial/serial_library.h"
-#include "varo/core/status_panel.h"
 #include "varo/core/settings.h"
+#include "varo/core/status_panel.h"
 
 #include <array>
 #include <atomic>

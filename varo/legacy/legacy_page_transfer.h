@@ -4,8 +4,8 @@
 // blocks (as pixel columns on DIRECT_OLD displays), then the time record and,
 // on displays with a schedule, the 40 schedule entries.
 
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
+#include "varo/link/session_io.h"
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,11 @@
 #include "varo/legacy/legacy_time_settings.h"
 
+#include "varo/core/name_tables.h"
+#include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
 #include "varo/link/time_settings.h"
-#include "varo/core/name_tables.h"
-#include "varo/core/wire_bytes.h"
 
 namespace {
 

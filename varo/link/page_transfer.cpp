@@ -1,6 +1,6 @@
-#include "varo/link/page_transfer.h"
-#include "varo/core/wire_bytes.h"
 #include "varo/core/setting_codes.h"
+#include "varo/core/wire_bytes.h"
+#include "varo/link/page_transfer.h"
 
 #include "varo/link/graphic_page_file.h"
 #include "varo/link/link_primitives.h"

@@ -3,8 +3,8 @@
 // graphic pages, then (when UpdateTime is 1) the time settings and the schedule,
 // in either direction; the summary line counts the failed blocks.
 
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
+#include "varo/link/session_io.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "varo/link/session_io.h"
 #include "varo/core/wire_bytes.h"
+#include "varo/link/session_io.h"
 
 #include "varo/link/link_primitives.h"
 

@@ -1,10 +1,10 @@
 #include "varo/link/time_settings.h"
 
+#include "varo/core/name_tables.h"
+#include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
-#include "varo/core/name_tables.h"
-#include "varo/core/wire_bytes.h"
 
 #include <fstream>
 

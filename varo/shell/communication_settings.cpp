@@ -1,8 +1,8 @@
 #include "varo/shell/communication_settings.h"
 
 #include "platform/serial/port_devices.h"
-#include "varo/shell/config_file.h"
 #include "varo/core/failure_report.h"
+#include "varo/shell/config_file.h"
 #include "varo/shell/serial_port.h"
 
 const std::array<std::string, 8> kSpeedItems{"   300", "   600", "  1200", "  2400",

@@ -1,56 +1,126 @@
 #include "varo/shell/config_file.h"
 
 #include "platform/ini_file.h"
+#include "platform/number_text.h"
+#include "varo/core/failure_report.h"
 
 #include <fstream>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+using Kind = ConfigKey::Kind;
+
+ConfigKey number(const char* section, const char* key, int16_t Settings::*field, bool written = true)
+{
+    return {section, key, Kind::Number, field, nullptr, nullptr, written};
+}
+
+ConfigKey text(const char* section, const char* key, Kind kind, std::string Settings::*field,
+               const char* defaultName = nullptr)
+{
+    return {section, key, kind, nullptr, field, defaultName, true};
+}
+
+template <typename Field>
+const ConfigKey& keyOf(Field field)
+{
+    for (const ConfigKey& key : configKeys()) {
+        if constexpr (std::is_same_v<Field, int16_t Settings::*>) {
+            if (key.number == field) return key;
+        } else {
+            if (key.text == field) return key;
+        }
+    }
+    throw std::logic_error("a settings field without a Config.ini key");
+}
+
+}  // namespace
+
+const std::vector<ConfigKey>& configKeys()
+{
+    static const std::vector<ConfigKey> keys{
+        number("VaroSettings", "DispNum", &Settings::DispNum),
+        text("DisplaySettings", "Colour", Kind::Colour, &Settings::ColourName),
+        text("Modem", "TelNum", Kind::Text, &Settings::TelNum),
+        text("Path", "GraphPath", Kind::Path, &Settings::GraphPath, "grafiche.rdr"),
+        text("Path", "TextPath", Kind::Path, &Settings::TextPath, "testo.txf"),
+        text("Path", "SchedPath", Kind::Path, &Settings::SchedPath, "time.sch"),
+        number("DisplaySize", "X", &Settings::X),
+        number("DisplaySize", "Y", &Settings::Y),
+        number("CommPort", "InitBaudRate", &Settings::InitBaudRate),
+        number("DisplaySettings", "Multiplex", &Settings::Multiplex),
+        number("Modem", "CommSystem", &Settings::CommSystem),
+        number("Modem", "TonePulse", &Settings::TonePulse),
+        number("CommPort", "Port", &Settings::Port),
+        number("CommPort", "CurrBaudRate", &Settings::CurrBaudRate),
+        number("CommPort", "DataBit", &Settings::DataBit),
+        number("CommPort", "Parity", &Settings::Parity),
+        number("CommPort", "StopBit", &Settings::StopBit),
+        number("DisplaySettings", "StartTextPage", &Settings::StartTextPage),
+        number("DisplaySettings", "EndTextPage", &Settings::EndTextPage),
+        number("DisplaySettings", "StartGraphPage", &Settings::StartGraphPage),
+        number("DisplaySettings", "EndGraphPage", &Settings::EndGraphPage),
+        number("DisplaySettings", "DisplayNum", &Settings::DisplayNum),
+        number("DisplaySettings", "HourOn", &Settings::HourOn),
+        number("DisplaySettings", "MinOn", &Settings::MinOn),
+        number("DisplaySettings", "HourOff", &Settings::HourOff),
+        number("DisplaySettings", "MinOff", &Settings::MinOff),
+        number("DisplaySettings", "BrightHourOn", &Settings::BrightHourOn),
+        number("DisplaySettings", "BrightMinOn", &Settings::BrightMinOn),
+        number("DisplaySettings", "BrightHourOff", &Settings::BrightHourOff),
+        number("DisplaySettings", "BrightMinOff", &Settings::BrightMinOff),
+        number("DisplaySettings", "Language", &Settings::Language),
+        number("DisplaySettings", "Clock", &Settings::Clock),
+        number("DisplaySettings", "Disable24", &Settings::Disable24),
+        number("DisplaySettings", "UpdateTime", &Settings::UpdateTime),
+        number("DisplaySettings", "MaxBrightLevel", &Settings::MaxBrightLevel),
+        number("DisplaySettings", "MinBrightLevel", &Settings::MinBrightLevel),
+        // The session pauses and time-outs are set in the file by hand only.
+        number("CommPort", "Sdelay", &Settings::Sdelay, false),
+        number("CommPort", "Idelay", &Settings::Idelay, false),
+    };
+    return keys;
+}
+
+void readConfigKey(VaroCore& core, int16_t Settings::*field)
+{
+    const ConfigKey& key = keyOf(field);
+    Settings& s = core.settings;
+    assignNumber(core, s.*field, leadingNumber(readIni(key.section, key.key, s.ConfigPath)));
+}
+
+void readConfigKey(VaroCore& core, std::string Settings::*field)
+{
+    const ConfigKey& key = keyOf(field);
+    Settings& s = core.settings;
+    std::string value = readIni(key.section, key.key, s.ConfigPath);
+    switch (key.kind) {
+    case Kind::Colour: {
+        int16_t colour = 0;
+        assignNumber(core, colour, leadingNumber(value));
+        s.*field = colour != 0 ? "COLOR" : "MONO";
+        break;
+    }
+    case Kind::Path: s.*field = value.empty() ? joinPath(s.StartDir, key.defaultName) : value; break;
+    default: s.*field = value;
+    }
+}
 
 void saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
     const std::string& path = s.ConfigPath;
     if (!fileExists(path)) std::ofstream(path, std::ios::binary);
-
-    auto number = [&](const char* section, const char* key, int16_t value) {
-        writeIni(section, key, std::to_string(value), path);
-    };
-    auto text = [&](const char* section, const char* key, const std::string& value) {
-        writeIni(section, key, value, path);
-    };
-
-    number("VaroSettings", "DispNum", s.DispNum);
-    text("DisplaySettings", "Colour", s.ColourName != "MONO" ? "1" : "0");
-    text("Modem", "TelNum", s.TelNum);
-    text("Path", "GraphPath", s.GraphPath);
-    text("Path", "TextPath", s.TextPath);
-    text("Path", "SchedPath", s.SchedPath);
-    number("DisplaySize", "X", s.X);
-    number("DisplaySize", "Y", s.Y);
-    number("CommPort", "InitBaudRate", s.InitBaudRate);
-    number("DisplaySettings", "Multiplex", s.Multiplex);
-    number("Modem", "CommSystem", s.CommSystem);
-    number("Modem", "TonePulse", s.TonePulse);
-    number("CommPort", "Port", s.Port);
-    number("CommPort", "CurrBaudRate", s.CurrBaudRate);
-    number("CommPort", "DataBit", s.DataBit);
-    number("CommPort", "Parity", s.Parity);
-    number("CommPort", "StopBit", s.StopBit);
-    number("DisplaySettings", "StartTextPage", s.StartTextPage);
-    number("DisplaySettings", "EndTextPage", s.EndTextPage);
-    number("DisplaySettings", "StartGraphPage", s.StartGraphPage);
-    number("DisplaySettings", "EndGraphPage", s.EndGraphPage);
-    number("DisplaySettings", "DisplayNum", s.DisplayNum);
-    number("DisplaySettings", "HourOn", s.HourOn);
-    number("DisplaySettings", "MinOn", s.MinOn);
-    number("DisplaySettings", "HourOff", s.HourOff);
-    number("DisplaySettings", "MinOff", s.MinOff);
-    number("DisplaySettings", "BrightHourOn", s.BrightHourOn);
-    number("DisplaySettings", "BrightMinOn", s.BrightMinOn);
-    number("DisplaySettings", "BrightHourOff", s.BrightHourOff);
-    number("DisplaySettings", "BrightMinOff", s.BrightMinOff);
-    number("DisplaySettings", "Language", s.Language);
-    number("DisplaySettings", "Clock", s.Clock);
-    number("DisplaySettings", "Disable24", s.Disable24);
-    number("DisplaySettings", "UpdateTime", s.UpdateTime);
-    number("DisplaySettings", "MaxBrightLevel", s.MaxBrightLevel);
-    number("DisplaySettings", "MinBrightLevel", s.MinBrightLevel);
+    for (const ConfigKey& key : configKeys()) {
+        if (!key.written) continue;
+        std::string value;
+        switch (key.kind) {
+        case Kind::Number: value = std::to_string(s.*key.number); break;
+        case Kind::Colour: value = s.*key.text != "MONO" ? "1" : "0"; break;
+        default: value = s.*key.text;
+        }
+        writeIni(key.section, key.key, value, path);
+    }
 }

@@ -1,9 +1,37 @@
 #pragma once
-// varo's keys in Config.ini.
+// varo's keys in Config.ini: one table says which field of the settings
+// record each key holds; start-up reads the keys through it and saveConfig
+// writes them back.
 
 #include "varo/core/varo_core.h"
 
-// Writes varo's keys from the settings record, creating the file when it is
-// missing; the order fixes the sections and keys of a new file. Write
-// failures are not reported.
+#include <string>
+#include <vector>
+
+struct ConfigKey {
+    enum class Kind {
+        Number,  // a 16-bit field; a value too large is reported and leaves the field alone
+        Text,    // a text field as it stands
+        Path,    // a file path; empty means defaultName in the start folder
+        Colour,  // ColourName: "COLOR" for a number other than 0, else "MONO"; written as 1 or 0
+    };
+    const char* section;
+    const char* key;
+    Kind kind;
+    int16_t Settings::*number;
+    std::string Settings::*text;
+    const char* defaultName;  // of a path
+    bool written;             // saveConfig writes it; the others are only read
+};
+
+// varo's keys, those saveConfig writes first and in the order it writes them
+// (which fixes the order of sections and keys in a new file).
+const std::vector<ConfigKey>& configKeys();
+
+// Reads the key of field from Config.ini into field.
+void readConfigKey(VaroCore& core, int16_t Settings::*field);
+void readConfigKey(VaroCore& core, std::string Settings::*field);
+
+// Writes the written keys from the settings record, creating the file when it
+// is missing. Write failures are not reported.
 void saveConfig(VaroCore& core);

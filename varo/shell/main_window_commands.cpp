@@ -1,8 +1,9 @@
 #include "varo/shell/main_window_commands.h"
 
-#include "varo/shell/communication_settings.h"
 #include "varo/core/failure_report.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
+#include "varo/shell/communication_settings.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void stepDisplaySystem(VaroCore& core, MainWindowFields& fields)
     Settings& s = core.settings;
     s.Multiplex = static_cast<int16_t>(s.Multiplex + 1 > 2 ? 0 : s.Multiplex + 1);
     assignName(core, fields.Label15, names::SystemNames, s.Multiplex + 1L);
-    fields.brightLevelsEnabled = s.Multiplex == 1 || s.Multiplex == 2;
+    fields.brightLevelsEnabled = s.Multiplex == kDirectOld || s.Multiplex == kDirectNew;
 }
 
 void switchCommSystem(VaroCore& core, VaroWindows& windows)
@@ -44,9 +45,9 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows)
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
-    s.CommSystem = static_cast<int16_t>(s.CommSystem == 1 ? 2 : 1);
+    s.CommSystem = s.CommSystem == kDirectLine ? kModemLine : kDirectLine;
     fields.Label28 = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
-    if (s.CommSystem == 2) s.CurrBaudRate = s.InitBaudRate;
+    if (s.CommSystem == kModemLine) s.CurrBaudRate = s.InitBaudRate;
     applyCommSystem(core, fields);
     if (auto status = portStatusText(s))
         fields.Label14 = *status;

@@ -1,8 +1,9 @@
 #include "varo/shell/modem.h"
 
 #include "platform/number_text.h"
-#include "varo/link/link_primitives.h"
 #include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
+#include "varo/link/link_primitives.h"
 #include "varo/shell/serial_port.h"
 
 namespace {
@@ -98,7 +99,7 @@ int16_t dial(VaroCore& core, const std::string& number)
 {
     const Settings& s = core.settings;
     core.panel.clear();
-    std::string command = (s.TonePulse == 1 ? "~ATDP" : "~ATDT") + dialableNumber(number);
+    std::string command = (s.TonePulse == kPulseDialling ? "~ATDP" : "~ATDT") + dialableNumber(number);
     core.sio.SioRxClear(s.Port);
     core.sio.SioTxClear(s.Port);
     bool connected = false;

@@ -5,9 +5,9 @@
 // scheduled dial. Once connected, sessions run over the modem as over a cable.
 
 #include "platform/host.h"
-#include "varo/link/session_io.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
+#include "varo/link/session_io.h"
 
 #include <cstdint>
 #include <string>

@@ -2,13 +2,14 @@
 
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
+#include "varo/core/failure_report.h"
+#include "varo/core/gather_fields.h"
+#include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/shell/communication_settings.h"
 #include "varo/shell/config_file.h"
 #include "varo/shell/display_table.h"
-#include "varo/core/failure_report.h"
-#include "varo/core/gather_fields.h"
-#include "varo/core/name_tables.h"
 #include "varo/shell/serial_port.h"
 
 #include <unistd.h>
@@ -16,17 +17,6 @@
 namespace {
 
 constexpr const char* kFunctionListEscapeRow = "****[ESCAPE]****";
-
-void readNumber(VaroCore& core, int16_t& field, const char* section, const char* key)
-{
-    assignNumber(core, field, leadingNumber(readIni(section, key, core.settings.ConfigPath)));
-}
-
-std::string pathOrDefault(const Settings& s, const char* key, const char* defaultName)
-{
-    std::string path = readIni("Path", key, s.ConfigPath);
-    return path.empty() ? joinPath(s.StartDir, defaultName) : path;
-}
 
 void fillMainWindowFields(VaroCore& core, MainWindowFields& fields, const std::string& displayEntry)
 {
@@ -61,7 +51,7 @@ std::string timeFieldText(int16_t hours, int16_t minutes)
 std::optional<std::string> portStatusText(const Settings& s)
 {
     auto port = tableEntry(names::ComNames, s.Port);
-    auto speed = tableEntry(names::BaudNames, s.CommSystem == 1 ? s.CurrBaudRate : s.InitBaudRate);
+    auto speed = tableEntry(names::BaudNames, s.CommSystem == kDirectLine ? s.CurrBaudRate : s.InitBaudRate);
     auto parity = tableEntry(names::ParityLetters, s.Parity);
     auto dataBits = tableEntry(names::DataBitNames, s.DataBit);
     auto stopBits = tableEntry(names::StopBitNames, s.StopBit);
@@ -71,7 +61,7 @@ std::optional<std::string> portStatusText(const Settings& s)
 
 void applyCommSystem(VaroCore& core, MainWindowFields& fields)
 {
-    bool modemLine = core.settings.CommSystem != 1;
+    bool modemLine = core.settings.CommSystem != kDirectLine;
     fields.modemControlsVisible = modemLine;
     fields.modemButtonsEnabled = modemLine;
     if (modemLine) {
@@ -98,17 +88,14 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     s.StartDir = startDir;
     s.ConfigPath = findFileIgnoringCase(startDir, "Config.ini");
 
-    int16_t colour = 0;
-    readNumber(core, colour, "DisplaySettings", "Colour");
-    s.ColourName = colour != 0 ? "COLOR" : "MONO";
+    readConfigKey(core, &Settings::ColourName);
+    readConfigKey(core, &Settings::TelNum);
+    readConfigKey(core, &Settings::GraphPath);
+    readConfigKey(core, &Settings::TextPath);
+    readConfigKey(core, &Settings::SchedPath);
 
-    s.TelNum = readIni("Modem", "TelNum", s.ConfigPath);
-    s.GraphPath = pathOrDefault(s, "GraphPath", "grafiche.rdr");
-    s.TextPath = pathOrDefault(s, "TextPath", "testo.txf");
-    s.SchedPath = pathOrDefault(s, "SchedPath", "time.sch");
-
-    readNumber(core, s.X, "DisplaySize", "X");
-    readNumber(core, s.Y, "DisplaySize", "Y");
+    readConfigKey(core, &Settings::X);
+    readConfigKey(core, &Settings::Y);
     if (s.X == 0 || s.Y == 0) {
         s.X = 96;
         s.Y = 32;
@@ -117,8 +104,8 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     s.PixelRows = s.Y;
     assignNumber(core, s.Rows, roundHalfEven(static_cast<double>(s.PixelRows) / s.CellHeight));
 
-    readNumber(core, s.Multiplex, "DisplaySettings", "Multiplex");
-    readNumber(core, s.DispNum, "VaroSettings", "DispNum");
+    readConfigKey(core, &Settings::Multiplex);
+    readConfigKey(core, &Settings::DispNum);
 
     std::string entry = readDisplayEntry(s.ConfigPath, s.DispNum);
     assignNumber(core, s.Rows, displayEntryColumn(entry, entrycolumn::Rows));
@@ -128,45 +115,45 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     assignNumber(core, s.GraBlk, displayEntryColumn(entry, entrycolumn::GraBlk));
     assignNumber(core, s.Sched, displayEntryColumn(entry, entrycolumn::Sched));
 
-    readNumber(core, s.InitBaudRate, "CommPort", "InitBaudRate");
+    readConfigKey(core, &Settings::InitBaudRate);
     if (s.InitBaudRate <= 2 || s.InitBaudRate >= 8) s.InitBaudRate = 3;
-    readNumber(core, s.CommSystem, "Modem", "CommSystem");
-    readNumber(core, s.TonePulse, "Modem", "TonePulse");
-    readNumber(core, s.Port, "CommPort", "Port");
-    readNumber(core, s.CurrBaudRate, "CommPort", "CurrBaudRate");
-    readNumber(core, s.DataBit, "CommPort", "DataBit");
-    readNumber(core, s.Parity, "CommPort", "Parity");
-    readNumber(core, s.StopBit, "CommPort", "StopBit");
-    readNumber(core, s.Sdelay, "CommPort", "Sdelay");
-    readNumber(core, s.Idelay, "CommPort", "Idelay");
+    readConfigKey(core, &Settings::CommSystem);
+    readConfigKey(core, &Settings::TonePulse);
+    readConfigKey(core, &Settings::Port);
+    readConfigKey(core, &Settings::CurrBaudRate);
+    readConfigKey(core, &Settings::DataBit);
+    readConfigKey(core, &Settings::Parity);
+    readConfigKey(core, &Settings::StopBit);
+    readConfigKey(core, &Settings::Sdelay);
+    readConfigKey(core, &Settings::Idelay);
 
     loadPortDevices(core);
     openSerialPort(core);
 
     if (s.Multiplex > 2) s.Multiplex = 0;
-    fields.brightLevelsEnabled = s.Multiplex == 1;
+    fields.brightLevelsEnabled = s.Multiplex == kDirectOld;
 
     applyCommSystem(core, fields);
 
-    readNumber(core, s.StartTextPage, "DisplaySettings", "StartTextPage");
-    readNumber(core, s.EndTextPage, "DisplaySettings", "EndTextPage");
-    readNumber(core, s.StartGraphPage, "DisplaySettings", "StartGraphPage");
-    readNumber(core, s.EndGraphPage, "DisplaySettings", "EndGraphPage");
-    readNumber(core, s.DisplayNum, "DisplaySettings", "DisplayNum");
-    readNumber(core, s.HourOn, "DisplaySettings", "HourOn");
-    readNumber(core, s.MinOn, "DisplaySettings", "MinOn");
-    readNumber(core, s.HourOff, "DisplaySettings", "HourOff");
-    readNumber(core, s.MinOff, "DisplaySettings", "MinOff");
-    readNumber(core, s.BrightHourOn, "DisplaySettings", "BrightHourOn");
-    readNumber(core, s.BrightMinOn, "DisplaySettings", "BrightMinOn");
-    readNumber(core, s.BrightHourOff, "DisplaySettings", "BrightHourOff");
-    readNumber(core, s.BrightMinOff, "DisplaySettings", "BrightMinOff");
-    readNumber(core, s.Language, "DisplaySettings", "Language");
-    readNumber(core, s.Clock, "DisplaySettings", "Clock");
-    readNumber(core, s.Disable24, "DisplaySettings", "Disable24");
-    readNumber(core, s.UpdateTime, "DisplaySettings", "UpdateTime");
-    readNumber(core, s.MaxBrightLevel, "DisplaySettings", "MaxBrightLevel");
-    readNumber(core, s.MinBrightLevel, "DisplaySettings", "MinBrightLevel");
+    readConfigKey(core, &Settings::StartTextPage);
+    readConfigKey(core, &Settings::EndTextPage);
+    readConfigKey(core, &Settings::StartGraphPage);
+    readConfigKey(core, &Settings::EndGraphPage);
+    readConfigKey(core, &Settings::DisplayNum);
+    readConfigKey(core, &Settings::HourOn);
+    readConfigKey(core, &Settings::MinOn);
+    readConfigKey(core, &Settings::HourOff);
+    readConfigKey(core, &Settings::MinOff);
+    readConfigKey(core, &Settings::BrightHourOn);
+    readConfigKey(core, &Settings::BrightMinOn);
+    readConfigKey(core, &Settings::BrightHourOff);
+    readConfigKey(core, &Settings::BrightMinOff);
+    readConfigKey(core, &Settings::Language);
+    readConfigKey(core, &Settings::Clock);
+    readConfigKey(core, &Settings::Disable24);
+    readConfigKey(core, &Settings::UpdateTime);
+    readConfigKey(core, &Settings::MaxBrightLevel);
+    readConfigKey(core, &Settings::MinBrightLevel);
 
     applyDisable24(core, fields);
     fillMainWindowFields(core, fields, entry);

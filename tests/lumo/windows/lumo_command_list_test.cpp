@@ -1,5 +1,5 @@
-#include "lumo/windows/command_list_widget.h"
 #include "lumo/core/editor_core.h"
+#include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/editor_window.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/value_dialog.h"

@@ -1,6 +1,6 @@
+#include "lumo/core/editor_core.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/display_select_dialog.h"
-#include "lumo/core/editor_core.h"
 #include "lumo/windows/editor_window.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "platform/virtual_host.h"

@@ -1,5 +1,5 @@
-#include "lumo/windows/block_dialog.h"
 #include "lumo/core/editor_core.h"
+#include "lumo/windows/block_dialog.h"
 #include "lumo/windows/editor_window.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "platform/virtual_host.h"

@@ -1,7 +1,12 @@
 #include "tests/varo/shell/shell_rig.h"
 #include "varo/shell/config_file.h"
 
+#include "platform/ini_file.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 #include <unistd.h>
 
@@ -132,6 +137,46 @@ TEST_F(StartUp, FromNoFileThenShutDownWritesEveryKeyInOrder)
               "/time.sch\r\n"
               "[DisplaySize]\r\nX=96\r\nY=32\r\n"
               "[CommPort]\r\nInitBaudRate=3\r\nPort=0\r\nCurrBaudRate=0\r\nDataBit=0\r\nParity=0\r\nStopBit=0\r\n");
+}
+
+// Every key of the table is read into its field and written back from it,
+// and saveConfig writes no other key.
+TEST_F(StartUp, EveryKeyReadIsWrittenBackAndNoOther)
+{
+    const std::map<std::string, std::string> values{
+        {"DispNum", "2"}, {"Colour", "1"}, {"TelNum", "5551234"}, {"GraphPath", "g.rdr"}, {"TextPath", "t.txf"},
+        {"SchedPath", "s.sch"}, {"X", "120"}, {"Y", "16"}, {"InitBaudRate", "4"}, {"Multiplex", "1"},
+        {"CommSystem", "2"}, {"TonePulse", "2"}, {"Port", "1"}, {"CurrBaudRate", "6"}, {"DataBit", "7"},
+        {"Parity", "2"}, {"StopBit", "1"}, {"StartTextPage", "11"}, {"EndTextPage", "12"},
+        {"StartGraphPage", "13"}, {"EndGraphPage", "14"}, {"DisplayNum", "15"}, {"HourOn", "6"}, {"MinOn", "7"},
+        {"HourOff", "21"}, {"MinOff", "22"}, {"BrightHourOn", "8"}, {"BrightMinOn", "9"}, {"BrightHourOff", "19"},
+        {"BrightMinOff", "18"}, {"Language", "3"}, {"Clock", "2"}, {"Disable24", "5"}, {"UpdateTime", "2"},
+        {"MaxBrightLevel", "17"}, {"MinBrightLevel", "16"}, {"Sdelay", "23"}, {"Idelay", "900"}};
+    std::map<std::string, std::string> sections{
+        {"VaroSettings", "Disp02=Mono 2R20C        2     20      1      2      2      1\r\n"}};
+    for (const ConfigKey& key : configKeys()) sections[key.section] += key.key + ("=" + values.at(key.key)) + "\r\n";
+    std::string config;
+    for (const auto& [section, lines] : sections) config += "[" + section + "]\r\n" + lines;
+    writeFileBytes(dir.file("Config.ini"), config);
+    start();
+    EXPECT_TRUE(host.messages.empty());
+
+    const std::string saved = dir.file("saved.ini");
+    s.ConfigPath = saved;
+    saveConfig(core);
+    for (const ConfigKey& key : configKeys()) {
+        SCOPED_TRACE(key.key);
+        const std::string& value = values.at(key.key);
+        if (key.kind == ConfigKey::Kind::Number) {
+            EXPECT_EQ(s.*key.number, std::stoi(value));
+        } else {
+            EXPECT_EQ(s.*key.text, key.kind == ConfigKey::Kind::Colour ? "COLOR" : value);
+        }
+        EXPECT_EQ(readIni(key.section, key.key, saved), key.written ? value : "");
+    }
+    const std::string savedBytes = readFileBytes(saved);
+    EXPECT_EQ(static_cast<size_t>(std::count(savedBytes.begin(), savedBytes.end(), '=')), static_cast<size_t>(std::count_if(configKeys().begin(), configKeys().end(),
+                                                          [](const ConfigKey& key) { return key.written; })));
 }
 
 TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)

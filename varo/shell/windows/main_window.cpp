@@ -1,15 +1,16 @@
 #include "varo/shell/windows/main_window.h"
 
-#include "varo/commands/function_list.h"
 #include "varo/app/dispatch.h"
-#include "varo/shell/windows/clickable_label_widget.h"
+#include "varo/commands/function_list.h"
+#include "varo/core/setting_codes.h"
 #include "varo/shell/communication_settings.h"
+#include "varo/shell/main_window_commands.h"
+#include "varo/shell/modem.h"
+#include "varo/shell/windows/clickable_label_widget.h"
 #include "varo/shell/windows/communication_settings_dialog.h"
 #include "varo/shell/windows/display_parameter_window.h"
 #include "varo/shell/windows/file_chooser_dialog.h"
 #include "varo/shell/windows/latin1_text.h"
-#include "varo/shell/main_window_commands.h"
-#include "varo/shell/modem.h"
 #include "varo/shell/windows/status_panel_widget.h"
 
 #include <QCloseEvent>
@@ -353,14 +354,14 @@ void MainWindow::switchComm()
 
 void MainWindow::transmit()
 {
-    transferPages(core_, windows_.main, 1);
+    transferPages(core_, windows_.main, kTransmit);
     Text1_->setFocus();
     afterSession();
 }
 
 void MainWindow::receive()
 {
-    transferPages(core_, windows_.main, 2);
+    transferPages(core_, windows_.main, kReceive);
     Text1_->setFocus();
     afterSession();
 }

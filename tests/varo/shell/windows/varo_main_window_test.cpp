@@ -1,6 +1,6 @@
 #include "tests/varo/shell/windows/window_rig.h"
-#include "varo/shell/windows/main_window.h"
 #include "varo/shell/modem.h"
+#include "varo/shell/windows/main_window.h"
 #include "varo/shell/windows/status_panel_widget.h"
 
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "platform/qt/device_opener.h"
 #include "platform/virtual_host.h"
 #include "tests/test_support.h"
-#include "varo/shell/file_choice.h"
 #include "varo/app/varo_program.h"
+#include "varo/shell/file_choice.h"
 #include "varo/shell/startup.h"
 
 #include <QTest>
