@@ -5,6 +5,7 @@
 #include "platform/serial/serial_library.h"
 #include "platform/virtual_host.h"
 #include "sim/hayes_modem.h"
+#include "sim/line_speed_report.h"
 #include "sim/simulated_display.h"
 #include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
@@ -301,6 +302,7 @@ int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
     }
     // The own open slave keeps the pseudo-terminal alive between clients.
     std::printf("%s\n", name);
+    end.display.onSpeedSwitch = [master] { reportSpeedSwitch(master); };
     std::fflush(stdout);
     // Returns when stopped or unplugged: closing the master unplugs the line.
     LineServer(master, end, o, log).run();

@@ -88,6 +88,7 @@ void SimulatedDisplay::receive(uint8_t byte)
             state_ = State::idle;
             return;
         }
+        if (onSpeedSwitch) onSpeedSwitch();
         answerMode();
         state_ = State::header;
         return;
@@ -151,6 +152,7 @@ void SimulatedDisplay::takeHeaderByte(uint8_t byte)
     if (header_.empty() && session_.modemLine && !session_.legacy && byte == kSwitchMark) {
         session_.modemLine = false;
         session_.speedByte = kModemMark;
+        if (onSpeedSwitch) onSpeedSwitch();
         answerMode();
         return;
     }

@@ -91,6 +91,7 @@ public:
     void receive(uint8_t byte);        // one byte from the program
     void lineDropped();                // the line went away: back to idle, whatever was going on
     std::function<void(uint8_t)> send; // the display's bytes to the program
+    std::function<void()> onSpeedSwitch;  // the speed switch mark 27 has just arrived
     SimulatedFaults faults;
 
     // Text pages (both families): textPageLength bytes; a page never stored

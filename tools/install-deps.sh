@@ -9,6 +9,7 @@ packages=(
   libgtest-dev
   fonts-dejavu-core
   poppler-utils
+  ser2net
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "platform/qt/device_opener.h"
 
 #include "platform/qt/tty_backend.h"
+#include "platform/serial/rfc2217_backend.h"
 #include "platform/serial/socket_backend.h"
 
 SerialLibrary::Opener makeDeviceOpener(std::function<OpenResult()> simulatedDisplay)
@@ -13,6 +14,7 @@ SerialLibrary::Opener makeDeviceOpener(std::function<OpenResult()> simulatedDisp
             return result;
         }
         if (device.rfind(kSocketScheme, 0) == 0) return openSocketBackend(device);
+        if (device.rfind(kRfc2217Scheme, 0) == 0) return openRfc2217Backend(device);
         return openTtyBackend(device);
     };
 }

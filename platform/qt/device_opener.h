@@ -1,6 +1,7 @@
 #pragma once
 // Opens the device a port's setting names: "sim://" the simulated display,
-// "socket://HOST:PORT" a serial device server, anything else a tty device.
+// "socket://HOST:PORT" a serial device server over raw TCP, "rfc2217://HOST:PORT"
+// one that speaks Telnet with the COM-PORT-OPTION, anything else a tty device.
 
 #include "platform/serial/serial_library.h"
 

@@ -41,6 +41,15 @@ public:
     }
 
     void setBaudRate(int baud) override { port_.setBaudRate(baud); }
+    void setLineFormat(int parity, int stopBits, int dataBits) override
+    {
+        static constexpr QSerialPort::Parity kParities[] = {QSerialPort::NoParity, QSerialPort::OddParity,
+                                                            QSerialPort::EvenParity, QSerialPort::MarkParity,
+                                                            QSerialPort::SpaceParity};
+        port_.setParity(kParities[parity]);
+        port_.setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
+        port_.setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
+    }
     // Pseudo-terminals have no modem lines; their "unsupported" answer is no failure.
     void setDtr(bool raised) override { port_.setDataTerminalReady(raised); }
     void setRts(bool raised) override

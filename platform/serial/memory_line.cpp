@@ -8,6 +8,12 @@ public:
     ~MemoryBackend() override { line_->open = false; }
 
     void setBaudRate(int baud) override { line_->baud = baud; }
+    void setLineFormat(int parity, int stopBits, int dataBits) override
+    {
+        line_->parity = parity;
+        line_->stopBits = stopBits;
+        line_->dataBits = dataBits;
+    }
     void setDtr(bool raised) override { line_->dtr = raised; }
     void setRts(bool raised) override { line_->rts = raised; }
     void setHardwareFlow(bool on) override { line_->hardwareFlow = on; }

@@ -22,6 +22,7 @@ struct MemoryLine {
 
     // Line state as the program last set it.
     int baud = 0;
+    int parity = 0, stopBits = 0, dataBits = 0;  // 0 stop and data bits until set
     bool dtr = false, rts = false, hardwareFlow = false;
     bool dsr = true;
     int queuedForSending = 0;  // what the program's transmit queue reports

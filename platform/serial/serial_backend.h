@@ -11,6 +11,10 @@ public:
     virtual ~SerialBackend() = default;
 
     virtual void setBaudRate(int baud) = 0;
+    // Parity 0 none, 1 odd, 2 even, 3 mark, 4 space; 1 or 2 stop bits; 5 to 8
+    // data bits. Devices without a line of their own (TCP, the simulated
+    // display) accept it without effect.
+    virtual void setLineFormat(int /*parity*/, int /*stopBits*/, int /*dataBits*/) {}
     // Devices without modem lines accept these without effect.
     virtual void setDtr(bool raised) = 0;
     virtual void setRts(bool raised) = 0;

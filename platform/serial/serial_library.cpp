@@ -77,6 +77,7 @@ void SerialLibrary::reopenDropped(int port)
     dropped_[port] = false;
     const LineSettings& line = lineSettings_[port];
     if (line.baud > 0) ports_[port]->setBaudRate(line.baud);
+    ports_[port]->setLineFormat(line.parity, line.stopBits, line.dataBits);
     ports_[port]->setHardwareFlow(line.hardwareFlow);
     ports_[port]->setDtr(line.dtr);
     ports_[port]->setRts(line.rts);
@@ -116,11 +117,17 @@ int SerialLibrary::SioBaud(int port, int code)
     return 0;
 }
 
-int SerialLibrary::SioParms(int port, int, int, int)
+int SerialLibrary::SioParms(int port, int parity, int stopBits, int dataBits)
 {
-    // The line always runs with no parity, one stop bit and 8 data bits, the
-    // backends' setting from their opening.
-    return openPort(port) ? 0 : sio::kSystemError;
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (parity < 0 || parity > 4 || stopBits < 1 || stopBits > 2 || dataBits < 5 || dataBits > 8)
+        return sio::kBadParameter;
+    backend->setLineFormat(parity, stopBits, dataBits);
+    lineSettings_[port].parity = parity;
+    lineSettings_[port].stopBits = stopBits;
+    lineSettings_[port].dataBits = dataBits;
+    return 0;
 }
 
 int SerialLibrary::SioDTR(int port, char cmd)

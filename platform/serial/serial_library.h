@@ -49,6 +49,7 @@ public:
     int SioReset(int port, int receiveQueue, int transmitQueue);
     int SioDone(int port);
     int SioBaud(int port, int code);
+    // parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stopBits 1 or 2; dataBits 5 to 8
     int SioParms(int port, int parity, int stopBits, int dataBits);
     int SioDTR(int port, char cmd);   // 'S' raises, 'C' drops
     int SioRTS(int port, char cmd);
@@ -79,6 +80,7 @@ private:
     // What the program last set on a port, for opening it again.
     struct LineSettings {
         int baud = 0;
+        int parity = 0, stopBits = 1, dataBits = 8;
         bool dtr = false, rts = false, hardwareFlow = false;
     };
 

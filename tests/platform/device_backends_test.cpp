@@ -3,14 +3,13 @@
 
 #include "platform/qt/device_opener.h"
 #include "platform/serial/serial_library.h"
+#include "tests/platform/loopback_rig.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/socket.h>
@@ -44,14 +43,6 @@ std::string readAvailable(int fd, size_t expected)
         bytes.append(buffer, static_cast<size_t>(n));
     }
     return bytes;
-}
-
-// Polls the library until count bytes wait, as receiveByte would, for at most a second.
-int waitForBytes(SerialLibrary& sio, int port, int count)
-{
-    int waiting = 0;
-    for (int i = 0; i < 100 && (waiting = sio.SioRxQue(port)) >= 0 && waiting < count; ++i) usleep(10000);
-    return waiting;
 }
 
 struct PseudoTerminal {
@@ -154,23 +145,6 @@ TEST(DeviceOpener, SimulatedDisplayMissingIsHardwareNotPresent)
     EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kHardwareNotPresent);
 }
 
-struct Listener {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    int port = 0;
-    Listener()
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd, 1);
-        socklen_t length = sizeof address;
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-        port = ntohs(address.sin_port);
-    }
-    ~Listener() { close(fd); }
-};
-
 TEST(SocketBackend, BytesBothWaysToADeviceServer)
 {
     Listener server;
@@ -213,7 +187,8 @@ TEST(SocketBackend, RefusedConnectionAndBadAddress)
     EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
     EXPECT_NE(sio.SioWinError(120).find("refused"), std::string::npos);
     sio.setDevice(0, "socket://127.0.0.1");
-    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kInvalidPort);
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "No port number (HOST:PORT): socket://127.0.0.1");
 }
 
 }  // namespace

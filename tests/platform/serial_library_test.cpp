@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 struct Library {
@@ -30,6 +32,11 @@ TEST(SerialLibrary, OpensSendsAndReceives)
     EXPECT_EQ(l.sio.SioBaud(0, 5), 0);
     EXPECT_EQ(l.line->baud, 9600);
     EXPECT_EQ(l.sio.SioBaud(0, 8), sio::kUnsupportedBaud);
+    EXPECT_EQ(l.sio.SioParms(0, 2, 2, 7), 0);
+    EXPECT_EQ(std::vector<int>({l.line->parity, l.line->stopBits, l.line->dataBits}), std::vector<int>({2, 2, 7}));
+    for (auto [parity, stopBits, dataBits] : {std::tuple{5, 1, 8}, {-1, 1, 8}, {0, 0, 8}, {0, 3, 8}, {0, 1, 4}, {0, 1, 9}})
+        EXPECT_EQ(l.sio.SioParms(0, parity, stopBits, dataBits), sio::kBadParameter) << parity << stopBits << dataBits;
+    EXPECT_EQ(l.line->dataBits, 7);
     l.sio.SioPutc(0, 'S');
     l.sio.SioPutc(0, 0x1FF);  // only the low byte travels
     EXPECT_EQ(l.line->sentByProgram, (std::vector<uint8_t>{'S', 0xFF}));
@@ -75,6 +82,7 @@ TEST(SerialLibrary, VanishedDeviceClosesThePortAtOnce)
     Library l;
     ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
     l.sio.SioBaud(0, 6);
+    l.sio.SioParms(0, 0, 1, 8);
     l.sio.SioDTR(0, 'S');
     l.sio.SioFlow(0, 'H');
     l.line->failed = true;
@@ -86,10 +94,12 @@ TEST(SerialLibrary, VanishedDeviceClosesThePortAtOnce)
     l.sio.SioRxClear(0);
     EXPECT_FALSE(l.sio.isOpen(0));  // still gone
     l.line->failed = false;
-    l.line->baud = 0;
+    l.line->baud = l.line->stopBits = l.line->dataBits = 0;
     l.sio.SioRxClear(0);
     EXPECT_TRUE(l.sio.isOpen(0));
     EXPECT_EQ(l.line->baud, 19200);
+    EXPECT_EQ(l.line->dataBits, 8);
+    EXPECT_EQ(l.line->stopBits, 1);
     EXPECT_TRUE(l.line->dtr);
     EXPECT_TRUE(l.line->hardwareFlow);
     EXPECT_FALSE(l.line->rts);

@@ -120,7 +120,13 @@ TEST_P(SimulatedDisplayOpening, AnswersTheAddressAndTheSpeedSwitch)
     rig.feed(Bytes(128, 83));
     rig.feed(c.addressBytes);
     EXPECT_EQ(rig.take(), kModeAnswer);
-    rig.feed(c.speedSwitch);
+    // The switch is told when its mark arrives, never on a modem line.
+    int switches = 0;
+    rig.display.onSpeedSwitch = [&] { ++switches; };
+    rig.feed({c.speedSwitch.front()});
+    EXPECT_EQ(switches, 0);
+    rig.feed(Bytes(c.speedSwitch.begin() + 1, c.speedSwitch.end()));
+    EXPECT_EQ(switches, c.modemLine ? 0 : 1);
     EXPECT_EQ(rig.take(), c.secondAnswer);
     // The header of a receive session with nothing to move: 83, 49, 6 and the language.
     rig.display.language = 4;
