@@ -20,7 +20,9 @@ std::vector<uint8_t> blankCells(int count)
     return cells;
 }
 
-// Every 3 bytes p, q, s give the 4 cells p \ 4, 16 (p mod 4) + q \ 16,
+// The display's own cell packing, kept apart from varo's graphic page file so
+// that a packing fault on either side shows up as a difference, not as an
+// agreement. Every 3 bytes p, q, s give the 4 cells p \ 4, 16 (p mod 4) + q \ 16,
 // 4 (q mod 16) + s \ 64, s mod 64. A last incomplete triple is dropped.
 std::vector<uint8_t> unpackCells(const std::vector<uint8_t>& bytes)
 {

@@ -8,6 +8,9 @@
 
 namespace {
 
+// The display's own names for the bytes of the dialogues, written apart from
+// varo's so that the simulated display checks the program's bytes instead of
+// echoing them.
 constexpr uint8_t kWakeUp = 83;           // "S"
 constexpr int kWakeRunLength = 128;
 constexpr int kLegacyWakeRunLength = 256;

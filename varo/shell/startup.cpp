@@ -2,6 +2,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
+#include "platform/working_folder.h"
 #include "varo/core/failure_report.h"
 #include "varo/core/gather_fields.h"
 #include "varo/core/name_tables.h"
@@ -11,8 +12,6 @@
 #include "varo/shell/config_file.h"
 #include "varo/shell/display_table.h"
 #include "varo/shell/serial_port.h"
-
-#include <unistd.h>
 
 namespace {
 
@@ -184,7 +183,7 @@ void shutDown(VaroCore& core, MainWindowFields& fields)
     gatherWindowFields(core, fields);
     saveConfig(core);
     // A start folder that has gone away leaves the working folder as it is.
-    [[maybe_unused]] int folderRestored = chdir(core.settings.StartDir.c_str());
+    setWorkingFolder(core.settings.StartDir);
     setDirectLineMode(core);
     core.sio.SioDone(core.settings.Port);
 }

@@ -1,11 +1,7 @@
-#include "lumo/core/editor_core.h"
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/editor_window.h"
-#include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/value_dialog.h"
-#include "platform/virtual_host.h"
-#include "tests/lumo/core/scripted_dialogs.h"
-#include "tests/test_support.h"
+#include "tests/lumo/windows/editor_rig.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,38 +24,15 @@ const std::string pageText(32, ' ');  // text area of a 2 x 16 page
 
 // A 2-row, 16-character monochrome display whose FUNCT. FILE lists a few
 // commands; two blank pages in the text page file.
-struct Editor {
+struct Editor : EditorRig {
     Editor()
     {
         writeFileBytes(dir.file("funct.txt"), "EFFECTS\r\n*p0 Animation\r\n*C1 Direct code\r\n*P   Graphic\r\n");
-        writeFileBytes(dir.file("config.ini"), "[DisplaySize]\r\nX=96\r\nY=16\r\n[DisplaySettings]\r\nTextPag=10\r\n"
-                                               "[Path]\r\nHelpPath=" + dir.file("funct.txt") + "\r\n");
-        startEditor(core, dir.path());
+        start("[DisplaySize]\r\nX=96\r\nY=16\r\n[DisplaySettings]\r\nTextPag=10\r\n[Path]\r\nHelpPath=" +
+              dir.file("funct.txt") + "\r\n");
         writeFileBytes(core.settings.textPath, pageText + blank16 + pageText + blank16);
     }
-
-    std::string file() const { return readFileBytes(core.settings.textPath); }
-
-    TempDir dir;
-    VirtualHost host;
-    ScriptedDialogs dialogs;
-    EditorCore core{host, dialogs};
 };
-
-template <typename T>
-T* child(const QObject& parent, const char* name)
-{
-    T* widget = parent.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-
-QPoint commandCell(const PageCanvasWidget& canvas, int slot, int position)
-{
-    const CanvasLayout& layout = canvas.layout();
-    const PixelPoint cell = cellOrigin(layout, slot, CanvasField::commandField, position);
-    return QPoint(cell.x + layout.cellWidth / 2, cell.y + layout.cellHeight / 2);
-}
 
 void clickItem(QListWidget& list, int row)
 {
@@ -76,7 +49,7 @@ void typeInto(QLineEdit& field, const char* text)
 CommandListWidget* openCommandList(EditorWindow& window)
 {
     QTest::mouseClick(child<QPushButton>(window, "helpModeButton"), Qt::LeftButton);
-    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, commandCell(*window.canvas(), 0, 5));
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 0, CanvasField::commandField, 5));
     auto* list = child<CommandListWidget>(window, "commandList");
     return list;
 }
@@ -95,7 +68,7 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QCOMPARE(list->count(), 4);
 
     // The list keeps the focus while it is shown; Right moves the cursor to 9.
-    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, commandCell(*window.canvas(), 1, 3));
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 1, CanvasField::commandField, 3));
     QCoreApplication::processEvents();
     QCOMPARE(QApplication::focusWidget(), list);
     for (int i = 0; i < 8; ++i) QTest::keyClick(list, Qt::Key_Right);
@@ -123,7 +96,7 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QCOMPARE(dialog->focusWidget(), fields[0]);
 
     // The end graphic before the start graphic: a beep, the dialog stays.
-    const std::string before = editor.file();
+    const std::string before = editor.textFile();
     typeInto(*fields[0], "5");
     typeInto(*fields[1], "4");
     typeInto(*fields[2], "3");
@@ -131,13 +104,13 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
     QCOMPARE(editor.host.beeps, 1);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(editor.file(), before);
+    QCOMPARE(editor.textFile(), before);
 
     typeInto(*fields[1], "12");
     QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     const std::string animation = "      p0005012" "32";
-    QCOMPARE(editor.file(), pageText + animation + pageText + blank16);
+    QCOMPARE(editor.textFile(), pageText + animation + pageText + blank16);
     QVERIFY(list->isVisible());
     QVERIFY(list->isEnabled());
     QCOMPARE(editor.core.canvas.state(), CanvasState::editing);
@@ -168,14 +141,14 @@ void LumoCommandListTest::directCodesAreWrittenByEnterAndLostByCancel()
     QTest::keyClick(list, Qt::Key_Left);
     QCOMPARE(editor.core.canvas.edit.currentCommand, "C1" + blank16.substr(2));
     QCOMPARE(editor.core.canvas.edit.cursor, int16_t(3));
-    QCOMPARE(editor.file(), pageText + blank16 + pageText + blank16);
+    QCOMPARE(editor.textFile(), pageText + blank16 + pageText + blank16);
     QTest::keyClick(list, Qt::Key_Return);
     QVERIFY(!list->isVisible());
     QCOMPARE(editor.core.canvas.state(), CanvasState::idle);
-    QCOMPARE(editor.file(), pageText + "C1" + blank16.substr(2) + pageText + blank16);
+    QCOMPARE(editor.textFile(), pageText + "C1" + blank16.substr(2) + pageText + blank16);
 
     // Cancel in the value dialog ends the editing: the direct code is lost.
-    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, commandCell(*window.canvas(), 1, 1));
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 1, CanvasField::commandField, 1));
     QVERIFY(list->isVisible());
     clickItem(*list, 2);
     clickItem(*list, 3);
@@ -187,16 +160,16 @@ void LumoCommandListTest::directCodesAreWrittenByEnterAndLostByCancel()
     QVERIFY(!list->isEnabled());
     QCOMPARE(editor.core.canvas.state(), CanvasState::idle);
     QCOMPARE(editor.core.canvas.shownCommand(1), blank16);
-    QCOMPARE(editor.file(), pageText + "C1" + blank16.substr(2) + pageText + blank16);
+    QCOMPARE(editor.textFile(), pageText + "C1" + blank16.substr(2) + pageText + blank16);
     QCOMPARE(window.focusWidget(), child<QScrollBar>(window, "pageScrollBar"));
 
     // With Help Off a command field is typed on the canvas; the list stays hidden.
     QTest::mouseClick(child<QPushButton>(window, "helpModeButton"), Qt::LeftButton);
-    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, commandCell(*window.canvas(), 1, 1));
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 1, CanvasField::commandField, 1));
     QVERIFY(!list->isVisible());
     QTest::keyClicks(window.canvas(), "D5");
     QTest::keyClick(window.canvas(), Qt::Key_Return);
-    QCOMPARE(editor.file(), pageText + "C1" + blank16.substr(2) + pageText + "D5" + blank16.substr(2));
+    QCOMPARE(editor.textFile(), pageText + "C1" + blank16.substr(2) + pageText + "D5" + blank16.substr(2));
 }
 
 QTEST_MAIN(LumoCommandListTest)

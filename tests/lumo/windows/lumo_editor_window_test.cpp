@@ -1,11 +1,7 @@
-#include "lumo/core/editor_core.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/display_select_dialog.h"
 #include "lumo/windows/editor_window.h"
-#include "lumo/windows/page_canvas_widget.h"
-#include "platform/virtual_host.h"
-#include "tests/lumo/core/scripted_dialogs.h"
-#include "tests/test_support.h"
+#include "tests/lumo/windows/editor_rig.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -26,33 +22,9 @@ private slots:
 
 namespace {
 
-struct Editor {
-    explicit Editor(const std::string& config)
-    {
-        writeFileBytes(dir.file("config.ini"), config);
-        startEditor(core, dir.path());
-    }
-
-    TempDir dir;
-    VirtualHost host;
-    ScriptedDialogs dialogs;
-    EditorCore core{host, dialogs};
+struct Editor : EditorRig {
+    explicit Editor(const std::string& config) { start(config); }
 };
-
-template <typename T>
-T* child(const QWidget& window, const char* name)
-{
-    T* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
-
-QPoint cellCentre(const PageCanvasWidget& canvas, int slot, CanvasField field, int position)
-{
-    const CanvasLayout& layout = canvas.layout();
-    const PixelPoint cell = cellOrigin(layout, slot, field, position);
-    return QPoint(cell.x + layout.cellWidth / 2, cell.y + layout.cellHeight / 2);
-}
 
 enum class Seen { nothing, red, green, yellow, mixed };
 

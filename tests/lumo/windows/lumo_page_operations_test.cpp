@@ -1,10 +1,6 @@
-#include "lumo/core/editor_core.h"
 #include "lumo/windows/block_dialog.h"
 #include "lumo/windows/editor_window.h"
-#include "lumo/windows/page_canvas_widget.h"
-#include "platform/virtual_host.h"
-#include "tests/lumo/core/scripted_dialogs.h"
-#include "tests/test_support.h"
+#include "tests/lumo/windows/editor_rig.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,27 +32,13 @@ std::string pages(std::initializer_list<int> numbers)
     return bytes;
 }
 
-struct Editor {
+struct Editor : EditorRig {
     Editor()
     {
-        writeFileBytes(dir.file("config.ini"), "[DisplaySize]\r\nX=96\r\nY=8\r\n[DisplaySettings]\r\nTextPag=40\r\n");
-        startEditor(core, dir.path());
+        start("[DisplaySize]\r\nX=96\r\nY=8\r\n[DisplaySettings]\r\nTextPag=40\r\n");
         writeFileBytes(core.settings.textPath, pages({1, 2, 3, 4, 5, 6, 7, 8}));
     }
-
-    TempDir dir;
-    VirtualHost host;
-    ScriptedDialogs dialogs;
-    EditorCore core{host, dialogs};
 };
-
-template <typename T>
-T* child(const QWidget& window, const char* name)
-{
-    T* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", name);
-    return widget;
-}
 
 void click(const QWidget& window, const char* name)
 {

@@ -1,11 +1,7 @@
-#include "lumo/core/editor_core.h"
 #include "lumo/windows/editor_window.h"
-#include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 #include "platform/quoted_item.h"
-#include "platform/virtual_host.h"
-#include "tests/lumo/core/scripted_dialogs.h"
-#include "tests/test_support.h"
+#include "tests/lumo/windows/editor_rig.h"
 #include "varo/link/schedule_rows.h"
 
 #include <QLabel>
@@ -24,27 +20,9 @@ private slots:
 
 namespace {
 
-struct Editor {
-    explicit Editor(int displayRows)
-    {
-        writeFileBytes(dir.file("config.ini"),
-                       "[DisplaySize]\r\nX=96\r\nY=" + std::to_string(8 * displayRows) + "\r\n");
-        startEditor(core, dir.path());
-    }
-
-    TempDir dir;
-    VirtualHost host;
-    ScriptedDialogs dialogs;
-    EditorCore core{host, dialogs};
+struct Editor : EditorRig {
+    explicit Editor(int displayRows) { start("[DisplaySize]\r\nX=96\r\nY=" + std::to_string(8 * displayRows) + "\r\n"); }
 };
-
-template <typename T>
-T* child(const QWidget& window, const QString& name)
-{
-    T* widget = window.findChild<T*>(name);
-    if (!widget) qFatal("no control %s", qPrintable(name));
-    return widget;
-}
 
 // Clicks into the field, replaces its text by typing and leaves it with Tab.
 void typeInto(QLineEdit* field, const char* text)

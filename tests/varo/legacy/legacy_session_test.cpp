@@ -186,23 +186,24 @@ TEST(LegacyTransfer, FailuresOfTheOpeningAndBlocks)
         const char* name;
         std::function<void(LegacyRig&)> arrange;
         int16_t rtfun;
+        int16_t txtBlk;
         SessionOutcome outcome;
         int errors;
         std::vector<std::pair<int, std::string>> rows;
     } cases[] = {
-        {"silent", [](LegacyRig& r) { r.display.faults.silent = true; }, 1, SessionOutcome::EndedEarly, 0,
+        {"silent", [](LegacyRig& r) { r.display.faults.silent = true; }, 1, kTxtBlk, SessionOutcome::EndedEarly, 0,
          {{1, "  Please WAIT.....   101"}, {2, "  Display not answering"}, {3, "  Press the mouse button to continue"}}},
-        {"wrong mode", [](LegacyRig& r) { r.display.faults.wrongModeAnswer = true; }, 1, SessionOutcome::EndedEarly,
+        {"wrong mode", [](LegacyRig& r) { r.display.faults.wrongModeAnswer = true; }, 1, kTxtBlk, SessionOutcome::EndedEarly,
          0, {{2, "  Display not answering"}, {3, "  Press the mouse button to continue"}}},
-        {"refused block", [](LegacyRig& r) { r.display.faults.refuseBlock = 2; }, 1,
+        {"refused block", [](LegacyRig& r) { r.display.faults.refuseBlock = 2; }, 1, kTxtBlk,
          SessionOutcome::CompletedWithErrors, 1, {{0, "  Tx/Rx to display #  7     DISPLAY  7   1 Error(s)"}}},
-        {"stops answering", [](LegacyRig& r) { r.display.faults.stopAfterBlock = 1; }, 1,
+        {"stops answering", [](LegacyRig& r) { r.display.faults.stopAfterBlock = 1; }, 1, kTxtBlk,
          SessionOutcome::CompletedWithErrors, 5, {{0, "  Tx/Rx to display #  7     DISPLAY  7   5 Error(s)"}}},
-        {"corrupt block received", [](LegacyRig& r) { r.display.faults.corruptSentBlock = 6; }, 2,
+        {"corrupt block received", [](LegacyRig& r) { r.display.faults.corruptSentBlock = 6; }, 2, kTxtBlk,
          SessionOutcome::CompletedWithErrors, 1, {{3, "  RX Page(s)                    2 BLOCK    3    ERROR"}}},
-        {"no text blocks", [](LegacyRig& r) { r.core.settings.StartTextPage = 1; }, 0, SessionOutcome::EndedEarly, 0,
+        {"no text blocks", [](LegacyRig& r) { r.core.settings.StartTextPage = 1; }, 0, 0, SessionOutcome::EndedEarly, 0,
          {{2, "  Text blocks (TxtBLK) must be 1 or more"}}},
-        {"rtfun 3", [](LegacyRig&) {}, 3, SessionOutcome::EndedEarly, 0, {{0, "  Tx/Rx to display #  7"}}},
+        {"rtfun 3", [](LegacyRig&) {}, 3, kTxtBlk, SessionOutcome::EndedEarly, 0, {{0, "  Tx/Rx to display #  7"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +212,8 @@ TEST(LegacyTransfer, FailuresOfTheOpeningAndBlocks)
         s.StartTextPage = 1;
         s.EndTextPage = 2;
         c.arrange(rig);
-        int16_t txtBlk = std::string(c.name) == "no text blocks" ? 0 : kTxtBlk;
         SessionOutcome outcome =
-            transferPagesLegacy(rig.core, 7, c.rtfun == 0 ? 1 : c.rtfun, kPaglun, kGralun, txtBlk, kGraBlk);
+            transferPagesLegacy(rig.core, 7, c.rtfun == 0 ? 1 : c.rtfun, kPaglun, kGralun, c.txtBlk, kGraBlk);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.core.session.errorCount, c.errors);
         for (const auto& [row, text] : c.rows) EXPECT_EQ(rig.core.panel.trimmedRow(row), text) << row;

@@ -81,31 +81,31 @@ TEST(PageSessionOpening, DisplaysThatDoNotCooperate)
     struct Case {
         const char* name;
         std::function<void(SessionRig&)> arrange;
+        int16_t addressed;  // the remote number the session calls
         std::vector<std::pair<int, std::string>> rows;  // row, trimmed text
         int pausesAtLeast;
     } cases[] = {
-        {"silent", [](SessionRig& r) { r.display.faults.silent = true; },
+        {"silent", [](SessionRig& r) { r.display.faults.silent = true; }, 7,
          {{2, "  Please WAIT.....     101"}, {3, "  Display not answering"}, {4, "  Press the mouse button to continue"}},
          101},
-        {"wrong mode answer", [](SessionRig& r) { r.display.faults.wrongModeAnswer = true; },
+        {"wrong mode answer", [](SessionRig& r) { r.display.faults.wrongModeAnswer = true; }, 7,
          {{2, "  Display not answering"}, {4, "  Press the mouse button to continue"}}, 0},
         {"other remote number", [](SessionRig& r) {
              r.display.faults.onlyOwnAddress = true;
              r.core.settings.Idelay = 0;
          },
-         {{3, "  Display not answering"}}, 101},
+         8, {{3, "  Display not answering"}}, 101},
         {"modem not ready", [](SessionRig& r) {
              r.core.settings.CommSystem = 2;
              r.line->dsr = false;
          },
-         {{0, ""}, {2, ""}}, 0},
+         7, {{0, ""}, {2, ""}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionRig rig;
         c.arrange(rig);
-        int16_t display = std::string(c.name) == "other remote number" ? 8 : 7;
-        EXPECT_EQ(transmit(rig, display), SessionOutcome::EndedEarly);
+        EXPECT_EQ(transmit(rig, c.addressed), SessionOutcome::EndedEarly);
         for (const auto& [row, text] : c.rows) EXPECT_EQ(rig.core.panel.trimmedRow(row), text) << row;
         EXPECT_GE(rig.host.pauseCount, c.pausesAtLeast);
         EXPECT_EQ(panelText(rig, 28, 0, 7), std::string(7, ' '));  // no summary line
