@@ -1,21 +1,20 @@
 #include "platform/serial/rfc2217_backend.h"
 
 #include "platform/serial/serial_library.h"
-#include "platform/serial/tcp_link.h"
+#include "platform/serial/tcp_backend.h"
 #include "platform/serial/telnet_com_port.h"
 
 #include <chrono>
-#include <deque>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-class Rfc2217Backend : public SerialBackend {
+class Rfc2217Backend : public TcpBackend {
 public:
     Rfc2217Backend(std::unique_ptr<TcpLink> link, int answerTimeoutMs)
-        : link_(std::move(link)), answerTimeout_(answerTimeoutMs)
+        : TcpBackend(std::move(link)), answerTimeout_(answerTimeoutMs)
     {
     }
 
@@ -61,38 +60,16 @@ public:
         TelnetComPort::appendData(byte, wire);
         return link_->send(wire);
     }
-    // Bytes that arrived before the server went away are still read; the
-    // failure shows once they are.
-    int bytesWaiting() override
-    {
-        bool working = link_->flush() && receive();
-        if (!received_.empty()) return static_cast<int>(received_.size());
-        return working ? 0 : -1;
-    }
-    int readByte() override
-    {
-        if (received_.empty()) return -1;
-        int byte = received_.front();
-        received_.pop_front();
-        return byte;
-    }
-    // Counted as they travel, doubled IAC and commands included: 0 once the
-    // server has taken everything.
-    int bytesQueuedForSending() override { return link_->queuedForSending(); }
-    void clearReceived() override
-    {
-        receive();
-        received_.clear();
-    }
     // What waits for the socket stays: it may hold a command, and a Telnet
     // stream cut inside one would turn the data after it into garbage.
     void clearQueuedForSending() override { link_->flush(); }
     std::string errorText() const override { return refusal_.empty() ? link_->errorText() : refusal_; }
-    int inputDescriptor() const override { return link_->descriptor(); }
 
 private:
-    // Takes what the server sent and answers its negotiation; false when it went away.
-    bool receive()
+    // Takes what the server sent and answers its negotiation; false when it
+    // went away. Queued output is counted as it travels, doubled IAC and
+    // commands included: 0 once the server has taken everything.
+    bool receive() override
     {
         std::vector<uint8_t> arrived, replies;
         bool working = link_->receive(arrived);
@@ -124,10 +101,8 @@ private:
     // Modem lines and flow control: servers without such lines do not answer.
     void control(uint8_t value) { link_->send(TelnetComPort::command(telnet::kSetControl, {value})); }
 
-    std::unique_ptr<TcpLink> link_;
     int answerTimeout_;
     TelnetComPort telnet_;
-    std::deque<uint8_t> received_;
     bool serverAnswers_ = true;
     std::string refusal_;
 };
