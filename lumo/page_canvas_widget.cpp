@@ -1,7 +1,7 @@
 #include "lumo/page_canvas_widget.h"
 
-#include "lumo/display_charset.h"
 #include "lumo/slot_picture.h"
+#include "platform/display_charset.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "lumo/page_print_widget.h"
 
-#include "lumo/display_charset.h"
+#include "platform/display_charset.h"
 
 #include <QFontMetrics>
 #include <QPainter>

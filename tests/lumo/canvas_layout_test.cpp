@@ -1,6 +1,6 @@
 #include "lumo/canvas_layout.h"
-#include "lumo/display_charset.h"
 #include "lumo/slot_picture.h"
+#include "platform/display_charset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lumo/display_charset.h"
+#include "platform/display_charset.h"
 
 namespace {
 
