@@ -1,0 +1,14 @@
+#pragma once
+// Reading a picture file of any format Qt reads (PNG, JPEG, BMP, GIF, ...).
+
+#include "graphics/page_geometry.h"
+
+#include <QImage>
+#include <QString>
+
+// The picture in the file, turned as its orientation tag says. A picture much
+// larger than the page is decoded at a smaller size that still holds at least
+// twice the page's larger dimension on its shorter side (JPEG decodes such a
+// size directly, which is what makes a camera photo quick). On failure returns
+// a null image and says why in problem.
+QImage readPicture(const QString& path, const GraphicGeometry& geometry, QString& problem);
