@@ -12,7 +12,7 @@ QImage readPicture(const QString& path, const GraphicGeometry& geometry, QString
     const QSize size = reader.size();
     if (size.isValid() && !size.isEmpty()) {
         // Uniform scaling, so that a quarter turn of the orientation tag does not matter.
-        const double enough = 2.0 * std::max(pixelWidth(geometry), geometry.pixelRows);
+        const double enough = 1.5 * std::max(pixelWidth(geometry), geometry.pixelRows);
         const double scale = enough / std::min(size.width(), size.height());
         if (scale < 0.5)
             reader.setScaledSize(QSize(std::max(1, static_cast<int>(std::lround(size.width() * scale))),

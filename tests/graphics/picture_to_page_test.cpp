@@ -152,7 +152,7 @@ TEST(PictureFile, LargePictureIsDecodedSmallerButLargeEnough)
     const QImage read = readPicture(path, k192x32, problem);
     ASSERT_FALSE(read.isNull()) << problem.toStdString();
     EXPECT_LT(read.width(), 2000);
-    EXPECT_GE(read.height(), 2 * 192);
+    EXPECT_GE(read.height(), 192 * 3 / 2);
     PictureOptions fill;
     fill.placement = Placement::Fill;
     EXPECT_EQ(litRow(recordOfPicture(read, k192x32, fill), k192x32, 16), litFromTo(0, 95, 192));
