@@ -2,8 +2,8 @@
 // The states of one LED, used as the colour indices of dot images.
 
 enum LedColour : int {
-    Unlit = 0,
-    Red = 1,
-    Green = 2,
-    Yellow = 3,  // red and green together
+    LedUnlit = 0,
+    LedRed = 1,
+    LedGreen = 2,
+    LedYellow = 3,  // red and green together
 };

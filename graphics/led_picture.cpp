@@ -16,9 +16,9 @@ constexpr double kLedShare = 0.75;  // the LED's diameter in its square; the res
 QColor ledColour(int state)
 {
     switch (state) {
-    case Red: return QColor(255, 40, 24);
-    case Green: return QColor(40, 240, 56);
-    case Yellow: return QColor(255, 200, 24);
+    case LedRed: return QColor(255, 40, 24);
+    case LedGreen: return QColor(40, 240, 56);
+    case LedYellow: return QColor(255, 200, 24);
     default: return QColor(48, 40, 40);
     }
 }
@@ -27,7 +27,7 @@ QColor ledColour(int state)
 std::array<QImage, 4> ledSquares(int size)
 {
     std::array<QImage, 4> squares;
-    for (int state = Unlit; state <= Yellow; ++state) {
+    for (int state = LedUnlit; state <= LedYellow; ++state) {
         QImage& square = squares[static_cast<size_t>(state)];
         square = QImage(size, size, QImage::Format_RGB32);
         if (size < 3) {
@@ -56,7 +56,8 @@ QImage ledPicture(const QImage& dots, int pixelsPerLed)
     for (int y = 0; y < dots.height(); ++y) {
         for (int x = 0; x < dots.width(); ++x) {
             const int state = dots.pixelIndex(x, y);
-            const QImage& square = squares[static_cast<size_t>(state >= Unlit && state <= Yellow ? state : Unlit)];
+            const bool known = state >= LedUnlit && state <= LedYellow;
+            const QImage& square = squares[static_cast<size_t>(known ? state : LedUnlit)];
             for (int row = 0; row < size; ++row)
                 std::memcpy(picture.scanLine(y * size + row) + x * squareRowBytes, square.constScanLine(row),
                             squareRowBytes);

@@ -19,15 +19,15 @@ QImage textPageDots(const std::string& record, const TextPageShape& shape, int16
 {
     QImage dots(kCellWidth * shape.chars, kCellHeight * shape.rows, QImage::Format_Indexed8);
     dots.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0)});
-    dots.fill(Unlit);
+    dots.fill(LedUnlit);
     const size_t planeLength = static_cast<size_t>(shape.chars) * shape.rows;
     for (size_t index = 0; index < planeLength; ++index) {
         const unsigned char red = cellCode(record, index);
         const unsigned char green = shape.colour ? cellCode(record, planeLength + index) : ' ';
-        LedColour colour = Red;
-        if (shape.colour && red == ' ') colour = Green;
-        else if (shape.colour && green != ' ') colour = Yellow;
-        const unsigned char code = colour == Green ? green : red;
+        LedColour colour = LedRed;
+        if (shape.colour && red == ' ') colour = LedGreen;
+        else if (shape.colour && green != ' ') colour = LedYellow;
+        const unsigned char code = colour == LedGreen ? green : red;
         if (code == ' ') continue;
         const int x = kCellWidth * static_cast<int>(index % shape.chars);
         const int y = kCellHeight * static_cast<int>(index / shape.chars);

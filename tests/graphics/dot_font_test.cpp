@@ -73,7 +73,8 @@ TEST(DotFont, CharactersWithoutGlyphShowAsABox)
 {
     EXPECT_EQ(dotGlyph(U'\u4E00'), nullptr);
     EXPECT_EQ(dotGlyph(U'\x9F'), nullptr);
-    const std::vector<std::string> box = {"#####.", "#...#.", "#...#.", "#...#.", "#...#.", "#...#.", "#####.", "......"};
+    const std::vector<std::string> box = {"#####.", "#...#.", "#...#.", "#...#.",
+                                          "#...#.", "#...#.", "#####.", "......"};
     EXPECT_EQ(dotsOf(shownGlyph(U'\u4E00')), box);
     EXPECT_EQ(charactersWithoutGlyph(U"a\u4E00b\u4E00\uFFFDc"), U"\u4E00\uFFFD");
     EXPECT_EQ(charactersWithoutGlyph(U"K\u03B1\u03BB\u03B7\u00C4"), U"");

@@ -18,7 +18,7 @@ std::vector<std::string> cellDots(const QImage& dots, int column, int row)
         std::string line;
         for (int x = 0; x < 6; ++x) {
             const int state = dots.pixelIndex(column * 6 + x, row * 8 + y);
-            line += state == Unlit ? '.' : static_cast<char>('0' + state);
+            line += state == LedUnlit ? '.' : static_cast<char>('0' + state);
         }
         rows.push_back(line);
     }
@@ -45,10 +45,10 @@ TEST(TextPageDots, ColourPlanesGiveRedGreenAndYellowCells)
     const QImage dots = textPageDots("A CD BC " + std::string(16, ' '), shape, kLatin);
     ASSERT_EQ(dots.size(), QSize(24, 8));
     ASSERT_EQ(dots.format(), QImage::Format_Indexed8);
-    EXPECT_EQ(cellDots(dots, 0, 0), glyphDots(U'A', Red));
-    EXPECT_EQ(cellDots(dots, 1, 0), glyphDots(U'B', Green));
-    EXPECT_EQ(cellDots(dots, 2, 0), glyphDots(U'C', Yellow));
-    EXPECT_EQ(cellDots(dots, 3, 0), glyphDots(U'D', Red));
+    EXPECT_EQ(cellDots(dots, 0, 0), glyphDots(U'A', LedRed));
+    EXPECT_EQ(cellDots(dots, 1, 0), glyphDots(U'B', LedGreen));
+    EXPECT_EQ(cellDots(dots, 2, 0), glyphDots(U'C', LedYellow));
+    EXPECT_EQ(cellDots(dots, 3, 0), glyphDots(U'D', LedRed));
 }
 
 TEST(TextPageDots, MonochromePagesAreRedRowByRow)
@@ -56,19 +56,19 @@ TEST(TextPageDots, MonochromePagesAreRedRowByRow)
     const TextPageShape shape{3, 2, false};
     const QImage dots = textPageDots(std::string("ab") + '\t' + "xyz", shape, kLatin);
     ASSERT_EQ(dots.size(), QSize(18, 16));
-    EXPECT_EQ(cellDots(dots, 1, 0), glyphDots(U'b', Red));
-    EXPECT_EQ(cellDots(dots, 2, 0), glyphDots(U' ', Red));  // a code below 32 shows blank
-    EXPECT_EQ(cellDots(dots, 0, 1), glyphDots(U'x', Red));
-    EXPECT_EQ(cellDots(textPageDots("a", shape, kLatin), 2, 1), glyphDots(U' ', Red));  // short record
+    EXPECT_EQ(cellDots(dots, 1, 0), glyphDots(U'b', LedRed));
+    EXPECT_EQ(cellDots(dots, 2, 0), glyphDots(U' ', LedRed));  // a code below 32 shows blank
+    EXPECT_EQ(cellDots(dots, 0, 1), glyphDots(U'x', LedRed));
+    EXPECT_EQ(cellDots(textPageDots("a", shape, kLatin), 2, 1), glyphDots(U' ', LedRed));  // short record
 }
 
 TEST(TextPageDots, GreekLanguageShowsTheGreekCharacterSet)
 {
     const TextPageShape shape{2, 1, false};
     const std::string record = "\xE1\xC4";
-    EXPECT_EQ(cellDots(textPageDots(record, shape, kGreek), 0, 0), glyphDots(U'\u03B1', Red));  // alpha
-    EXPECT_EQ(cellDots(textPageDots(record, shape, kGreek), 1, 0), glyphDots(U'\u0394', Red));  // capital delta
-    EXPECT_EQ(cellDots(textPageDots(record, shape, kLatin), 0, 0), glyphDots(U'\u00E1', Red));  // a with acute
+    EXPECT_EQ(cellDots(textPageDots(record, shape, kGreek), 0, 0), glyphDots(U'\u03B1', LedRed));  // alpha
+    EXPECT_EQ(cellDots(textPageDots(record, shape, kGreek), 1, 0), glyphDots(U'\u0394', LedRed));  // capital delta
+    EXPECT_EQ(cellDots(textPageDots(record, shape, kLatin), 0, 0), glyphDots(U'\u00E1', LedRed));  // a with acute
 }
 
 }  // namespace
