@@ -1,7 +1,7 @@
 #include "lumo/windows/page_canvas_widget.h"
 
-#include "lumo/core/display_charset.h"
 #include "lumo/core/slot_picture.h"
+#include "platform/display_charset.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #include "lumo/windows/page_print_widget.h"
 
-#include "lumo/core/display_charset.h"
+#include "platform/display_charset.h"
 
 #include <QFontMetrics>
 #include <QPainter>

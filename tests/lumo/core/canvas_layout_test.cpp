@@ -1,6 +1,6 @@
 #include "lumo/core/canvas_layout.h"
-#include "lumo/core/display_charset.h"
 #include "lumo/core/slot_picture.h"
+#include "platform/display_charset.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lumo/core/display_charset.h"
+#include "platform/display_charset.h"
 
 namespace {
 

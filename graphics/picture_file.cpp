@@ -1,0 +1,24 @@
+#include "graphics/picture_file.h"
+
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+QImage readPicture(const QString& path, const GraphicGeometry& geometry, QString& problem)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (size.isValid() && !size.isEmpty()) {
+        // Uniform scaling, so that a quarter turn of the orientation tag does not matter.
+        const double enough = 1.5 * std::max(pixelWidth(geometry), geometry.pixelRows);
+        const double scale = enough / std::min(size.width(), size.height());
+        if (scale < 0.5)
+            reader.setScaledSize(QSize(std::max(1, static_cast<int>(std::lround(size.width() * scale))),
+                                       std::max(1, static_cast<int>(std::lround(size.height() * scale)))));
+    }
+    QImage picture = reader.read();
+    if (picture.isNull()) problem = reader.errorString();
+    return picture;
+}
