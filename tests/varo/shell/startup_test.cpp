@@ -206,6 +206,7 @@ TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
     start();
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Error 6 occurred", "Error 6 occurred", "Error 6 occurred",
                                                        "Error 9 occurred"}));
+    EXPECT_EQ(host.messageTitles, std::vector<std::string>(4, "VARO   V7.1"));
     EXPECT_EQ(s.DisplayNum, 0);
     EXPECT_EQ(s.StartTextPage, -32768);
     EXPECT_EQ(s.X, 96);  // X stayed 0, so both take their defaults
