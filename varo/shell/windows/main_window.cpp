@@ -267,10 +267,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!shutDownDone_) {
-        shutDownDone_ = true;
         Timer1_->stop();
         Text1_->setFocus();
-        shutDown(core_, windows_.main);
+        shutDownDone_ = shutDown(core_, windows_.main);
+        if (!shutDownDone_) {  // the settings could not be saved and the user stays
+            Timer1_->start();
+            event->ignore();
+            return;
+        }
     }
     Form2_->hide();
     Dialog_->hide();

@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 class VaroMainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -30,6 +34,7 @@ private slots:
     void txWithThePortClosedSaysTheDeviceIsNotOpen();
     void clockTickShowsTimeAndDate();
     void exitWritesTheSettings();
+    void exitThatCannotSaveAsksWhetherToClose();
 };
 
 namespace {
@@ -453,6 +458,29 @@ void VaroMainWindowTest::exitWritesTheSettings()
     std::string saved = program.configBytes();
     QVERIFY(saved.find("DisplayNum=42\r\n") != std::string::npos);
     QVERIFY(saved.find("Language=1\r\n") != std::string::npos);
+    QVERIFY(!program.sio.isOpen(0));
+}
+
+void VaroMainWindowTest::exitThatCannotSaveAsksWhetherToClose()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Config.ini replaced by a folder: the save fails whoever runs the program.
+    QVERIFY(std::remove(program.dir.file("Config.ini").c_str()) == 0);
+    QVERIFY(mkdir(program.dir.file("Config.ini").c_str(), 0755) == 0);
+    program.host.yesNoAnswers = {false, true};
+    click(control<QPushButton>(window, "Command1"));
+    QCOMPARE(program.host.questions.size(), size_t(1));
+    QVERIFY(program.host.questions[0].find(program.dir.file("Config.ini") + ": Is a directory") != std::string::npos);
+    QVERIFY(window.isVisible());
+    QVERIFY(program.sio.isOpen(0));
+    QVERIFY(control<QObject>(window, "Timer1")->property("active").toBool());
+
+    click(control<QPushButton>(window, "Command1"));
+    QCOMPARE(program.host.questions.size(), size_t(2));
+    QVERIFY(!window.isVisible());
     QVERIFY(!program.sio.isOpen(0));
 }
 
