@@ -64,8 +64,9 @@ void CommandListEditor::keyPress(ListKey key)
     EditState& edit = canvas_.edit;
     switch (key) {
     case ListKey::enter:
-        functionListActive_ = false;
         canvas_.keyPress(enterCode);
+        // A page that could not be written stays open in the list.
+        functionListActive_ = canvas_.state() == CanvasState::editing;
         canvas_.redrawPages();
         break;
     case ListKey::escape:

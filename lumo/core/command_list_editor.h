@@ -45,7 +45,8 @@ public:
     void valueCancel();
 
     // Enter writes the page and closes the list, Escape closes it without
-    // writing; both end the editing. Space blanks the character at the cursor
+    // writing; both end the editing. A page that could not be written keeps
+    // the list open and the editing going. Space blanks the character at the cursor
     // and advances it; Left and Right move it within the row of 16.
     void keyPress(ListKey key);
 
