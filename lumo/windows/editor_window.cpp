@@ -10,6 +10,7 @@
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,14 +110,21 @@ void EditorWindow::buildCentreColumn()
     canvas_ = new PageCanvasWidget(core_, this);
     canvas_->setObjectName("canvas");
     canvasRow->addWidget(canvas_);
+    // The two lists take turns in one place beside the canvas, which keeps
+    // the room of the wider one: showing a list moves nothing.
+    auto* listPlace = new QGridLayout;
     commandList_ = new CommandListWidget(core_, this);
     commandList_->setObjectName("commandList");
-    commandList_->hide();
-    canvasRow->addWidget(commandList_);
     helpList_ = new PopupList(this);
     helpList_->setObjectName("helpList");
-    helpList_->hide();
-    canvasRow->addWidget(helpList_);
+    for (QListWidget* list : {static_cast<QListWidget*>(commandList_), static_cast<QListWidget*>(helpList_)}) {
+        QSizePolicy policy = list->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        list->setSizePolicy(policy);
+        list->hide();
+        listPlace->addWidget(list, 0, 0, Qt::AlignLeft);
+    }
+    canvasRow->addLayout(listPlace);
     centreLayout_->addLayout(canvasRow);
 
     pageScrollBar_ = new QScrollBar(Qt::Horizontal, this);
