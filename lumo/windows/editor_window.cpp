@@ -2,6 +2,7 @@
 
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
+#include "lumo/core/text_file_name.h"
 #include "lumo/windows/block_dialog.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/command_list_widget.h"
@@ -216,10 +217,15 @@ void EditorWindow::chooseTextFile()
 {
     const std::string chosen = chooseFile(FileKind::text, core_.dialogs);
     if (chosen.empty()) return;
-    core_.settings.textPath = chosen;
+    const TextFileName name = textFileName(chosen, core_.settings.configFolder);
+    if (!name.refusal.empty()) {
+        core_.host.messageBox(name.refusal);
+        return;
+    }
+    core_.settings.textPath = name.path;
     core_.canvas.redrawPages();
     canvas_->update();
-    textPathLabel_->setText(qText(chosen));
+    textPathLabel_->setText(qText(name.path));
 }
 
 void EditorWindow::chooseScheduleFile()

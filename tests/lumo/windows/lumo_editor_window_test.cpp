@@ -195,7 +195,8 @@ void LumoEditorWindowTest::sideButtonsToggleAndChooseFiles()
 
     editor.dialogs.fileAnswers = {" " + editor.dir.file("other.img") + " "};
     QTest::mouseClick(child<QLabel>(window, "textPathLabel"), Qt::LeftButton);
-    QCOMPARE(editor.dialogs.requests.back().filter, std::string("Text File(*.img)|*.img|All Files(*.*)|*.*"));
+    QCOMPARE(editor.dialogs.requests.back().filter,
+             std::string("Text File(*.img)|*.img|Text File(*.txf)|*.txf|All Files(*.*)|*.*"));
     QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(editor.dir.file("other.img")));
     QCOMPARE(editor.core.canvas.shownText(0), std::string("OTHER") + std::string(11, ' '));
 

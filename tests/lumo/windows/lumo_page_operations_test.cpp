@@ -14,6 +14,7 @@ private slots:
     void inputBoxOperationsChangeTheFileAndTheCanvas();
     void blockDialogCopiesAndKeepsItsFields();
     void makeTextFileShowsTheNewPath();
+    void makeTextFileCompletesAndChecksTheName();
 };
 
 namespace {
@@ -140,6 +141,32 @@ void LumoPageOperationsTest::makeTextFileShowsTheNewPath()
     QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(newFile));
     QCOMPARE(readFileBytes(newFile), std::string(40 * 32, ' '));
     QCOMPARE(editor.core.canvas.shownText(0), std::string(16, ' '));
+}
+
+void LumoPageOperationsTest::makeTextFileCompletesAndChecksTheName()
+{
+    Editor editor;
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    editor.dialogs.warningAnswers = {true};
+    // The proposed ".img" as it stands, then a bare name.
+    editor.host.inputAnswers = {std::string(".img"), std::string("shop")};
+    editor.host.messages.clear();
+    click(window, "makeTextFileButton");
+    QCOMPARE(editor.host.messages,
+             std::vector<std::string>{"\".img\" names no file: type a name such as pages.img"});
+    const std::string made = editor.dir.file("shop.img");
+    QCOMPARE(editor.core.settings.textPath, made);
+    QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(made));
+    QCOMPARE(readFileBytes(made), std::string(40 * 32, ' '));
+
+    // A page typed into the new file is shown after a redraw.
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 0, CanvasField::textArea, 1));
+    QTest::keyClicks(window.canvas(), "SEEN");
+    QTest::keyClick(window.canvas(), Qt::Key_Return);
+    editor.core.canvas.redrawPages();
+    QCOMPARE(editor.core.canvas.shownText(0), "SEEN" + std::string(12, ' '));
 }
 
 QTEST_MAIN(LumoPageOperationsTest)
