@@ -40,6 +40,7 @@ ValueVerdict CommandListEditor::valueOk(const ValueFields& fields)
     const ValueResult result =
         encodeValues(pageGeometry(settings_), rememberedCode_, fields, edit.currentCommand, edit.cursor);
     if (result.verdict == ValueVerdict::refused) {
+        refusal_ = result.refusal;
         host_.beep();
         return result.verdict;
     }

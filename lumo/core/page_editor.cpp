@@ -23,6 +23,13 @@ void removeCharacter(std::string& text, size_t begin, size_t length, int positio
 
 }  // namespace
 
+std::string unsavedPageWarning(int page)
+{
+    return "Page " + std::to_string(page) +
+           " is being edited and is not written to the text file. Choose OK to close and lose the changes, "
+           "Cancel to go on editing.";
+}
+
 int16_t PageEditor::rowLength() const
 {
     return field_ == CanvasField::commandField ? commandFieldLength : settings_.chars;

@@ -28,6 +28,9 @@ constexpr int backspaceCode = 8;
 constexpr int enterCode = 13;
 constexpr int escapeCode = 27;
 
+// The warning when the editor is closed while page is edited.
+std::string unsavedPageWarning(int page);
+
 class PageEditor {
 public:
     PageEditor(const EditorSettings& settings, Host& host) : settings_(settings), host_(host) {}

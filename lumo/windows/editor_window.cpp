@@ -11,6 +11,7 @@
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -234,6 +235,18 @@ void EditorWindow::chooseScheduleFile()
     if (chosen.empty()) return;
     core_.settings.schedPath = chosen;
     schedPathLabel_->setText(qText(chosen));
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    const PageEditor& canvas = core_.canvas;
+    if (canvas.state() == CanvasState::editing &&
+        !core_.dialogs.okCancelWarning(unsavedPageWarning(canvas.view.firstPage + canvas.edit.currentSlot),
+                                       windowTitle().toStdString())) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void EditorWindow::exitEditor()

@@ -108,6 +108,11 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QCOMPARE(editor.host.beeps, 1);
     QVERIFY(dialog->isVisible());
     QCOMPARE(editor.textFile(), before);
+    auto* refusal = child<QLabel>(*dialog, "refusalLabel");
+    QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), QString("End Graphic accepts 5 or more."));
+    QCOMPARE(dialog->focusWidget(), fields[1]);
+    QCOMPARE(fields[1]->selectedText(), QString("4"));
 
     typeInto(*fields[1], "12");
     QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);

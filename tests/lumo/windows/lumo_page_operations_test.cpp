@@ -15,6 +15,7 @@ private slots:
     void blockDialogCopiesAndKeepsItsFields();
     void makeTextFileShowsTheNewPath();
     void makeTextFileCompletesAndChecksTheName();
+    void blockDialogTakesEnterAsOk();
 };
 
 namespace {
@@ -167,6 +168,27 @@ void LumoPageOperationsTest::makeTextFileCompletesAndChecksTheName()
     QTest::keyClick(window.canvas(), Qt::Key_Return);
     editor.core.canvas.redrawPages();
     QCOMPARE(editor.core.canvas.shownText(0), "SEEN" + std::string(12, ' '));
+}
+
+void LumoPageOperationsTest::blockDialogTakesEnterAsOk()
+{
+    Editor editor;
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* dialog = child<BlockDialog>(window, "Frame1");
+    click(window, "copyBlockButton");
+    retype(child<QLineEdit>(*dialog, "endPageField"), "2");
+    auto* destination = child<QLineEdit>(*dialog, "destinationField");
+    retype(destination, "7");
+    QTest::keyClick(destination, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(readFileBytes(editor.core.settings.textPath), pages({1, 2, 3, 4, 5, 6, 1, 2}));
+
+    click(window, "deleteBlockButton");
+    QTest::keyClick(child<QLineEdit>(*dialog, "startPageField"), Qt::Key_Enter);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(readFileBytes(editor.core.settings.textPath), pages({0, 0, 3, 4, 5, 6, 1, 2}));
 }
 
 QTEST_MAIN(LumoPageOperationsTest)
