@@ -39,6 +39,9 @@ int writeFileAtomically(const std::string& path, const std::string& content)
     if (error == 0 && fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0 && std::rename(name.data(), target.c_str()) != 0) error = errno;
-    if (error != 0) std::remove(name.data());
+    if (error != 0) {
+        std::remove(name.data());
+        errno = error;  // the reason stays for the caller
+    }
     return fileErrorNumber(error);
 }

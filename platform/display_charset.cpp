@@ -29,3 +29,12 @@ char32_t displayCharacter(unsigned char code, int16_t language)
 {
     return language == greekLanguage ? greekCharacter(code) : code;
 }
+
+std::optional<unsigned char> typedGreekByte(char32_t character, int16_t language)
+{
+    if (language != greekLanguage || character < U'\u0386' || character > U'\u03CE') return std::nullopt;
+    // The letters lie in the set's order; the code points it leaves out have no byte.
+    const auto code = static_cast<unsigned char>(character - 0x2D0);
+    if (greekCharacter(code) != character) return std::nullopt;
+    return code;
+}

@@ -35,8 +35,14 @@ public:
     // A message box with an OK button and no title.
     virtual void messageBox(const std::string& text) = 0;
 
+    // A message box with a title and an OK button.
+    virtual void titledMessageBox(const std::string& text, const std::string& title) = 0;
+
     // A message box with a title and the critical-error icon.
     virtual void criticalMessageBox(const std::string& text, const std::string& title) = 0;
+
+    // A question with a title and the buttons Yes and No; true for Yes.
+    virtual bool yesNoBox(const std::string& text, const std::string& title) = 0;
 
     // An input box; nothing when it was cancelled.
     virtual std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,

@@ -17,8 +17,8 @@ constexpr size_t kMaxProfileValueLength = 254;
 // The key's value, or "" when the key, its section or the file is missing.
 std::string readIni(const std::string& section, const std::string& key, const std::string& path);
 
-// Writes the key; 0 when the file could not be written (nothing changed then),
-// non-zero on success. A value is cut at its first line break, so that it
+// Writes the key; 0 when the file could not be written (nothing changed then;
+// errno holds the reason), non-zero on success. A value is cut at its first line break, so that it
 // cannot add lines of its own.
 int writeIni(const std::string& section, const std::string& key, const std::string& value,
                         const std::string& path);

@@ -53,3 +53,13 @@ std::optional<std::string> VirtualHost::inputBox(const std::string& prompt, cons
     inputAnswers.pop_front();
     return answer;
 }
+
+bool VirtualHost::yesNoBox(const std::string& text, const std::string& title)
+{
+    questions.push_back(text);
+    messageTitles.push_back(title);
+    if (yesNoAnswers.empty()) return true;
+    bool answer = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return answer;
+}

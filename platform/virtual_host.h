@@ -20,11 +20,18 @@ public:
     LocalDateTime localNow() override;
     void beep() override { ++beeps; }
     void messageBox(const std::string& text) override { messages.push_back(text); }
+    void titledMessageBox(const std::string& text, const std::string& title) override
+    {
+        messages.push_back(text);
+        messageTitles.push_back(title);
+    }
     void criticalMessageBox(const std::string& text, const std::string& title) override
     {
         messages.push_back(text);
         messageTitles.push_back(title);
     }
+    // Answered from yesNoAnswers; Yes when none is left.
+    bool yesNoBox(const std::string& text, const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
 
@@ -39,6 +46,8 @@ public:
     std::vector<std::string> messages;
     std::vector<std::string> messageTitles;  // of the boxes that have a title
     std::deque<std::optional<std::string>> inputAnswers;  // nothing: the box is cancelled
+    std::vector<std::string> questions;                   // the texts of the Yes/No boxes
+    std::deque<bool> yesNoAnswers;
     std::vector<std::string> inputPrompts;
     std::vector<std::string> inputTitles;
     std::vector<std::string> inputDefaults;

@@ -41,5 +41,7 @@ std::string readFileBytes(const std::string& path)
 
 std::string fixtureBytes(const std::string& name)
 {
-    return readFileBytes(std::string(TEST_FIXTURES) + "/" + name);
+    // tests/unprivileged.sh hands over a copy of the fixtures.
+    const char* copied = std::getenv("TEST_FIXTURES_DIR");
+    return readFileBytes(std::string(copied ? copied : TEST_FIXTURES) + "/" + name);
 }

@@ -21,5 +21,5 @@ private:
 
 void writeFileBytes(const std::string& path, const std::string& bytes);
 std::string readFileBytes(const std::string& path);
-// The bytes of a file in tests/fixtures.
+// The bytes of a file in tests/fixtures (or in the folder TEST_FIXTURES_DIR names).
 std::string fixtureBytes(const std::string& name);

@@ -11,7 +11,10 @@ OpenFileRequest chooseFileRequest(FileKind kind)
     case FileKind::schedule: name = "Sched. File(*", extension = ".sch"; break;
     case FileKind::graphic: name = "Graphic File(*", extension = ".img"; break;
     }
-    return OpenFileRequest{name + extension + ")|*" + extension + "|All Files(*.*)|*.*", "*" + extension, " "};
+    // Text files are offered with the extension varo gives them too.
+    const std::string alsoOffered = kind == FileKind::text ? "|Text File(*.txf)|*.txf" : "";
+    return OpenFileRequest{name + extension + ")|*" + extension + alsoOffered + "|All Files(*.*)|*.*",
+                           "*" + extension, " "};
 }
 
 std::string chooseFile(FileKind kind, EditorDialogs& dialogs)

@@ -7,9 +7,11 @@
 
 enum class FileKind { text = 1, schedule = 2, graphic = 3 };
 
-// The dialog request for a kind: "Text File(*.img)|*.img|All Files(*.*)|*.*"
-// with the default extension "*.img" for text files, ".sch" for schedule
-// files, ".img" for graphic files; the file name field starts with a blank.
+// The dialog request for a kind: "Text File(*.img)|*.img|Text File(*.txf)|*.txf|
+// All Files(*.*)|*.*" with the default extension "*.img" for text files,
+// "Sched. File(*.sch)|*.sch|All Files(*.*)|*.*" and ".sch" for schedule files,
+// the same with "Graphic File(*" and ".img" for graphic files; the file name
+// field starts with a blank.
 OpenFileRequest chooseFileRequest(FileKind kind);
 
 // The chosen file without surrounding blanks; "" when nothing (a name shorter

@@ -7,41 +7,69 @@
 
 namespace {
 
-// What "OK" does with one code: the verdict of its checks, the last position
-// the code may start at, and the code.
+// What "OK" does with one code: the last position the code may start at, and
+// the code. Whether it is refused is the reader's to tell.
 struct Encoding {
-    bool refused = false;
     int16_t cursorLimit = commandFieldLength;
     std::string code;
 };
 
-// Reads the dialog's fields and notes whether any field read holds a negative number.
+// Reads the dialog's fields, keeps the checks the code makes on them, and notes
+// the first field read as a negative number.
 class FieldReader {
 public:
     explicit FieldReader(const ValueFields& fields) : fields_(fields) {}
 
     // Val(fn): the number at the start of field n (from 1), 0 when there is none.
-    long long val(int n)
-    {
-        const long long value = leadingNumber(text(n));
-        if (value < 0) negative_ = true;
-        return value;
-    }
+    long long val(int n) { return leadingNumber(text(n)); }
 
     // The field n as typed.
     const std::string& text(int n)
     {
         const std::string& typed = fields_[static_cast<size_t>(n - 1)];
-        if (leadingNumber(typed) < 0) negative_ = true;
+        if (leadingNumber(typed) < 0 && negativeField_ == 0) negativeField_ = n;
         return typed;
     }
 
-    bool negative() const { return negative_; }
+    // A check of field n, which accepts what accepts says; the first failing
+    // check refuses the values.
+    void check(int n, bool failed, const std::string& accepts)
+    {
+        std::string& known = accepts_[static_cast<size_t>(n - 1)];
+        if (known.empty()) known = accepts;
+        if (failed && !refusal_) refusal_ = ValueRefusal{n, accepts};
+    }
+
+    // The first failed check, else the first field read as a negative number.
+    std::optional<ValueRefusal> refusal() const
+    {
+        if (refusal_ || negativeField_ == 0) return refusal_;
+        const std::string& accepts = accepts_[static_cast<size_t>(negativeField_ - 1)];
+        return ValueRefusal{negativeField_, accepts.empty() ? "0 or more" : accepts};
+    }
 
 private:
     const ValueFields& fields_;
-    bool negative_ = false;
+    int negativeField_ = 0;
+    std::array<std::string, 5> accepts_;
+    std::optional<ValueRefusal> refusal_;
 };
+
+std::string range(long long low, long long high)
+{
+    return std::to_string(low) + " to " + std::to_string(high);
+}
+
+// 0 up to high; a display too small for the code takes no value.
+std::string upTo(long long high)
+{
+    return high >= 0 ? range(0, high) : "no value on this display";
+}
+
+std::string fromOn(long long low)
+{
+    return std::to_string(low) + " or more";
+}
 
 std::string lastCharacters(const std::string& text, size_t count)
 {
@@ -59,15 +87,19 @@ std::string digitText(long long v)
 }
 
 // A position typed as exactly one digit from 1 to the number of rows.
-bool badPosition(const std::string& typed, int rows)
+void checkPosition(FieldReader& f, int rows)
 {
-    return typed.size() != 1 || typed[0] < '1' || typed[0] > '0' + rows;
+    const std::string& typed = f.text(1);
+    f.check(1, typed.size() != 1 || typed[0] < '1' || typed[0] > '0' + rows, "one digit from " + range(1, rows));
 }
 
-// First line and number of lines of a display with the given rows.
-bool badLines(long long first, long long count, int rows)
+// First line (field 1) and number of lines (field 2) of a display with the
+// given rows: the lines must lie on the display.
+void checkLines(FieldReader& f, long long first, long long count, int rows)
 {
-    return first < 1 || first > rows || count < 1 || count > rows || first + count > rows + 1;
+    f.check(1, first < 1 || first > rows, range(1, rows));
+    f.check(2, count < 1 || count > rows, range(1, rows));
+    f.check(2, first + count > rows + 1, range(1, rows + 1 - first));
 }
 
 // A digit among the allowed ones, typed with blanks around it or not.
@@ -80,21 +112,33 @@ std::optional<std::string> allowedDigit(const std::string& typed, const std::str
 
 // The animation codes: p0 (start and end graphic, speed, repetitions) and p1
 // (background, start and end graphic, speed, repetitions), with graphic numbers
-// of three digits (2 rows) or four digits (4 and 8 rows).
+// of three digits (2 rows) or four digits (4 and 8 rows). No value may be 0,
+// and the end graphic must not lie before the start graphic.
 std::optional<Encoding> animation(const std::string& code, FieldReader& f, bool fourDigits, int16_t p0Limit)
 {
     auto graphic = [fourDigits](const std::string& text) { return fourDigits ? digits4(text) : digits3(text); };
+    auto nonZero = [&f](int n, long long value) { f.check(n, value == 0, fromOn(1)); };
     if (code == "p0") {
         const long long start = f.val(1), end = f.val(2), speed = f.val(3), repetitions = f.val(4);
-        return Encoding{start == 0 || end == 0 || speed == 0 || repetitions == 0 || end < start, p0Limit,
+        nonZero(1, start);
+        nonZero(2, end);
+        nonZero(3, speed);
+        nonZero(4, repetitions);
+        f.check(2, end < start, fromOn(start));
+        return Encoding{p0Limit,
                         "p0" + graphic(f.text(1)) + graphic(f.text(2)) + valueText(speed) + valueText(repetitions)};
     }
     if (code == "p1") {
         const long long background = f.val(1), start = f.val(2), end = f.val(3), speed = f.val(4),
                         repetitions = f.val(5);
-        return Encoding{background == 0 || start == 0 || end == 0 || speed == 0 || repetitions == 0 || end < start, 1,
-                        "p1" + graphic(f.text(1)) + graphic(f.text(2)) + graphic(f.text(3)) + valueText(speed) +
-                            valueText(repetitions)};
+        nonZero(1, background);
+        nonZero(2, start);
+        nonZero(3, end);
+        nonZero(4, speed);
+        nonZero(5, repetitions);
+        f.check(3, end < start, fromOn(start));
+        return Encoding{1, "p1" + graphic(f.text(1)) + graphic(f.text(2)) + graphic(f.text(3)) + valueText(speed) +
+                               valueText(repetitions)};
     }
     return std::nullopt;
 }
@@ -102,19 +146,26 @@ std::optional<Encoding> animation(const std::string& code, FieldReader& f, bool 
 std::optional<Encoding> twoRowEncoding(const std::string& code, FieldReader& f, int chars, int rows)
 {
     if (code == "p0" || code == "p1") return animation(code, f, false, 7);
-    if (code == "P") return Encoding{leadingNumber(digits3(f.text(1))) == 0, 13, "P" + digits3(f.text(1))};
-    if (code == "H" || code == "I" || code == "D") return Encoding{false, 16, code + valueText(f.val(1))};
-    if (code == "T")
-        return Encoding{leadingNumber(digits2(f.text(1))) > rows * chars - 7, 13,
-                        "T" + digits2(f.text(1)) + valueText(f.val(2))};
-    if (code == "B") return Encoding{false, 14, "B" + valueText(f.val(1)) + valueText(f.val(2))};
-    if (code == "S")
-        return Encoding{badPosition(f.text(1), rows), 13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+    if (code == "P") {
+        f.check(1, leadingNumber(digits3(f.text(1))) == 0, range(1, 999));
+        return Encoding{13, "P" + digits3(f.text(1))};
+    }
+    if (code == "H" || code == "I" || code == "D") return Encoding{16, code + valueText(f.val(1))};
+    if (code == "T") {
+        f.check(1, leadingNumber(digits2(f.text(1))) > rows * chars - 7, upTo(rows * chars - 7));
+        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.val(2))};
+    }
+    if (code == "B") return Encoding{14, "B" + valueText(f.val(1)) + valueText(f.val(2))};
+    if (code == "S") {
+        checkPosition(f, rows);
+        return Encoding{13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+    }
     if (code == "L" || code == "R") {
         const long long rotations = f.val(1), lines = f.val(2);
-        return Encoding{lines > rows, 14, code + valueText(rotations) + digitText(lines)};
+        f.check(2, lines > rows, upTo(rows));
+        return Encoding{14, code + valueText(rotations) + digitText(lines)};
     }
-    if (code == "F") return Encoding{false, 15, "F" + valueText(f.val(1))};
+    if (code == "F") return Encoding{15, "F" + valueText(f.val(1))};
     return std::nullopt;
 }
 
@@ -122,50 +173,68 @@ std::optional<Encoding> twoRowEncoding(const std::string& code, FieldReader& f, 
 std::optional<Encoding> manyRowEncoding(const std::string& code, FieldReader& f, int chars, int rows, bool eightRows)
 {
     if (code == "p0" || code == "p1") return animation(code, f, true, 5);
-    if (code == "P") return Encoding{leadingNumber(digits4(f.text(1))) == 0, 12, "P" + digits4(f.text(1))};
+    if (code == "P") {
+        f.check(1, leadingNumber(digits4(f.text(1))) == 0, range(1, 9999));
+        return Encoding{12, "P" + digits4(f.text(1))};
+    }
     if (code == "H1U" && eightRows) return std::nullopt;
-    if (code == "H1U" || code == "H1I") return Encoding{false, 13, code + valueText(f.val(1))};
-    if (code == "H" || code == "I" || code == "D") return Encoding{false, 15, code + valueText(f.val(1))};
+    if (code == "H1U" || code == "H1I") return Encoding{13, code + valueText(f.val(1))};
+    if (code == "H" || code == "I" || code == "D") return Encoding{15, code + valueText(f.val(1))};
     if (code == "B") {
         const long long position = f.val(1);
-        return Encoding{position <= 0 || position > (eightRows ? 4 : 2), 13,
-                        "B" + digitText(position) + valueText(f.val(2)) + valueText(f.val(3))};
+        const int positions = eightRows ? 4 : 2;
+        f.check(1, position <= 0 || position > positions, range(1, positions));
+        return Encoding{13, "B" + digitText(position) + valueText(f.val(2)) + valueText(f.val(3))};
     }
-    if (code == "S")
-        return Encoding{badPosition(f.text(1), rows), 13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+    if (code == "S") {
+        checkPosition(f, rows);
+        return Encoding{13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+    }
     if (code == "L" || code == "R") {
         const long long lines = f.val(1), rotations = f.val(2);
-        return Encoding{lines > rows, 14, code + digitText(lines) + valueText(rotations)};
+        f.check(1, lines > rows, upTo(rows));
+        return Encoding{14, code + digitText(lines) + valueText(rotations)};
     }
     if (code == "F" || code == "N") {
         const long long first = f.val(1), count = f.val(2);
+        checkLines(f, first, count, rows);
         const std::string lines = code + digitText(first) + digitText(count);
-        if (code == "N") return Encoding{badLines(first, count, rows), 14, lines};
-        return Encoding{badLines(first, count, rows), 13, lines + valueText(f.val(3))};
+        if (code == "N") return Encoding{14, lines};
+        return Encoding{13, lines + valueText(f.val(3))};
     }
     if (code == "K0C" || code == "K0F") {
         if (eightRows) {
             const long long vertical = f.val(1), horizontal = f.val(2);
-            return Encoding{vertical > rows || horizontal > chars - 8, 12, (code + f.text(1) + f.text(2)).substr(0, 5)};
+            f.check(1, vertical > rows, upTo(rows));
+            f.check(2, horizontal > chars - 8, upTo(chars - 8));
+            return Encoding{12, (code + f.text(1) + f.text(2)).substr(0, 5)};
         }
-        return Encoding{leadingNumber(digits2(f.text(1))) > chars * rows - 8, 12, code + digits2(f.text(1))};
+        f.check(1, leadingNumber(digits2(f.text(1))) > chars * rows - 8, upTo(chars * rows - 8));
+        return Encoding{12, code + digits2(f.text(1))};
     }
     if (code == "K1C" || code == "K1F") {
-        if (eightRows) return Encoding{f.val(1) > rows, 12, code + f.text(1)};
-        return Encoding{leadingNumber(digits2(f.text(1))) > chars * rows / 2 - 16, 12, code + digits2(f.text(1))};
+        if (eightRows) {
+            f.check(1, f.val(1) > rows, upTo(rows));
+            return Encoding{12, code + f.text(1)};
+        }
+        f.check(1, leadingNumber(digits2(f.text(1))) > chars * rows / 2 - 16, upTo(chars * rows / 2 - 16));
+        return Encoding{12, code + digits2(f.text(1))};
     }
     if (code == "J") {
         const std::optional<std::string> digit = allowedDigit(f.text(1), eightRows ? "12348" : "123");
-        return Encoding{!digit, 15, "J" + digit.value_or("")};
+        f.check(1, !digit, eightRows ? "1, 2, 3, 4 or 8" : "1, 2 or 3");
+        return Encoding{15, "J" + digit.value_or("")};
     }
     if (code == "T") {
         if (eightRows) {
             const long long vertical = f.val(1), horizontal = f.val(2);
-            return Encoding{vertical <= 0 || vertical > 8 || horizontal <= 0 || horizontal > chars - 8, 13,
-                            "T" + digitText(vertical) + digitText(horizontal) + valueText(f.val(3))};
+            f.check(1, vertical <= 0 || vertical > 8, range(1, 8));
+            f.check(2, horizontal <= 0 || horizontal > chars - 8,
+                    chars - 8 >= 1 ? range(1, chars - 8) : "no value on this display");
+            return Encoding{13, "T" + digitText(vertical) + digitText(horizontal) + valueText(f.val(3))};
         }
-        return Encoding{leadingNumber(digits2(f.text(1))) > rows * chars - 7, 13,
-                        "T" + digits2(f.text(1)) + valueText(f.val(2))};
+        f.check(1, leadingNumber(digits2(f.text(1))) > rows * chars - 7, upTo(rows * chars - 7));
+        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.val(2))};
     }
     return std::nullopt;
 }
@@ -234,10 +303,11 @@ ValueResult encodeValues(const PageGeometry& geometry, const std::string& code, 
     case CommandVariant::rows8: encoding = manyRowEncoding(code, reader, geometry.chars, geometry.rows, true); break;
     case CommandVariant::none: break;
     }
-    if (!encoding) return ValueResult{ValueVerdict::noCode, command, cursor};
-    if (encoding->refused || reader.negative()) return ValueResult{ValueVerdict::refused, command, cursor};
+    if (!encoding) return ValueResult{ValueVerdict::noCode, command, cursor, {}};
+    if (std::optional<ValueRefusal> refusal = reader.refusal())
+        return ValueResult{ValueVerdict::refused, command, cursor, *refusal};
     const int16_t start = std::min(cursor, encoding->cursorLimit);
-    ValueResult result{ValueVerdict::written, command, cursorAfter(start, encoding->code.size())};
+    ValueResult result{ValueVerdict::written, command, cursorAfter(start, encoding->code.size()), {}};
     writeCode(result.command, start, encoding->code);
     return result;
 }

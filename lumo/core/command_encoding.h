@@ -43,15 +43,24 @@ enum class ValueVerdict {
     written   // the code is in the command field
 };
 
+// Why the values were refused: the first field that failed its check (or was
+// read as a negative number) and what that field accepts ("1 to 999").
+struct ValueRefusal {
+    int field = 0;  // 1 to 5
+    std::string accepts;
+};
+
 struct ValueResult {
     ValueVerdict verdict = ValueVerdict::refused;
-    std::string command;  // the command field afterwards
-    int16_t cursor = 1;   // the cursor afterwards
+    std::string command;   // the command field afterwards
+    int16_t cursor = 1;    // the cursor afterwards
+    ValueRefusal refusal;  // when refused
 };
 
 // "OK" of the value dialog for the remembered code: the fields are checked
-// (a field read as a negative number fails too), the cursor is limited to the
-// code's last start position, the code written there, and the cursor advanced
-// by the code's length.
+// (a field read as a negative number fails too; a refusal names the first
+// field that failed), the cursor is limited to the code's last start
+// position, the code written there, and the cursor advanced by the code's
+// length.
 ValueResult encodeValues(const PageGeometry& geometry, const std::string& code, const ValueFields& fields,
                          const std::string& command, int16_t cursor);

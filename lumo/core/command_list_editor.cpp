@@ -40,6 +40,7 @@ ValueVerdict CommandListEditor::valueOk(const ValueFields& fields)
     const ValueResult result =
         encodeValues(pageGeometry(settings_), rememberedCode_, fields, edit.currentCommand, edit.cursor);
     if (result.verdict == ValueVerdict::refused) {
+        refusal_ = result.refusal;
         host_.beep();
         return result.verdict;
     }
@@ -64,8 +65,9 @@ void CommandListEditor::keyPress(ListKey key)
     EditState& edit = canvas_.edit;
     switch (key) {
     case ListKey::enter:
-        functionListActive_ = false;
         canvas_.keyPress(enterCode);
+        // A page that could not be written stays open in the list.
+        functionListActive_ = canvas_.state() == CanvasState::editing;
         canvas_.redrawPages();
         break;
     case ListKey::escape:

@@ -34,18 +34,23 @@ public:
     // is remembered for valueOk. Returns what the item does.
     ItemAction choose(const std::string& item);
 
-    // "OK" of the value dialog. refused: the beep sounds and the dialog stays.
+    // "OK" of the value dialog. refused: the beep sounds, the dialog stays and
+    // refusal() tells which field failed.
     // written: the code is in the command field and the page is written at
     // once. noCode: nothing is added and nothing written. The editing goes on
     // through the list after written and noCode.
     ValueVerdict valueOk(const ValueFields& fields);
+
+    // The last refusal of valueOk.
+    const ValueRefusal& refusal() const { return refusal_; }
 
     // "Cancel" of the value dialog: the editing ends without writing (codes put
     // in directly since the last write are lost) and the list is closed.
     void valueCancel();
 
     // Enter writes the page and closes the list, Escape closes it without
-    // writing; both end the editing. Space blanks the character at the cursor
+    // writing; both end the editing. A page that could not be written keeps
+    // the list open and the editing going. Space blanks the character at the cursor
     // and advances it; Left and Right move it within the row of 16.
     void keyPress(ListKey key);
 
@@ -57,4 +62,5 @@ private:
     Host& host_;
     bool functionListActive_ = false;
     std::string rememberedCode_;  // the code of the open value dialog
+    ValueRefusal refusal_;
 };

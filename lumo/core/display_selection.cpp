@@ -1,5 +1,7 @@
 #include "lumo/core/display_selection.h"
 
+#include "lumo/core/text_file_name.h"
+
 #include "platform/number_text.h"
 
 #include <cctype>
@@ -67,12 +69,18 @@ bool acceptDisplaySelect(const DisplaySelectFields& fields, EditorSettings& sett
         values[i] = *value;
     }
     const EditorSettings defaults = defaultEditorSettings(settings.configFolder);
+    TextFileName text{defaults.textPath, ""};
+    if (!trimBlanks(fields.textPath).empty()) text = textFileName(fields.textPath, settings.configFolder);
+    if (!text.refusal.empty()) {
+        host.messageBox("TEXT FILE: " + text.refusal);
+        return false;
+    }
     settings.colour = trimBlanks(fields.displayType) == "COLOR" ? 1 : 0;
     settings.chars = values[0];
     settings.rows = values[1];
     settings.maxPages = values[2];
     settings.maxGraphics = values[3];
-    settings.textPath = orDefault(fields.textPath, defaults.textPath);
+    settings.textPath = text.path;
     settings.graphPath = orDefault(fields.graphPath, defaults.graphPath);
     settings.schedPath = orDefault(fields.schedPath, defaults.schedPath);
     settings.functionListPath = fields.functionListPath;

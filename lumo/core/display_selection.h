@@ -33,9 +33,10 @@ DisplaySelectFields displaySelectFields(const EditorSettings& settings);
 // (blanks around it allowed); nothing otherwise.
 std::optional<int16_t> wholeNumberInRange(const std::string& text, int low, int high);
 
-// "OK": when all four numbers are whole numbers in range, takes the fields into
-// the settings (empty text, graphic and schedule paths become the defaults in
-// the configuration folder; the pixel size becomes chars x 6 rounded up to a
-// multiple of 8 by rows x 8) and returns true. Otherwise shows a message naming
-// the first field in error, changes nothing and returns false.
+// "OK": when all four numbers are whole numbers in range and the text file
+// names a file (textFileName), takes the fields into the settings (empty
+// text, graphic and schedule paths become the defaults in the configuration
+// folder; the text file its full path; the pixel size becomes chars x 6
+// rounded up to a multiple of 8 by rows x 8) and returns true. Otherwise shows
+// a message naming the first field in error, changes nothing and returns false.
 bool acceptDisplaySelect(const DisplaySelectFields& fields, EditorSettings& settings, Host& host);

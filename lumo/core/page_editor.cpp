@@ -23,6 +23,13 @@ void removeCharacter(std::string& text, size_t begin, size_t length, int positio
 
 }  // namespace
 
+std::string unsavedPageWarning(int page)
+{
+    return "Page " + std::to_string(page) +
+           " is being edited and is not written to the text file. Choose OK to close and lose the changes, "
+           "Cancel to go on editing.";
+}
+
 int16_t PageEditor::rowLength() const
 {
     return field_ == CanvasField::commandField ? commandFieldLength : settings_.chars;
@@ -157,17 +164,19 @@ void PageEditor::enter()
 {
     if (flags.centreMode && field_ == CanvasField::textArea)
         edit.currentText = centreRows(edit.currentText, geometry());
-    writeEditedPage();
-    state_ = CanvasState::idle;
+    // A page that could not be written stays in editing, as typed.
+    if (writeEditedPage()) state_ = CanvasState::idle;
 }
 
-void PageEditor::writeEditedPage()
+bool PageEditor::writeEditedPage()
 {
+    edit.recordBuffer = edit.currentText + edit.currentCommand;
+    if (writePageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + edit.currentSlot),
+                        edit.recordBuffer, host_) != 0)
+        return false;
     view.slotText[static_cast<size_t>(edit.currentSlot)] = edit.currentText;
     view.slotCommand[static_cast<size_t>(edit.currentSlot)] = edit.currentCommand;
-    edit.recordBuffer = edit.currentText + edit.currentCommand;
-    writePageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + edit.currentSlot),
-                    edit.recordBuffer, host_);
+    return true;
 }
 
 void PageEditor::escape()

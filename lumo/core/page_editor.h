@@ -28,6 +28,9 @@ constexpr int backspaceCode = 8;
 constexpr int enterCode = 13;
 constexpr int escapeCode = 27;
 
+// The warning when the editor is closed while page is edited.
+std::string unsavedPageWarning(int page);
+
 class PageEditor {
 public:
     PageEditor(const EditorSettings& settings, Host& host) : settings_(settings), host_(host) {}
@@ -59,7 +62,9 @@ public:
 
     // A character code typed while editing (ignored while idle): 32 to 255 into
     // the text area, 32 to 127 into the command field (with a beep), Backspace
-    // in the text area, Enter, Escape. Other codes are ignored.
+    // in the text area, Enter, Escape. Other codes are ignored. Enter ends the
+    // editing only when the page was written: after a failure (shown in a
+    // message box) the typed page stays in editing for another Enter or Escape.
     void keyPress(int code);
 
     // A cursor key while editing (ignored while idle).
@@ -69,9 +74,10 @@ public:
     const std::string& shownText(int slot) const;
     const std::string& shownCommand(int slot) const;
 
-    // Copies the working copies into the edited slot and writes its page; the
-    // editing goes on.
-    void writeEditedPage();
+    // Writes the working copies as the edited slot's page and, when written,
+    // makes them the slot's page; the editing goes on. A failure shows the file
+    // error; false then.
+    bool writeEditedPage();
 
 private:
     PageGeometry geometry() const { return pageGeometry(settings_); }

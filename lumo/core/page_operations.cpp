@@ -2,6 +2,7 @@
 
 #include "lumo/core/file_error.h"
 #include "lumo/core/page_record_file.h"
+#include "lumo/core/text_file_name.h"
 #include "platform/atomic_file.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
@@ -191,9 +192,9 @@ void eraseBlock(EditorCore& core, int16_t start, int16_t end)
 void makeTextFile(EditorCore& core)
 {
     if (!core.dialogs.okCancelWarning(makeTextFileWarning, "Create text file")) return;
-    const std::optional<std::string> name = core.host.inputBox(" ", "File name", ".img");
-    if (!name || name->empty()) return;
-    core.settings.textPath = *name;
+    const std::optional<std::string> path = askTextFileName(core.host, core.settings.configFolder);
+    if (!path) return;
+    core.settings.textPath = *path;
     writeBlankFile(core);
     core.canvas.redrawPages();
 }

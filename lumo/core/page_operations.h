@@ -44,8 +44,8 @@ void copyBlock(EditorCore& core, int16_t start, int16_t end, int16_t destination
 // outside 1 to maxPages.
 void eraseBlock(EditorCore& core, int16_t start, int16_t end);
 
-// "Make text file": after the warning is accepted and a name given, that file
-// becomes the text page file, with maxPages blank records at its start. Bytes
+// "Make text file": after the warning is accepted and a name given (completed
+// and checked by askTextFileName), that file becomes the text page file, with maxPages blank records at its start. Bytes
 // of an existing file beyond them stay; the file is replaced whole, never left
 // half-written.
 void makeTextFile(EditorCore& core);

@@ -49,6 +49,9 @@ BlockDialog::BlockDialog(EditorCore& core, QWidget* parent) : QFrame(parent), co
     grid->addWidget(cancelButton, 5, 1);
     connect(ok, &QPushButton::clicked, this, &BlockDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &BlockDialog::cancel);
+    // Enter in a field is OK, as in a dialog.
+    for (QLineEdit* field : {startField_, endField_, destinationField_})
+        connect(field, &QLineEdit::returnPressed, this, &BlockDialog::accept);
     hide();
 }
 

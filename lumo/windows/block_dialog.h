@@ -1,7 +1,8 @@
 #pragma once
 // The block dialog: a framed panel over the canvas asking for the first and
 // the last page of a block, and for copies where the block goes, for "Copy
-// Block", "Delete Block" and "Print". Its fields keep their values between uses.
+// Block", "Delete Block" and "Print". Its fields keep their values between uses;
+// Enter in a field is OK.
 
 #include "lumo/core/editor_core.h"
 #include "lumo/core/page_operations.h"

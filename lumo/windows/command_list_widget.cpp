@@ -61,7 +61,10 @@ void CommandListWidget::choose(QListWidgetItem* item)
 
 void CommandListWidget::valueOk()
 {
-    if (editor_.valueOk(valueDialog_->fields()) == ValueVerdict::refused) return;
+    if (editor_.valueOk(valueDialog_->fields()) == ValueVerdict::refused) {
+        valueDialog_->showRefusal(editor_.refusal());
+        return;
+    }
     valueDialog_->hide();
     setEnabled(true);
     activateWindow();

@@ -2,6 +2,7 @@
 
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
+#include "lumo/core/text_file_name.h"
 #include "lumo/windows/block_dialog.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/command_list_widget.h"
@@ -10,6 +11,8 @@
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 
+#include <QCloseEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,14 +112,21 @@ void EditorWindow::buildCentreColumn()
     canvas_ = new PageCanvasWidget(core_, this);
     canvas_->setObjectName("canvas");
     canvasRow->addWidget(canvas_);
+    // The two lists take turns in one place beside the canvas, which keeps
+    // the room of the wider one: showing a list moves nothing.
+    auto* listPlace = new QGridLayout;
     commandList_ = new CommandListWidget(core_, this);
     commandList_->setObjectName("commandList");
-    commandList_->hide();
-    canvasRow->addWidget(commandList_);
     helpList_ = new PopupList(this);
     helpList_->setObjectName("helpList");
-    helpList_->hide();
-    canvasRow->addWidget(helpList_);
+    for (QListWidget* list : {static_cast<QListWidget*>(commandList_), static_cast<QListWidget*>(helpList_)}) {
+        QSizePolicy policy = list->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        list->setSizePolicy(policy);
+        list->hide();
+        listPlace->addWidget(list, 0, 0, Qt::AlignLeft);
+    }
+    canvasRow->addLayout(listPlace);
     centreLayout_->addLayout(canvasRow);
 
     pageScrollBar_ = new QScrollBar(Qt::Horizontal, this);
@@ -208,10 +218,15 @@ void EditorWindow::chooseTextFile()
 {
     const std::string chosen = chooseFile(FileKind::text, core_.dialogs);
     if (chosen.empty()) return;
-    core_.settings.textPath = chosen;
+    const TextFileName name = textFileName(chosen, core_.settings.configFolder);
+    if (!name.refusal.empty()) {
+        core_.host.messageBox(name.refusal);
+        return;
+    }
+    core_.settings.textPath = name.path;
     core_.canvas.redrawPages();
     canvas_->update();
-    textPathLabel_->setText(qText(chosen));
+    textPathLabel_->setText(qText(name.path));
 }
 
 void EditorWindow::chooseScheduleFile()
@@ -220,6 +235,18 @@ void EditorWindow::chooseScheduleFile()
     if (chosen.empty()) return;
     core_.settings.schedPath = chosen;
     schedPathLabel_->setText(qText(chosen));
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event)
+{
+    const PageEditor& canvas = core_.canvas;
+    if (canvas.state() == CanvasState::editing &&
+        !core_.dialogs.okCancelWarning(unsavedPageWarning(canvas.view.firstPage + canvas.edit.currentSlot),
+                                       windowTitle().toStdString())) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void EditorWindow::exitEditor()

@@ -30,6 +30,10 @@ public:
     PageCanvasWidget* canvas() const { return canvas_; }
     DisplaySelectDialog* displaySelect() const { return displaySelect_; }
 
+protected:
+    // Closing while a page is edited asks before the page is lost.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildSideColumn();
     void buildCentreColumn();

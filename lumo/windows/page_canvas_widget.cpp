@@ -44,8 +44,9 @@ std::optional<CursorKey> cursorKey(int key)
 }
 
 // The character code of a key: Backspace, Enter and Escape by their key, other
-// keys by the Latin-1 character they type; nothing for the rest.
-std::optional<int> characterCode(const QKeyEvent& event)
+// keys by the Latin-1 character they type, or with language 7 by the Greek
+// letter they type; nothing for the rest.
+std::optional<int> characterCode(const QKeyEvent& event, int16_t language)
 {
     switch (event.key()) {
     case Qt::Key_Backspace: return backspaceCode;
@@ -56,8 +57,9 @@ std::optional<int> characterCode(const QKeyEvent& event)
     }
     if (event.text().size() != 1) return std::nullopt;
     const int code = event.text().at(0).unicode();
-    if (code > 255) return std::nullopt;
-    return code;
+    if (code <= 255) return code;
+    if (std::optional<unsigned char> greek = typedGreekByte(static_cast<char32_t>(code), language)) return *greek;
+    return std::nullopt;
 }
 
 QRect frameRect(const PixelRect& frame)
@@ -152,7 +154,7 @@ void PageCanvasWidget::keyPressEvent(QKeyEvent* event)
     const CanvasState before = core_.canvas.state();
     if (std::optional<CursorKey> key = cursorKey(event->key()))
         core_.canvas.keyDown(*key);
-    else if (std::optional<int> code = characterCode(*event))
+    else if (std::optional<int> code = characterCode(*event, core_.settings.language))
         core_.canvas.keyPress(*code);
     else {
         QWidget::keyPressEvent(event);

@@ -20,5 +20,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-// Replaces the items of a list and selects the first one.
+// Replaces the items of a list, selects the first one and makes the list as
+// wide as its longest entry.
 void fillList(QListWidget& list, const std::vector<std::string>& items);

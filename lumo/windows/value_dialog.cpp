@@ -34,14 +34,18 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent)
     reminderLabel_ = new QLabel(this);
     reminderLabel_->setObjectName("reminderLabel");
     grid->addWidget(reminderLabel_, 6, 0, 1, 2);
+    refusalLabel_ = new QLabel(this);
+    refusalLabel_->setObjectName("refusalLabel");
+    refusalLabel_->setStyleSheet("color: #b00000");
+    grid->addWidget(refusalLabel_, 7, 0, 1, 2);
     auto* okButton = new QPushButton("OK", this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
     auto* cancelButton = new QPushButton("Cancel", this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
-    grid->addWidget(okButton, 7, 0);
-    grid->addWidget(cancelButton, 7, 1);
+    grid->addWidget(okButton, 8, 0);
+    grid->addWidget(cancelButton, 8, 1);
     connect(okButton, &QPushButton::clicked, this, &ValueDialog::okPressed);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -58,6 +62,7 @@ void ValueDialog::openFor(const ItemAction& request)
     }
     reminderLabel_->setText(latin1(request.reminder));
     reminderLabel_->setVisible(!request.reminder.empty());
+    refusalLabel_->hide();
     show();
     raise();
     activateWindow();
@@ -70,4 +75,14 @@ ValueFields ValueDialog::fields() const
     ValueFields texts;
     for (size_t i = 0; i < 5; ++i) texts[i] = valueFields_[i]->text().toLatin1().toStdString();
     return texts;
+}
+
+void ValueDialog::showRefusal(const ValueRefusal& refusal)
+{
+    const int index = refusal.field - 1;
+    if (index < 0 || index >= 5) return;
+    refusalLabel_->setText(valueLabels_[index]->text().trimmed() + " accepts " + latin1(refusal.accepts) + ".");
+    refusalLabel_->show();
+    valueFields_[index]->setFocus();
+    valueFields_[index]->selectAll();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The value dialog (Form3): a title line, up to five labelled number fields,
-// an optional reminder, "OK" and "Cancel". It only collects the fields: "OK"
+// an optional reminder, a line that says why values were refused, "OK" and
+// "Cancel". It only collects the fields: "OK"
 // reports okPressed() and leaves the closing to its owner; "Cancel", Escape and
 // closing the window report rejected().
 
@@ -24,6 +25,10 @@ public:
     // The texts of the five fields.
     ValueFields fields() const;
 
+    // Refused values: a line under the fields names the field and what it
+    // accepts, and the field gets the focus.
+    void showRefusal(const ValueRefusal& refusal);
+
 signals:
     void okPressed();
 
@@ -32,4 +37,5 @@ private:
     QLabel* valueLabels_[5];
     QLineEdit* valueFields_[5];
     QLabel* reminderLabel_;
+    QLabel* refusalLabel_;
 };

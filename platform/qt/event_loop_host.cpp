@@ -75,6 +75,17 @@ void EventLoopHost::messageBox(const std::string& text)
     std::fprintf(stderr, "%s\n", text.c_str());
 }
 
+void EventLoopHost::titledMessageBox(const std::string& text, const std::string& title)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+bool EventLoopHost::yesNoBox(const std::string& text, const std::string& title)
+{
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    return true;
+}
+
 void EventLoopHost::criticalMessageBox(const std::string& text, const std::string& title)
 {
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

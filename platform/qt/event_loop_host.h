@@ -15,7 +15,10 @@ public:
     LocalDateTime localNow() override;
     void beep() override {}
     void messageBox(const std::string& text) override;
+    void titledMessageBox(const std::string& text, const std::string& title) override;
     void criticalMessageBox(const std::string& text, const std::string& title) override;
+    // Nobody to ask: the text goes to the standard error stream and the answer is Yes.
+    bool yesNoBox(const std::string& text, const std::string& title) override;
     std::optional<std::string> inputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
 };

@@ -1,5 +1,6 @@
 #include "platform/qt/tty_backend.h"
 
+#include "platform/serial/port_lock.h"
 #include "platform/serial/serial_library.h"
 
 #include <QSerialPort>
@@ -8,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -21,10 +23,16 @@ public:
         OpenResult result;
         if (!port_.open(QIODevice::ReadWrite)) {
             result.code = port_.error() == QSerialPort::DeviceNotFoundError ? sio::kCannotOpen : sio::kSystemError;
-            result.errorText = device + ": " + port_.errorString().toStdString();
-            if (port_.error() == QSerialPort::PermissionError)
-                // The hint comes first: the StatusPanel cuts long lines at its edge.
-                result.errorText = std::string(std::strerror(EACCES)) + " (join the dialout group): " + device;
+            const std::string reason = port_.errorString().toStdString();
+            result.errorText = device + ": " + reason;
+            // A device locked by another program fails as a permission error too.
+            if (port_.error() == QSerialPort::PermissionError) {
+                if (std::optional<LockHolder> holder = deviceLockHolder(device))
+                    result.errorText = portInUseText(*holder, device);
+                else if (reason == std::strerror(EACCES))
+                    // The hint comes first: the StatusPanel cuts long lines at its edge.
+                    result.errorText = reason + " (join the dialout group): " + device;
+            }
             return result;
         }
         port_.setDataBits(QSerialPort::Data8);

@@ -16,6 +16,21 @@ void WidgetHost::messageBox(const std::string& text)
     box.exec();
 }
 
+void WidgetHost::titledMessageBox(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+bool WidgetHost::yesNoBox(const std::string& text, const std::string& title)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void WidgetHost::criticalMessageBox(const std::string& text, const std::string& title)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),

@@ -6,6 +6,7 @@
 #include "tests/platform/loopback_rig.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,24 @@ TEST(TtyBackend, MissingDeviceCannotBeOpened)
     sio.setDevice(3, "/dev/ttyNoSuchPort");
     EXPECT_EQ(sio.SioReset(3, 4096, 1024), sio::kCannotOpen);
     EXPECT_FALSE(sio.isOpen(3));
+    EXPECT_EQ(sio.SioWinError(120), "/dev/ttyNoSuchPort: No such file or directory");
+}
+
+TEST(TtyBackend, ADeviceLockedByAnotherProgramIsReportedInUse)
+{
+    application();
+    PseudoTerminal pty;
+    // The lock file another program leaves, naming this test's process.
+    const std::string lockFile = "/var/lock/LCK.." + pty.slaveName.substr(5).replace(3, 1, "_");
+    QLockFile lock(QString::fromStdString(lockFile));
+    if (!lock.tryLock(0)) GTEST_SKIP() << "cannot write " << lockFile;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "COM port in use by platform_tests (process " + std::to_string(getpid()) +
+                                        "): " + pty.slaveName);
+    lock.unlock();
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), 0);
 }
 
 TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -114,7 +115,18 @@ TEST(WriteIniFile, CreatesMissingFileAndReadsBack)
 TEST(WriteIniFile, MissingFolderFailsQuietly)
 {
     TempDir dir;
+    errno = 0;
     EXPECT_EQ(writeIni("Modem", "TelNum", "1", dir.file("no/such/Config.ini")), 0);
+    EXPECT_EQ(errno, ENOENT);
+}
+
+TEST(WriteIniFile, AFileThatIsAFolderFailsWithItsReason)
+{
+    TempDir dir;
+    mkdir(dir.file("Config.ini").c_str(), 0755);
+    errno = 0;
+    EXPECT_EQ(writeIni("Modem", "TelNum", "1", dir.file("Config.ini")), 0);
+    EXPECT_EQ(errno, EISDIR);
 }
 
 TEST(WriteIniFile, ReadOnlyFileIsLeftAlone)
@@ -124,7 +136,9 @@ TEST(WriteIniFile, ReadOnlyFileIsLeftAlone)
     std::string path = dir.file("Config.ini");
     writeFileBytes(path, "[Modem]\r\nTelNum=1\r\n");
     chmod(path.c_str(), 0444);
+    errno = 0;
     EXPECT_EQ(writeIni("Modem", "TelNum", "2", path), 0);
+    EXPECT_EQ(errno, EACCES);
     EXPECT_EQ(readFileBytes(path), "[Modem]\r\nTelNum=1\r\n");
 }
 

@@ -4,6 +4,7 @@
 #include "varo/core/gather_fields.h"
 #include "varo/core/setting_codes.h"
 #include "varo/legacy/legacy_page_transfer.h"
+#include "varo/link/link_primitives.h"
 #include "varo/link/page_transfer.h"
 
 #include <array>
@@ -15,12 +16,22 @@ SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t r
     core.panel.clear();
     gatherWindowFields(core, fields);
     assignNumber(core, s.paglun, static_cast<long long>(s.Char) * s.Rows + s.CommandFieldLength);
+    if (!sessionPortOpen(core)) return SessionOutcome::EndedEarly;
     if (s.CommSystem == kDirectLine) core.sio.SioBaud(s.Port, s.InitBaudRate);
     if (isFirstFamily(s.DispNum)) {
         assignNumber(core, s.gralun, static_cast<long long>(s.PixelRows) * s.Char);
         return varop_2r(core, s.DisplayNum, rtfun, s.paglun, s.gralun, s.GraBlk);
     }
     return transferPagesLegacy(core, s.DisplayNum, rtfun, s.paglun, s.gralun, s.TxtBLK, s.GraBlk);
+}
+
+bool sessionPortOpen(VaroCore& core)
+{
+    const int port = core.settings.Port;
+    if (!core.sio.isOpen(port)) core.sio.SioRxClear(port);
+    if (core.sio.isOpen(port)) return true;
+    printAt(core, "COM" + std::to_string(port + 1) + " is not open (choose it in the communication settings)", 5, 1);
+    return false;
 }
 
 std::string select_display(int16_t npixor, int16_t npixver, const std::string& ctipo, int16_t mplex)

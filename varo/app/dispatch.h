@@ -11,8 +11,14 @@
 #include <cstdint>
 #include <string>
 
-// rtfun 1 transmits, 2 receives.
+// rtfun 1 transmits, 2 receives. With the port not open nothing is sent (see
+// sessionPortOpen).
 SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t rtfun);
+
+// Whether the port of the settings is open for a session; a port whose device
+// went away is opened again first. When it is not open, "COM1 is not open ..."
+// is shown at column 5, row 1 (where the port's opening reports).
+bool sessionPortOpen(VaroCore& core);
 
 // The type code of a display and a flag digit: three digits, "011" for a
 // monochrome display of 96 x 16 pixels without multiplexing.

@@ -4,7 +4,7 @@
 
 void reportFailure(VaroCore& core, int number)
 {
-    core.host.messageBox("Error " + std::to_string(number) + " occurred");
+    core.host.titledMessageBox("Error " + std::to_string(number) + " occurred", kProgramTitle);
 }
 
 bool assignNumber(VaroCore& core, int16_t& field, long long value)

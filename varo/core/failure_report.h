@@ -9,12 +9,16 @@
 #include <cstdint>
 #include <string>
 
+// The caption of the main window, also the title of varo's own message boxes.
+constexpr const char* kProgramTitle = "VARO   V7.1";
+
 namespace failure {
 constexpr int kOverflow = 6;       // a number too large for its 16-bit field
 constexpr int kOutsideTable = 9;   // an index outside a name table or list
 constexpr int kInvalidValue = 380; // a value a control cannot take
 }  // namespace failure
 
+// "Error N occurred" in a box titled with the program's title.
 void reportFailure(VaroCore& core, int number);
 
 // field := value when it fits 16 bits; otherwise reports the overflow and

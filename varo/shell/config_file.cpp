@@ -4,6 +4,8 @@
 #include "platform/number_text.h"
 #include "varo/core/failure_report.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <type_traits>
@@ -108,11 +110,12 @@ void readConfigKey(VaroCore& core, std::string Settings::*field)
     }
 }
 
-void saveConfig(VaroCore& core)
+std::string saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
     const std::string& path = s.ConfigPath;
     if (!fileExists(path)) std::ofstream(path, std::ios::binary);
+    std::string failure;
     for (const ConfigKey& key : configKeys()) {
         if (!key.written) continue;
         std::string value;
@@ -121,6 +124,7 @@ void saveConfig(VaroCore& core)
         case Kind::Colour: value = s.*key.text != "MONO" ? "1" : "0"; break;
         default: value = s.*key.text;
         }
-        writeIni(key.section, key.key, value, path);
+        if (writeIni(key.section, key.key, value, path) == 0 && failure.empty()) failure = std::strerror(errno);
     }
+    return failure;
 }

@@ -33,5 +33,6 @@ void readConfigKey(VaroCore& core, int16_t Settings::*field);
 void readConfigKey(VaroCore& core, std::string Settings::*field);
 
 // Writes the written keys from the settings record, creating the file when it
-// is missing. Write failures are not reported.
-void saveConfig(VaroCore& core);
+// is missing. "" when every key was written, else the operating system's
+// reason for the first that was not ("Permission denied").
+std::string saveConfig(VaroCore& core);

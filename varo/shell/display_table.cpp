@@ -209,6 +209,12 @@ void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
     writeIni("VaroSettings", displayEntryKey(n), entry, s.ConfigPath);
 }
 
+void openDisplayParameterWindow(const Settings& s, DisplayParameterFields& form)
+{
+    const bool listed = s.DispNum >= 1 && s.DispNum <= static_cast<long>(form.List1.size());
+    form.List1Index = listed ? s.DispNum - 1 : -1;
+}
+
 void acceptDisplayParameters(VaroCore& core, DisplayParameterFields& form, MainWindowFields& mainFields)
 {
     Settings& s = core.settings;

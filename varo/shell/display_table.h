@@ -62,6 +62,11 @@ bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value)
 // Fills the display parameter window from the settings record and the table at start-up.
 void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form);
 
+// Opening the window: the row of the current entry (DispNum) is selected, so
+// that OK without another choice keeps the display; no row when DispNum names
+// no row of the list.
+void openDisplayParameterWindow(const Settings& settings, DisplayParameterFields& form);
+
 // ADD: checks the window's values into the settings record, stopping with a
 // message at the first bad one; then appends the new entry to the list and to
 // the table in the settings file.

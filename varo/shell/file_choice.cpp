@@ -39,6 +39,8 @@ std::vector<FileFilter> parseFilterList(const std::string& filterList)
 
 void chooseDataFile(VaroCore& core, MainWindowFields& fields, FileChooser& chooser, DataFile file)
 {
+    // A running session reads or writes the file: it stays the same until the end.
+    if (core.session.sessionRunning) return;
     const DataFileChoice& choice = kChoices[static_cast<size_t>(file)];
     std::string& path = core.settings.*choice.path;
     auto chosen = chooser.chooseFile(parseFilterList(choice.filterList), choice.defaultExtension, path);

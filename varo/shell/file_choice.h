@@ -38,5 +38,6 @@ enum class DataFile {
     Schedule,  // "Scheduling file": SchedPath, Label35
 };
 
-// The file button: a cancelled or failing dialog changes nothing and shows nothing.
+// The file button: a cancelled or failing dialog changes nothing and shows
+// nothing. While a session runs the dialog does not open.
 void chooseDataFile(VaroCore& core, MainWindowFields& fields, FileChooser& chooser, DataFile file);

@@ -5,17 +5,38 @@
 #include "varo/link/link_primitives.h"
 #include "varo/link/serial_error.h"
 
+namespace {
+
+constexpr int kPortTextColumn = 5;
+constexpr int kPortTextRow = 1;
+
+// The failure's text; "Cannot open COM port" followed by the device and the
+// operating system's reason ("/dev/ttyUSB9: No such file or directory").
+std::string openingFailure(VaroCore& core, int rc)
+{
+    std::string text = serialErrorText(core, rc);
+    if (rc == sio::kCannotOpen) {
+        std::string reason = core.sio.SioWinError(kSerialErrorTextSize);
+        if (!reason.empty()) text += " " + reason;
+    }
+    return text;
+}
+
+}  // namespace
+
 void openSerialPort(VaroCore& core)
 {
     const int port = core.settings.Port;
     core.sio.SioDone(port);
+    // Nothing of an earlier, longer text stays behind the new one.
+    printAt(core, std::string(StatusPanel::kColumns - kPortTextColumn, ' '), kPortTextColumn, kPortTextRow);
     int rc = core.sio.SioReset(port, kReceiveQueueSize, kTransmitQueueSize);
     if (rc < 0) {
-        showSerialError(core, rc);
+        printAt(core, openingFailure(core, rc), kPortTextColumn, kPortTextRow);
         return;
     }
     core.sio.SioBaud(port, core.settings.InitBaudRate);
-    printAt(core, "COM" + std::to_string(port + 1) + " reset", 5, 1);
+    printAt(core, "COM" + std::to_string(port + 1) + " reset", kPortTextColumn, kPortTextRow);
     core.sio.SioDTR(port, 'S');
     core.sio.SioRTS(port, 'S');
     core.sio.SioFlow(port, core.settings.CommSystem == kModemLine ? 'H' : 'N');

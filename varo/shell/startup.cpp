@@ -178,12 +178,22 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     fillDisplayParameterWindow(core, windows.displayParameters);
 }
 
-void shutDown(VaroCore& core, MainWindowFields& fields)
+std::string unsavedSettingsQuestion(const std::string& configPath, const std::string& reason)
+{
+    return "The settings could not be saved in " + configPath + ": " + reason +
+           ".\n\nClose anyway? The changes to the settings are lost.";
+}
+
+bool shutDown(VaroCore& core, MainWindowFields& fields)
 {
     gatherWindowFields(core, fields);
-    saveConfig(core);
+    const std::string failure = saveConfig(core);
+    if (!failure.empty() &&
+        !core.host.yesNoBox(unsavedSettingsQuestion(core.settings.ConfigPath, failure), kProgramTitle))
+        return false;
     // A start folder that has gone away leaves the working folder as it is.
     setWorkingFolder(core.settings.StartDir);
     setDirectLineMode(core);
     core.sio.SioDone(core.settings.Port);
+    return true;
 }

@@ -26,8 +26,14 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir);
 void applyCommSystem(VaroCore& core, MainWindowFields& fields);
 
 // Gathers the fields, saves Config.ini, makes the start folder the working
-// folder again, drops the line into its idle state and closes the port.
-void shutDown(VaroCore& core, MainWindowFields& fields);
+// folder again, drops the line into its idle state and closes the port; true.
+// When Config.ini cannot be written, a question names the file and the reason
+// and asks whether to close anyway; No (false) leaves everything as it was, so
+// that the user can make the file writable and try again.
+bool shutDown(VaroCore& core, MainWindowFields& fields);
+
+// The question of shutDown for the file and the reason.
+std::string unsavedSettingsQuestion(const std::string& configPath, const std::string& reason);
 
 // "COM2:9600,N,8,1": port, speed, parity, data bits, stop bits. Nothing when a
 // code lies outside its name table.

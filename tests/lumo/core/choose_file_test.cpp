@@ -9,7 +9,7 @@ namespace {
 TEST(EditorChooseFile, EachKindHasItsFilterAndDefaultExtension)
 {
     const OpenFileRequest text = chooseFileRequest(FileKind::text);
-    EXPECT_EQ(text.filter, "Text File(*.img)|*.img|All Files(*.*)|*.*");
+    EXPECT_EQ(text.filter, "Text File(*.img)|*.img|Text File(*.txf)|*.txf|All Files(*.*)|*.*");
     EXPECT_EQ(text.defaultExtension, "*.img");
     EXPECT_EQ(text.fileName, " ");
     const OpenFileRequest schedule = chooseFileRequest(FileKind::schedule);
@@ -27,7 +27,7 @@ TEST(EditorChooseFile, ReturnsTheTrimmedChoiceOrNothing)
     EXPECT_EQ(chooseFile(FileKind::text, dialogs), "");
     EXPECT_EQ(chooseFile(FileKind::text, dialogs), "/p/a.sch");
     ASSERT_EQ(dialogs.requests.size(), 4u);
-    EXPECT_EQ(dialogs.requests[2].filter, "Text File(*.img)|*.img|All Files(*.*)|*.*");
+    EXPECT_EQ(dialogs.requests[2].filter, "Text File(*.img)|*.img|Text File(*.txf)|*.txf|All Files(*.*)|*.*");
 }
 
 TEST(EditorChooseFile, ListFilesComeFromATxtDialog)

@@ -179,6 +179,51 @@ TEST(ValueEncoding, CodesAreWrittenOverTheFieldAndCut)
     EXPECT_EQ(refusal.cursor, 14);
 }
 
+TEST(ValueEncoding, ARefusalNamesTheFirstFailedFieldAndWhatItAccepts)
+{
+    const struct Case {
+        PageGeometry geometry;
+        const char* code;
+        ValueFields fields;
+        int field;
+        const char* accepts;
+    } cases[] = {
+        {mono16x2, "p0", {"12", "5", "3", "2", "1"}, 2, "12 or more"},
+        {mono16x2, "p0", {"5", "12", "0", "2", "1"}, 3, "1 or more"},
+        {mono16x2, "p0", {"x", "12", "3", "2", "1"}, 1, "1 or more"},
+        {mono16x2, "p1", {"7", "12", "5", "3", "2"}, 3, "12 or more"},
+        {mono16x2, "P", {"1000", "1", "1", "1", "1"}, 1, "1 to 999"},
+        {mono16x2, "T", {"26", "1", "1", "1", "1"}, 1, "0 to 25"},
+        {mono16x2, "S", {"3", "1", "1", "1", "1"}, 1, "one digit from 1 to 2"},
+        {mono16x2, "L", {"1", "3", "1", "1", "1"}, 2, "0 to 2"},
+        {mono16x2, "H", {"-1", "1", "1", "1", "1"}, 1, "0 or more"},           // negative, no check of its own
+        {mono16x2, "T", {"5", "-2", "1", "1", "1"}, 2, "0 or more"},
+        {mono16x2, "T", {"-5", "1", "1", "1", "1"}, 1, "0 to 25"},             // negative, with its range
+        {mono16x4, "P", {"0", "1", "1", "1", "1"}, 1, "1 to 9999"},
+        {mono16x4, "B", {"3", "1", "1", "1", "1"}, 1, "1 to 2"},
+        {mono16x4, "F", {"5", "1", "1", "1", "1"}, 1, "1 to 4"},
+        {mono16x4, "F", {"4", "2", "1", "1", "1"}, 2, "1 to 1"},
+        {mono16x4, "N", {"2", "0", "1", "1", "1"}, 2, "1 to 4"},
+        {mono16x4, "K0C", {"57", "1", "1", "1", "1"}, 1, "0 to 56"},
+        {mono16x4, "K1F", {"17", "1", "1", "1", "1"}, 1, "0 to 16"},
+        {mono16x4, "J", {"4", "1", "1", "1", "1"}, 1, "1, 2 or 3"},
+        {mono16x4, "L", {"5", "1", "1", "1", "1"}, 1, "0 to 4"},
+        {mono20x8, "J", {"5", "1", "1", "1", "1"}, 1, "1, 2, 3, 4 or 8"},
+        {mono20x8, "T", {"9", "1", "1", "1", "1"}, 1, "1 to 8"},
+        {mono20x8, "T", {"8", "13", "1", "1", "1"}, 2, "1 to 12"},
+        {mono20x8, "K0C", {"8", "13", "1", "1", "1"}, 2, "0 to 12"},
+        {mono20x8, "B", {"5", "1", "1", "1", "1"}, 1, "1 to 4"},
+        {PageGeometry{4, 4, false, 100}, "K1C", {"0", "1", "1", "1", "1"}, 1, "no value on this display"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.fields[0] + " " + c.fields[1]);
+        const ValueResult result = encodeValues(c.geometry, c.code, c.fields, blank16, 3);
+        ASSERT_EQ(result.verdict, ValueVerdict::refused);
+        EXPECT_EQ(result.refusal.field, c.field);
+        EXPECT_EQ(result.refusal.accepts, c.accepts);
+    }
+}
+
 struct CharacterCase {
     long long value;
     char valueCharacter;

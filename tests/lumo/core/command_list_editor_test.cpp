@@ -164,6 +164,27 @@ TEST_F(CommandList, RefusedValuesBeepAndChangeNothing)
     EXPECT_EQ(file(), page(field(1, "F325")) + page("PAGE TWO        "));
 }
 
+TEST_F(CommandList, APageThatCannotBeWrittenKeepsTheListOpen)
+{
+    open(4);
+    const std::string path = settings.textPath;
+    settings.textPath = dir.path();  // a folder: the writes fail
+    list.choose("*D");
+    EXPECT_EQ(list.valueOk({"5", "1", "1", "1", "1"}), ValueVerdict::written);
+    EXPECT_EQ(canvas.edit.currentCommand, field(1, "D5"));
+    list.keyPress(ListKey::enter);
+    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(list.functionListActive());
+    EXPECT_EQ(canvas.state(), CanvasState::editing);
+    EXPECT_EQ(canvas.shownCommand(0), field(1, "D5"));
+
+    settings.textPath = path;
+    list.keyPress(ListKey::enter);
+    EXPECT_FALSE(list.functionListActive());
+    EXPECT_EQ(canvas.state(), CanvasState::idle);
+    EXPECT_EQ(file(), page(field(1, "D5")) + page("PAGE TWO        "));
+}
+
 TEST_F(CommandList, ACodeTheVariantDoesNotEncodeWritesNothing)
 {
     open(8);

@@ -92,6 +92,15 @@ DisplaySelectFields with(std::string DisplaySelectFields::*field, const std::str
     return fields;
 }
 
+TEST(EditorDisplaySelect, ABareTextFileNameIsCompletedInTheConfigurationFolder)
+{
+    VirtualHost host;
+    EditorSettings settings = shopSettings();
+    ASSERT_TRUE(acceptDisplaySelect(with(&DisplaySelectFields::textPath, "sub"), settings, host));
+    EXPECT_EQ(settings.textPath, "/shop/sub.img");
+    EXPECT_TRUE(host.messages.empty());
+}
+
 class EditorDisplaySelectRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(EditorDisplaySelectRefusal, NamesTheFieldAndChangesNothing)
@@ -122,7 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"PagesHuge", with(&DisplaySelectFields::maxPages, "99999999"),
                     "MAX PAG. # must be a whole number from 1 to 9999"},
         RefusalCase{"GraphicsTooMany", with(&DisplaySelectFields::maxGraphics, "10000"),
-                    "MAX GRAP.# must be a whole number from 1 to 9999"}),
+                    "MAX GRAP.# must be a whole number from 1 to 9999"},
+        RefusalCase{"TextFileOnlyAnExtension", with(&DisplaySelectFields::textPath, ".img"),
+                    "TEXT FILE: \".img\" names no file: type a name such as pages.img"},
+        RefusalCase{"TextFileAFolder", with(&DisplaySelectFields::textPath, "/"),
+                    "TEXT FILE: / is a folder: type the name of a file, such as pages.img"}),
     [](const testing::TestParamInfo<RefusalCase>& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

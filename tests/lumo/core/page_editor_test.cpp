@@ -10,6 +10,8 @@
 #include <map>
 #include <variant>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Step = std::variant<int, CursorKey>;
@@ -189,6 +191,31 @@ TEST(CanvasEditing, EnterWritesExactlyTheRecord)
               blankRecord + "HI" + std::string(30, ' ') + "D5" + std::string(14, ' ') + blankRecord);
     EXPECT_EQ(canvas.host.beeps, 2);
     EXPECT_TRUE(canvas.host.messages.empty());
+}
+
+TEST(CanvasEditing, APageThatCannotBeWrittenStaysInEditingAsTyped)
+{
+    Canvas canvas(mono16x1);
+    canvas.writePages({{cells(16, {{0, 'O'}, {1, 'K'}}), blank16}});
+    const std::string file = canvas.settings.textPath;
+    canvas.settings.textPath = canvas.dir.file("sub");  // a folder: the write fails
+    ASSERT_EQ(mkdir(canvas.settings.textPath.c_str(), 0755), 0);
+    canvas.editor.resetLayout(1);
+    ASSERT_TRUE(canvas.editor.startEditing(CanvasHit{0, CanvasField::textArea}));
+    canvas.run(typed("NEW"));
+    canvas.run(Steps{13});
+    ASSERT_EQ(canvas.host.messages.size(), 1u);
+    EXPECT_EQ(canvas.host.messages[0].rfind("Error # ", 0), 0u) << canvas.host.messages[0];
+    EXPECT_EQ(canvas.editor.state(), CanvasState::editing);
+    EXPECT_EQ(canvas.editor.shownText(0), cells(16, {{0, 'N'}, {1, 'E'}, {2, 'W'}}));
+    canvas.editor.redrawPages();  // a redraw keeps the typed page too
+    EXPECT_EQ(canvas.editor.shownText(0), cells(16, {{0, 'N'}, {1, 'E'}, {2, 'W'}}));
+
+    canvas.settings.textPath = file;  // the cause mended: Enter again writes it
+    canvas.run(Steps{13});
+    EXPECT_EQ(canvas.editor.state(), CanvasState::idle);
+    EXPECT_EQ(readFileBytes(file), "NEW" + std::string(13, ' ') + blank16);
+    EXPECT_EQ(canvas.editor.shownText(0), cells(16, {{0, 'N'}, {1, 'E'}, {2, 'W'}}));
 }
 
 TEST(CanvasEditing, EnterInCentreModeCentresTheRows)

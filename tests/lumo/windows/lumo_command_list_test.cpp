@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -15,6 +16,7 @@ class LumoCommandListTest : public QObject {
 private slots:
     void valueDialogWritesTheEncodedField();
     void directCodesAreWrittenByEnterAndLostByCancel();
+    void listsShowTheirLongestEntryAndMoveNothing();
 };
 
 namespace {
@@ -28,8 +30,9 @@ struct Editor : EditorRig {
     Editor()
     {
         writeFileBytes(dir.file("funct.txt"), "EFFECTS\r\n*p0 Animation\r\n*C1 Direct code\r\n*P   Graphic\r\n");
+        writeFileBytes(dir.file("help.txt"), "*P   Graphic appearance of graphic number 1 to 999\r\n*D Delay\r\n");
         start("[DisplaySize]\r\nX=96\r\nY=16\r\n[DisplaySettings]\r\nTextPag=10\r\n[Path]\r\nHelpPath=" +
-              dir.file("funct.txt") + "\r\n");
+              dir.file("funct.txt") + "\r\nHelp1Path=" + dir.file("help.txt") + "\r\n");
         writeFileBytes(core.settings.textPath, pageText + blank16 + pageText + blank16);
     }
 };
@@ -105,6 +108,11 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QCOMPARE(editor.host.beeps, 1);
     QVERIFY(dialog->isVisible());
     QCOMPARE(editor.textFile(), before);
+    auto* refusal = child<QLabel>(*dialog, "refusalLabel");
+    QVERIFY(refusal->isVisible());
+    QCOMPARE(refusal->text(), QString("End Graphic accepts 5 or more."));
+    QCOMPARE(dialog->focusWidget(), fields[1]);
+    QCOMPARE(fields[1]->selectedText(), QString("4"));
 
     typeInto(*fields[1], "12");
     QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
@@ -170,6 +178,36 @@ void LumoCommandListTest::directCodesAreWrittenByEnterAndLostByCancel()
     QTest::keyClicks(window.canvas(), "D5");
     QTest::keyClick(window.canvas(), Qt::Key_Return);
     QCOMPARE(editor.textFile(), pageText + "C1" + blank16.substr(2) + pageText + "D5" + blank16.substr(2));
+}
+
+void LumoCommandListTest::listsShowTheirLongestEntryAndMoveNothing()
+{
+    Editor editor;
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto where = [&window] { return window.canvas()->mapTo(&window, QPoint(0, 0)); };
+    const QPoint canvasAt = where();
+    const int windowWidth = window.width();
+
+    auto* helpList = child<QListWidget>(window, "helpList");
+    QTest::mouseClick(child<QPushButton>(window, "helpListButton"), Qt::LeftButton);
+    QVERIFY(helpList->isVisible());
+    QVERIFY(helpList->viewport()->width() >=
+            helpList->fontMetrics().horizontalAdvance("*P   Graphic appearance of graphic number 1 to 999"));
+    QCOMPARE(where(), canvasAt);
+    QCOMPARE(window.width(), windowWidth);
+    QTest::keyClick(helpList, Qt::Key_Escape);
+    QVERIFY(!helpList->isVisible());
+
+    CommandListWidget* list = openCommandList(window);
+    QVERIFY(list->isVisible());
+    QVERIFY(list->viewport()->width() >= list->fontMetrics().horizontalAdvance("*C1 Direct code"));
+    QCOMPARE(list->mapTo(&window, QPoint(0, 0)).x(), helpList->mapTo(&window, QPoint(0, 0)).x());
+    QCOMPARE(where(), canvasAt);
+    QCOMPARE(window.width(), windowWidth);
+    QTest::keyClick(list, Qt::Key_Escape);
+    QCOMPARE(where(), canvasAt);
 }
 
 QTEST_MAIN(LumoCommandListTest)

@@ -18,6 +18,8 @@ private slots:
     void displaySelectSwitchesTheGeometry();
     void sideButtonsToggleAndChooseFiles();
     void exitWritesTheKeysAndClosingDoesNot();
+    void closingWhileAPageIsEditedAsksFirst();
+    void greekLettersOfTheKeyboardAreStoredInTheGreekCharacterSet();
 };
 
 namespace {
@@ -195,7 +197,8 @@ void LumoEditorWindowTest::sideButtonsToggleAndChooseFiles()
 
     editor.dialogs.fileAnswers = {" " + editor.dir.file("other.img") + " "};
     QTest::mouseClick(child<QLabel>(window, "textPathLabel"), Qt::LeftButton);
-    QCOMPARE(editor.dialogs.requests.back().filter, std::string("Text File(*.img)|*.img|All Files(*.*)|*.*"));
+    QCOMPARE(editor.dialogs.requests.back().filter,
+             std::string("Text File(*.img)|*.img|Text File(*.txf)|*.txf|All Files(*.*)|*.*"));
     QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(editor.dir.file("other.img")));
     QCOMPARE(editor.core.canvas.shownText(0), std::string("OTHER") + std::string(11, ' '));
 
@@ -230,6 +233,57 @@ void LumoEditorWindowTest::exitWritesTheKeysAndClosingDoesNot()
                                         "/testo.img\r\nSchedPath=" + folder +
                                         "/time.sch\r\nHelpPath=\r\nHelp1Path=\r\n"
                                         "[DisplaySize]\r\nX=96\r\nY=32\r\n");
+}
+
+void LumoEditorWindowTest::closingWhileAPageIsEditedAsksFirst()
+{
+    Editor editor("");
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageCanvasWidget* canvas = window.canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, cellCentre(*canvas, 1, CanvasField::textArea, 1));
+    QTest::keyClicks(canvas, "TYPED");
+
+    editor.dialogs.warningAnswers = {false};  // Cancel: the editing goes on
+    window.close();
+    QVERIFY(window.isVisible());
+    QCOMPARE(editor.dialogs.warnings.size(), size_t(1));
+    QCOMPARE(editor.dialogs.warnings[0].first,
+             std::string("Page 2 is being edited and is not written to the text file. Choose OK to close and lose "
+                         "the changes, Cancel to go on editing."));
+    QCOMPARE(editor.dialogs.warnings[0].second, std::string("Display 4R-16C"));
+    QTest::keyClick(canvas, Qt::Key_Return);
+    QCOMPARE(readFileBytes(editor.core.settings.textPath).substr(80, 5), std::string("TYPED"));
+
+    window.close();  // idle: no question
+    QVERIFY(!window.isVisible());
+    QCOMPARE(editor.dialogs.warnings.size(), size_t(1));
+
+    EditorWindow again(editor.core);
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QTest::mouseClick(again.canvas(), Qt::LeftButton, {}, cellCentre(*again.canvas(), 0, CanvasField::textArea, 1));
+    editor.dialogs.warningAnswers = {true};  // OK: closed without the page
+    again.close();
+    QVERIFY(!again.isVisible());
+}
+
+void LumoEditorWindowTest::greekLettersOfTheKeyboardAreStoredInTheGreekCharacterSet()
+{
+    Editor editor("[DisplaySize]\r\nX=96\r\nY=8\r\n[DisplaySettings]\r\nLanguage=7\r\n");
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageCanvasWidget* canvas = window.canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, cellCentre(*canvas, 0, CanvasField::textArea, 1));
+    for (char16_t letter : {u'\u03B1', u'\u0392', u'\u03AC', u'\u03A2'}) {  // the last one is no letter
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(letter)));
+        QCoreApplication::sendEvent(canvas, &press);
+    }
+    QTest::keyClicks(canvas, "a");  // a Latin key as it stands
+    QTest::keyClick(canvas, Qt::Key_Return);
+    QCOMPARE(readFileBytes(editor.core.settings.textPath).substr(0, 5), std::string("\xE1\xC2\xDC" "a "));
 }
 
 QTEST_MAIN(LumoEditorWindowTest)

@@ -14,6 +14,8 @@ private slots:
     void inputBoxOperationsChangeTheFileAndTheCanvas();
     void blockDialogCopiesAndKeepsItsFields();
     void makeTextFileShowsTheNewPath();
+    void makeTextFileCompletesAndChecksTheName();
+    void blockDialogTakesEnterAsOk();
 };
 
 namespace {
@@ -140,6 +142,53 @@ void LumoPageOperationsTest::makeTextFileShowsTheNewPath()
     QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(newFile));
     QCOMPARE(readFileBytes(newFile), std::string(40 * 32, ' '));
     QCOMPARE(editor.core.canvas.shownText(0), std::string(16, ' '));
+}
+
+void LumoPageOperationsTest::makeTextFileCompletesAndChecksTheName()
+{
+    Editor editor;
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    editor.dialogs.warningAnswers = {true};
+    // The proposed ".img" as it stands, then a bare name.
+    editor.host.inputAnswers = {std::string(".img"), std::string("shop")};
+    editor.host.messages.clear();
+    click(window, "makeTextFileButton");
+    QCOMPARE(editor.host.messages,
+             std::vector<std::string>{"\".img\" names no file: type a name such as pages.img"});
+    const std::string made = editor.dir.file("shop.img");
+    QCOMPARE(editor.core.settings.textPath, made);
+    QCOMPARE(child<QLabel>(window, "textPathLabel")->text(), QString::fromStdString(made));
+    QCOMPARE(readFileBytes(made), std::string(40 * 32, ' '));
+
+    // A page typed into the new file is shown after a redraw.
+    QTest::mouseClick(window.canvas(), Qt::LeftButton, {}, cellCentre(*window.canvas(), 0, CanvasField::textArea, 1));
+    QTest::keyClicks(window.canvas(), "SEEN");
+    QTest::keyClick(window.canvas(), Qt::Key_Return);
+    editor.core.canvas.redrawPages();
+    QCOMPARE(editor.core.canvas.shownText(0), "SEEN" + std::string(12, ' '));
+}
+
+void LumoPageOperationsTest::blockDialogTakesEnterAsOk()
+{
+    Editor editor;
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* dialog = child<BlockDialog>(window, "Frame1");
+    click(window, "copyBlockButton");
+    retype(child<QLineEdit>(*dialog, "endPageField"), "2");
+    auto* destination = child<QLineEdit>(*dialog, "destinationField");
+    retype(destination, "7");
+    QTest::keyClick(destination, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(readFileBytes(editor.core.settings.textPath), pages({1, 2, 3, 4, 5, 6, 1, 2}));
+
+    click(window, "deleteBlockButton");
+    QTest::keyClick(child<QLineEdit>(*dialog, "startPageField"), Qt::Key_Enter);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(readFileBytes(editor.core.settings.textPath), pages({0, 0, 3, 4, 5, 6, 1, 2}));
 }
 
 QTEST_MAIN(LumoPageOperationsTest)

@@ -76,4 +76,29 @@ TEST(TransferDispatch, ModemLineKeepsItsSpeed)
     EXPECT_EQ(rig.line->baud, 9600);
 }
 
+TEST(TransferDispatch, APortThatIsNotOpenIsNamedAndNothingIsSent)
+{
+    SessionRig rig;
+    rig.core.sio.SioDone(0);  // as after a failed opening
+    MainWindowFields fields;
+    fields.Text1 = "7";
+    rig.core.panel.printAt("old text", 0, 8);
+    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::EndedEarly);
+    EXPECT_TRUE(rig.sent().empty());
+    EXPECT_EQ(rig.core.panel.trimmedRow(1), "     COM1 is not open (choose it in the communication settings)");
+    for (int row : {0, 2, 3, 4, 8}) EXPECT_EQ(rig.core.panel.trimmedRow(row), "") << row;
+}
+
+TEST(TransferDispatch, APortWhoseDeviceWentAwayIsOpenedAgainForTheSession)
+{
+    SessionRig rig;
+    rig.line->failed = true;  // unplugged
+    EXPECT_LT(rig.core.sio.SioPutc(0, 'x'), 0);  // the library closes the failed port
+    ASSERT_FALSE(rig.core.sio.isOpen(0));
+    rig.line->failed = false;  // plugged in again
+    EXPECT_TRUE(sessionPortOpen(rig.core));
+    EXPECT_TRUE(rig.core.sio.isOpen(0));
+    EXPECT_EQ(rig.core.panel.trimmedRow(1), "");
+}
+
 }  // namespace

@@ -191,6 +191,26 @@ TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
     }
 }
 
+TEST_F(DisplayTable, OpeningSelectsTheCurrentEntrySoThatOkKeepsIt)
+{
+    // As after a restart: start-up selects no row.
+    EXPECT_EQ(form.List1Index, -1);
+    const struct {
+        int16_t dispNum;
+        int row;
+    } cases[] = {{2, 1}, {4, 3}, {1, 0}, {5, -1}, {0, -1}, {-3, -1}};
+    for (const auto& c : cases) {
+        rig.core.settings.DispNum = c.dispNum;
+        openDisplayParameterWindow(s, form);
+        EXPECT_EQ(form.List1Index, c.row) << c.dispNum;
+    }
+    rig.core.settings.DispNum = 2;
+    openDisplayParameterWindow(s, form);
+    acceptDisplayParameters(rig.core, form, mainFields);
+    EXPECT_EQ(s.DispNum, 2);
+    EXPECT_EQ(mainFields.Label30, "Mono4R16C");
+}
+
 TEST_F(DisplayTable, OkKeepsTheDisplaySystemAndDoesNotRecomputeThePageLengths)
 {
     fill("20", "2", 2, 0);  // DIRECT_NEW chosen by hand

@@ -64,6 +64,13 @@ TEST(FileChoice, TheChosenFileBecomesTheSettingAndItsCaption)
         EXPECT_EQ(chooser.startPath, before);
 
         chooser.answer = "/data/logo." + std::string(c.extension);
+        chooser.shownFilters.clear();
+        rig.core.session.sessionRunning = true;  // the dialog does not open during a session
+        chooseDataFile(rig.core, rig.windows.main, chooser, c.file);
+        EXPECT_TRUE(chooser.shownFilters.empty());
+        EXPECT_EQ(rig.s.*c.path, before);
+        rig.core.session.sessionRunning = false;
+
         chooseDataFile(rig.core, rig.windows.main, chooser, c.file);
         EXPECT_EQ(rig.s.*c.path, *chooser.answer);
         EXPECT_EQ(rig.windows.main.*c.caption, " /data/logo." + std::string(c.extension));

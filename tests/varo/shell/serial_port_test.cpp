@@ -62,6 +62,30 @@ TEST(OpenSerialPort, FailureTextTakesThePlaceOfTheResetLine)
     EXPECT_EQ(p.core.panel.trimmedRow(1), "     Cannot open COM port");
 }
 
+TEST(OpenSerialPort, CannotOpenNamesTheDeviceAndTheReason)
+{
+    Port p;
+    p.openCode = sio::kCannotOpen;
+    p.openText = "/dev/ttyUSB9: No such file or directory";
+    openSerialPort(p.core);
+    EXPECT_EQ(p.core.panel.trimmedRow(1), "     Cannot open COM port /dev/ttyUSB9: No such file or directory");
+}
+
+TEST(OpenSerialPort, AShorterTextLeavesNothingOfALongerOne)
+{
+    Port p;
+    p.core.panel.printAt("Tx/Rx", 0, 1);
+    p.openCode = sio::kSystemError;
+    p.openText = "socket://192.0.2.1:4001: No route to host";
+    openSerialPort(p.core);
+    p.openText = "Inappropriate ioctl";
+    openSerialPort(p.core);
+    EXPECT_EQ(p.core.panel.trimmedRow(1), "Tx/Rx" + std::string("Inappropriate ioctl"));
+    p.openCode = 0;
+    openSerialPort(p.core);
+    EXPECT_EQ(p.core.panel.trimmedRow(1), "Tx/RxCOM1 reset");
+}
+
 TEST(OpenSerialPort, OperatingSystemTextForPermissionFailures)
 {
     Port p;

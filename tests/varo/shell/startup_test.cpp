@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -179,6 +180,37 @@ TEST_F(StartUp, EveryKeyReadIsWrittenBackAndNoOther)
                                                           [](const ConfigKey& key) { return key.written; })));
 }
 
+TEST_F(StartUp, ShutDownThatCannotSaveNamesTheFileAndAsksBeforeClosing)
+{
+    start();  // no Config.ini: every setting takes its default
+    ASSERT_EQ(mkdir(dir.file("Config.ini").c_str(), 0755), 0);  // the save fails, for root too
+    host.yesNoAnswers = {false, true};
+    EXPECT_FALSE(shutDown(core, fields));
+    const std::string question = "The settings could not be saved in " + dir.file("Config.ini") +
+                                 ": Is a directory.\n\nClose anyway? The changes to the settings are lost.";
+    EXPECT_EQ(host.questions, std::vector<std::string>{question});
+    EXPECT_EQ(host.messageTitles, std::vector<std::string>{"VARO   V7.1"});
+    EXPECT_TRUE(line->open);  // No: the program goes on
+
+    EXPECT_TRUE(shutDown(core, fields));  // Yes: it closes without the settings
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_FALSE(line->open);
+}
+
+TEST_F(StartUp, AReadOnlyConfigIniIsNamedWithItsReason)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    writeFileBytes(dir.file("Config.ini"), "[DisplaySettings]\r\nDisplayNum=3\r\n");
+    start();
+    chmod(dir.file("Config.ini").c_str(), 0444);
+    fields.Text1 = "12";
+    host.yesNoAnswers = {true};
+    EXPECT_TRUE(shutDown(core, fields));
+    EXPECT_EQ(host.questions, std::vector<std::string>{unsavedSettingsQuestion(dir.file("Config.ini"),
+                                                                                "Permission denied")});
+    EXPECT_EQ(readFileBytes(dir.file("Config.ini")), "[DisplaySettings]\r\nDisplayNum=3\r\n");
+}
+
 TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)
 {
     writeFileBytes(dir.file("config.ini"), fixtureBytes("shop_config.ini"));
@@ -206,6 +238,7 @@ TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
     start();
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Error 6 occurred", "Error 6 occurred", "Error 6 occurred",
                                                        "Error 9 occurred"}));
+    EXPECT_EQ(host.messageTitles, std::vector<std::string>(4, "VARO   V7.1"));
     EXPECT_EQ(s.DisplayNum, 0);
     EXPECT_EQ(s.StartTextPage, -32768);
     EXPECT_EQ(s.X, 96);  // X stayed 0, so both take their defaults

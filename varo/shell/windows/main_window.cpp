@@ -2,8 +2,10 @@
 
 #include "varo/app/dispatch.h"
 #include "varo/commands/function_list.h"
+#include "varo/core/failure_report.h"
 #include "varo/core/setting_codes.h"
 #include "varo/shell/communication_settings.h"
+#include "varo/shell/display_table.h"
 #include "varo/shell/main_window_commands.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/windows/clickable_label_widget.h"
@@ -54,7 +56,7 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
       files_(files ? *files : *qtFiles_)
 {
     setObjectName("Form1");
-    setWindowTitle("VARO   V7.1");
+    setWindowTitle(kProgramTitle);
     MainWindowFields& f = windows_.main;
 
     // Settings area: three columns of caption and value.
@@ -138,11 +140,13 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     // The three data files.
     auto* fileRows = new QGridLayout;
     Command5_ = button("Command5", "Graphic File", &MainWindow::chooseGraphicFile);
-    fileRows->addWidget(button("Command4", "Text File", &MainWindow::chooseTextFile), 0, 0);
+    Command4_ = button("Command4", "Text File", &MainWindow::chooseTextFile);
+    Command8_ = button("Command8", "Scheduling file", &MainWindow::chooseScheduleFile);
+    fileRows->addWidget(Command4_, 0, 0);
     fileRows->addWidget(valueCaption("Label16", f.Label16), 0, 1);
     fileRows->addWidget(Command5_, 1, 0);
     fileRows->addWidget(valueCaption("Label23", f.Label23), 1, 1);
-    fileRows->addWidget(button("Command8", "Scheduling file", &MainWindow::chooseScheduleFile), 2, 0);
+    fileRows->addWidget(Command8_, 2, 0);
     fileRows->addWidget(valueCaption("Label35", f.Label35), 2, 1);
     fileRows->setColumnStretch(1, 1);
 
@@ -218,7 +222,11 @@ void MainWindow::showFields()
     Command15_->setEnabled(f.modemButtonsEnabled);
     Command7_->setEnabled(f.modemButtonsEnabled);
     Label14_->setEnabled(f.Label14Enabled);
-    Command5_->setEnabled(f.Command5Enabled);
+    // The files a session reads and writes stay as they are while it runs.
+    const bool noSession = !core_.session.sessionRunning;
+    Command4_->setEnabled(noSession);
+    Command5_->setEnabled(f.Command5Enabled && noSession);
+    Command8_->setEnabled(noSession);
 
     const QSignalBlocker block(List1_);
     if (List1_->count() != static_cast<int>(f.List1.size())) {
@@ -233,7 +241,13 @@ void MainWindow::showFields()
 
 void MainWindow::onClockTick()
 {
-    clockTick(core_, windows_.main);
+    duringSession([this] { clockTick(core_, windows_.main); });
+}
+
+void MainWindow::duringSession(const std::function<void()>& work)
+{
+    for (QPushButton* fileButton : {Command4_, Command5_, Command8_}) fileButton->setEnabled(false);
+    work();
     afterSession();
 }
 
@@ -253,10 +267,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!shutDownDone_) {
-        shutDownDone_ = true;
         Timer1_->stop();
         Text1_->setFocus();
-        shutDown(core_, windows_.main);
+        shutDownDone_ = shutDown(core_, windows_.main);
+        if (!shutDownDone_) {  // the settings could not be saved and the user stays
+            Timer1_->start();
+            event->ignore();
+            return;
+        }
     }
     Form2_->hide();
     Dialog_->hide();
@@ -291,6 +309,7 @@ void MainWindow::openDisplayParameters()
 {
     if (core_.session.sessionRunning) return;
     setEnabled(false);
+    openDisplayParameterWindow(core_.settings, windows_.displayParameters);
     Form2_->showFields();
     Form2_->show();
     Form2_->raise();
@@ -354,32 +373,46 @@ void MainWindow::switchComm()
 
 void MainWindow::transmit()
 {
-    transferPages(core_, windows_.main, kTransmit);
-    Text1_->setFocus();
-    afterSession();
+    transferPagesIfSound(kTransmit);
 }
 
 void MainWindow::receive()
 {
-    transferPages(core_, windows_.main, kReceive);
+    transferPagesIfSound(kReceive);
+}
+
+void MainWindow::transferPagesIfSound(int16_t rtfun)
+{
+    if (core_.session.sessionRunning || !fieldsAccepted(transferWireUse(core_.settings, rtfun))) return;
+    duringSession([this, rtfun] { transferPages(core_, windows_.main, rtfun); });
     Text1_->setFocus();
-    afterSession();
+}
+
+bool MainWindow::fieldsAccepted(WireUse use)
+{
+    std::optional<FieldRefusal> refusal = checkSessionFields(windows_.main, core_.settings, use);
+    if (!refusal) return true;
+    core_.host.titledMessageBox(refusal->message, kProgramTitle);
+    auto* field = findChild<QLineEdit*>(QString::fromStdString(refusal->control));
+    field->setFocus();
+    field->selectAll();
+    return false;
 }
 
 void MainWindow::dialModem()
 {
-    dialButton(core_, windows_.main.Text2);
-    afterSession();
+    duringSession([this] { dialButton(core_, windows_.main.Text2); });
 }
 
 void MainWindow::disableModem()
 {
-    disableModemButton(core_);
-    afterSession();
+    duringSession([this] { disableModemButton(core_); });
 }
 
 void MainWindow::showUtility()
 {
+    // Every command sends the remote number and the page numbers.
+    if (!core_.session.sessionRunning && !fieldsAccepted(WireUse{})) return;
     showFunctionList(core_, windows_.main);
     showFields();
     List1_->setFocus();
@@ -389,9 +422,24 @@ void MainWindow::chooseFromList(QListWidgetItem* item)
 {
     // A click may also count as an activation: the first one closes the list.
     if (!windows_.main.List1Visible) return;
-    windows_.main.List1Index = List1_->row(item);
-    chooseFunction(core_, windows_.main, fromQString(item->text()));
-    afterSession();
+    MainWindowFields& f = windows_.main;
+    f.List1Index = List1_->row(item);
+    const std::string entry = fromQString(item->text());
+    const Settings& s = core_.settings;
+    const char letter = commandLetter(entry, isFirstFamily(s.DispNum));
+    if (!core_.session.sessionRunning && letter != ' ' && !functionRefused(s, letter)) {
+        bool ready = fieldsAccepted(commandWireUse(letter));
+        if (ready) {
+            core_.panel.clear();
+            ready = sessionPortOpen(core_);
+        }
+        if (!ready) {
+            f.List1Visible = false;
+            showFields();
+            return;
+        }
+    }
+    duringSession([this, &entry] { chooseFunction(core_, windows_.main, entry); });
 }
 
 void MainWindow::chooseTextFile()

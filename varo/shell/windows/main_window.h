@@ -4,11 +4,13 @@
 // the three data files. It opens the display parameter window and the
 // communication settings dialog, and closing it shuts the program down.
 
+#include "varo/core/session_fields.h"
 #include "varo/shell/file_choice.h"
 #include "varo/shell/startup.h"
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -64,6 +66,12 @@ private:
     void switchComm();
     void transmit();
     void receive();
+    void transferPagesIfSound(int16_t rtfun);
+    // The entry fields the session sends are sound; otherwise the message names
+    // the first bad one, which gets the focus.
+    bool fieldsAccepted(WireUse use);
+    // Runs what may start a session with the file buttons disabled, then afterSession.
+    void duringSession(const std::function<void()>& work);
     void dialModem();
     void disableModem();
     void showUtility();
@@ -93,7 +101,9 @@ private:
     QLabel* Label29_ = nullptr;
     QPushButton* Command2_ = nullptr;
     QPushButton* Command3_ = nullptr;
+    QPushButton* Command4_ = nullptr;
     QPushButton* Command5_ = nullptr;
+    QPushButton* Command8_ = nullptr;
     QPushButton* Command7_ = nullptr;
     QPushButton* Command15_ = nullptr;
     QListWidget* List1_ = nullptr;

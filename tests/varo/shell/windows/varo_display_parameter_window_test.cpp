@@ -18,6 +18,7 @@ private slots:
     void addWritesTheNewEntry();
     void addRefusesThirtyThreeCharacters();
     void okWithoutSelectedRowGivesDispNumZero();
+    void openingSelectsTheCurrentEntrySoThatOkKeepsIt();
     void doubleClickTakesTheRowsValues();
 };
 
@@ -102,7 +103,8 @@ void VaroDisplayParameterWindowTest::addWritesTheNewEntry()
     auto* list = control<QListWidget>(form, "List1");
     QCOMPARE(list->count(), 5);
     QCOMPARE(list->item(4)->text(), QString::fromStdString(entry));
-    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(!list->item(4)->isSelected());
+    QCOMPARE(list->currentRow(), 0);  // the current display's row stays selected
     QCOMPARE(control<QLabel>(form, "Label7")->text(), QString(" Mono 4R16C"));
 }
 
@@ -123,8 +125,12 @@ void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
 
 void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
 {
-    WindowRig program;
+    // A DispNum that names no entry: no row is selected on opening.
+    std::string config = kVaroConfig;
+    config.replace(config.find("DispNum=1"), 9, "DispNum=9");
+    WindowRig program(config);
     Opened opened(program);
+    QVERIFY(control<QListWidget>(opened.form(), "List1")->selectedItems().isEmpty());
     QWidget& form = opened.form();
     retype(form, "Text1", "13");
     click(control<QPushButton>(form, "Command1"));  // OK
@@ -132,9 +138,28 @@ void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
     QVERIFY(opened.main.isEnabled());
     QCOMPARE(program.core.settings.DispNum, int16_t(0));
     QCOMPARE(program.core.settings.X, int16_t(80));
-    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono2R13C"));
+    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono0R13C"));  // no entry: no rows
     QCOMPARE(control<QLabel>(opened.main, "Label15")->text(), QString("Multiplex Sistem"));
     QVERIFY(program.host.messages.empty());
+}
+
+void VaroDisplayParameterWindowTest::openingSelectsTheCurrentEntrySoThatOkKeepsIt()
+{
+    std::string config = kVaroConfig;
+    config.replace(config.find("DispNum=1"), 9, "DispNum=2");
+    WindowRig program(config);  // as after a restart
+    Opened opened(program);
+    auto* list = control<QListWidget>(opened.form(), "List1");
+    QCOMPARE(list->currentRow(), 1);
+    QCOMPARE(list->selectedItems().size(), 1);
+    click(control<QPushButton>(opened.form(), "Command1"));  // OK
+    QCOMPARE(program.core.settings.DispNum, int16_t(2));
+    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono2R16C"));
+
+    program.core.settings.DispNum = 4;  // chosen since, and saved
+    click(control<QLabel>(opened.main, "Label2"));
+    QCOMPARE(list->currentRow(), 3);
+    click(control<QPushButton>(opened.form(), "Command2"));  // CANCEL
 }
 
 void VaroDisplayParameterWindowTest::doubleClickTakesTheRowsValues()

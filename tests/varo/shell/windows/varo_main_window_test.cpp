@@ -10,6 +10,10 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <cstdio>
+
+#include <sys/stat.h>
+
 class VaroMainWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,8 +28,13 @@ private slots:
     void closingDuringASessionStopsItThenShutsDown();
     void utilityShowsTheFunctionListAndAChoiceSendsTheCommand();
     void fileButtonShowsTheChosenPath();
+    void fileButtonsAreDisabledWhileASessionRuns();
+    void aBadFieldIsNamedAndNothingIsSent();
+    void aBadFieldStopsACommandBeforeTheList();
+    void txWithThePortClosedSaysTheDeviceIsNotOpen();
     void clockTickShowsTimeAndDate();
     void exitWritesTheSettings();
+    void exitThatCannotSaveAsksWhetherToClose();
 };
 
 namespace {
@@ -307,6 +316,121 @@ void VaroMainWindowTest::fileButtonShowsTheChosenPath()
     window.close();
 }
 
+void VaroMainWindowTest::fileButtonsAreDisabledWhileASessionRuns()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    program.files.answer = "/data/other.txf";
+    const char* fileButtons[] = {"Command4", "Command5", "Command8"};
+    bool disabledWhileRunning = true, clicked = false;
+    program.host.schedule(1, [&] {
+        clicked = program.core.session.sessionRunning;
+        for (const char* name : fileButtons) {
+            auto* fileButton = control<QPushButton>(window, name);
+            disabledWhileRunning = disabledWhileRunning && !fileButton->isEnabled();
+            click(fileButton);
+        }
+    });
+    click(control<QPushButton>(window, "Command2"));
+    QVERIFY(program.display->session().completed);
+    QVERIFY(clicked);
+    QVERIFY(disabledWhileRunning);
+    QCOMPARE(program.files.opened, 0);
+    QCOMPARE(QString::fromStdString(program.core.settings.TextPath),
+             QString::fromStdString(program.dir.file("testo.txf")));
+    for (const char* name : fileButtons) QVERIFY2(control<QPushButton>(window, name)->isEnabled(), name);
+    window.close();
+}
+
+void VaroMainWindowTest::aBadFieldIsNamedAndNothingIsSent()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    click(control<QLabel>(window, "Label21"));  // the time settings travel: YES
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"Text1", "99999", "Remote ID# accepts a whole number from 1 to 99."},
+        {"Text5", "0", "End Text page # accepts a whole number from 1 (Start Text page #) to 32767."},
+        {"Text8", "25:99", "ON Time accepts a time as hh:mm, hours 0 to 23 and minutes 0 to 59."},
+    };
+    for (const auto& c : cases) {
+        auto* field = control<QLineEdit>(window, c.field);
+        const QString before = field->text();
+        field->selectAll();
+        QTest::keyClicks(field, c.text);
+        control<QPushButton>(window, "Command2")->setFocus();
+        program.host.messages.clear();
+        program.host.messageTitles.clear();
+        click(control<QPushButton>(window, "Command2"));
+        QCOMPARE(program.host.messages, std::vector<std::string>{c.message});
+        QCOMPARE(program.host.messageTitles, std::vector<std::string>{"VARO   V7.1"});
+        QVERIFY2(field->hasFocus(), c.field);
+        QCOMPARE(program.display->session().sessionCommand, 0);  // no session was opened
+        QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(0)), QString());
+        field->setText(before);
+        emit field->textEdited(before);
+    }
+    click(control<QPushButton>(window, "Command2"));
+    QVERIFY(program.display->session().completed);
+    window.close();
+}
+
+void VaroMainWindowTest::aBadFieldStopsACommandBeforeTheList()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* remote = control<QLineEdit>(window, "Text1");
+    remote->selectAll();
+    QTest::keyClicks(remote, "abc");
+    click(control<QPushButton>(window, "Command9"));  // Utility
+    QCOMPARE(program.host.messages, std::vector<std::string>{"Remote ID# accepts a whole number from 1 to 99."});
+    QVERIFY(!control<QWidget>(window, "List1")->isVisible());
+    QVERIFY(remote->hasFocus());
+
+    // "Clear selected block of pages" with the end below the start.
+    remote->selectAll();
+    QTest::keyClicks(remote, "1");
+    auto* end = control<QLineEdit>(window, "Text5");
+    end->selectAll();
+    QTest::keyClicks(end, "0");
+    program.host.messages.clear();
+    click(control<QPushButton>(window, "Command9"));
+    auto* list = control<QListWidget>(window, "List1");
+    QVERIFY(list->isVisible());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QCOMPARE(program.host.messages,
+             std::vector<std::string>{"End Text page # accepts a whole number from 1 (Start Text page #) to 32767."});
+    QVERIFY(!list->isVisible());
+    QVERIFY(end->hasFocus());
+    QCOMPARE(program.display->lastCommand().letter, uint8_t(0));
+    window.close();
+}
+
+void VaroMainWindowTest::txWithThePortClosedSaysTheDeviceIsNotOpen()
+{
+    std::string config = kVaroConfig;
+    config.replace(config.find("COM1=sim://"), 11, "COM1=/dev/ttyNoSuchPort");
+    WindowRig program(config);
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)),
+             QString("     Cannot open COM port /dev/ttyNoSuchPort: No such file or directory"));
+    click(control<QPushButton>(window, "Command2"));
+    QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)),
+             QString("     COM1 is not open (choose it in the communication settings)"));
+    for (int row : {0, 2, 3, 4}) QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(row)), QString());
+    window.close();
+}
+
 void VaroMainWindowTest::clockTickShowsTimeAndDate()
 {
     WindowRig program;
@@ -334,6 +458,29 @@ void VaroMainWindowTest::exitWritesTheSettings()
     std::string saved = program.configBytes();
     QVERIFY(saved.find("DisplayNum=42\r\n") != std::string::npos);
     QVERIFY(saved.find("Language=1\r\n") != std::string::npos);
+    QVERIFY(!program.sio.isOpen(0));
+}
+
+void VaroMainWindowTest::exitThatCannotSaveAsksWhetherToClose()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Config.ini replaced by a folder: the save fails whoever runs the program.
+    QVERIFY(std::remove(program.dir.file("Config.ini").c_str()) == 0);
+    QVERIFY(mkdir(program.dir.file("Config.ini").c_str(), 0755) == 0);
+    program.host.yesNoAnswers = {false, true};
+    click(control<QPushButton>(window, "Command1"));
+    QCOMPARE(program.host.questions.size(), size_t(1));
+    QVERIFY(program.host.questions[0].find(program.dir.file("Config.ini") + ": Is a directory") != std::string::npos);
+    QVERIFY(window.isVisible());
+    QVERIFY(program.sio.isOpen(0));
+    QVERIFY(control<QObject>(window, "Timer1")->property("active").toBool());
+
+    click(control<QPushButton>(window, "Command1"));
+    QCOMPARE(program.host.questions.size(), size_t(2));
+    QVERIFY(!window.isVisible());
     QVERIFY(!program.sio.isOpen(0));
 }
 

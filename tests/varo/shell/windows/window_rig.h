@@ -39,9 +39,11 @@ public:
     std::optional<std::string> chooseFile(const std::vector<FileFilter>&, const std::string&,
                                           const std::string&) override
     {
+        ++opened;
         return answer;
     }
     std::optional<std::string> answer;
+    int opened = 0;  // times the dialog was shown
 };
 
 // Four display models; COM1 reaches the simulated display.

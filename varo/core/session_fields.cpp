@@ -1,0 +1,161 @@
+#include "varo/core/session_fields.h"
+
+#include "platform/number_text.h"
+#include "varo/core/setting_codes.h"
+
+#include <cctype>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A page number travels as two bytes of a 16-bit signed field; 0 means none.
+constexpr long kLargestPage = 32767;
+constexpr long kLargestLevel = 255;  // a brightness level travels as one byte
+
+struct NumberField {
+    const char* control;
+    const char* name;
+    std::string MainWindowFields::*text;
+    int16_t Settings::*value;
+    long lowest;
+    long highest;
+};
+
+struct TimeField {
+    const char* control;
+    const char* name;
+    std::string MainWindowFields::*text;
+    int16_t Settings::*hours;
+    int16_t Settings::*minutes;
+};
+
+using F = MainWindowFields;
+using S = Settings;
+
+const NumberField kRemoteNumber{"Text1", "Remote ID#", &F::Text1, &S::DisplayNum, 1, 99};
+// Start and end of the text pages, then of the graphic pages.
+const NumberField kPages[4] = {
+    {"Text4", "Start Text page #", &F::Text4, &S::StartTextPage, 0, kLargestPage},
+    {"Text5", "End Text page #", &F::Text5, &S::EndTextPage, 0, kLargestPage},
+    {"Text6", "Start Graphic page #", &F::Text6, &S::StartGraphPage, 0, kLargestPage},
+    {"Text7", "End Graphic page #", &F::Text7, &S::EndGraphPage, 0, kLargestPage},
+};
+const TimeField kTimes[4] = {
+    {"Text8", "ON Time", &F::Text8, &S::HourOn, &S::MinOn},
+    {"Text9", "OFF Time", &F::Text9, &S::HourOff, &S::MinOff},
+    {"Text10", "Bright ON time", &F::Text10, &S::BrightHourOn, &S::BrightMinOn},
+    {"Text11", "Bright OFF time", &F::Text11, &S::BrightHourOff, &S::BrightMinOff},
+};
+const NumberField kBrightnessLevels[2] = {
+    {"Text24", "Bright High", &F::Text24, &S::MinBrightLevel, 0, kLargestLevel},
+    {"Text25", "Bright Low", &F::Text25, &S::MaxBrightLevel, 0, kLargestLevel},
+};
+
+using Time = std::pair<long, long>;
+// Where the values come from: the record, or the entry fields. Nothing for a
+// field whose text is no value.
+using NumberSource = std::function<std::optional<long>(const NumberField&)>;
+using TimeSource = std::function<std::optional<Time>(const TimeField&)>;
+
+FieldRefusal numberRefusal(const NumberField& field, long lowest, const char* lowestName = nullptr)
+{
+    std::string from = std::to_string(lowest) + (lowestName ? std::string(" (") + lowestName + ")" : "");
+    return {field.control, std::string(field.name) + " accepts a whole number from " + from + " to " +
+                               std::to_string(field.highest) + "."};
+}
+
+FieldRefusal timeRefusal(const TimeField& field)
+{
+    return {field.control, std::string(field.name) + " accepts a time as hh:mm, hours 0 to 23 and minutes 0 to 59."};
+}
+
+std::optional<FieldRefusal> checkNumber(const NumberField& field, const NumberSource& number)
+{
+    std::optional<long> value = number(field);
+    if (!value || *value < field.lowest || *value > field.highest) return numberRefusal(field, field.lowest);
+    return std::nullopt;
+}
+
+// A range's end must not lie below its start when the range moves pages.
+std::optional<FieldRefusal> checkRange(const NumberField& start, const NumberField& end, const NumberSource& number,
+                                       bool inOrder)
+{
+    if (auto refusal = checkNumber(start, number)) return refusal;
+    if (auto refusal = checkNumber(end, number)) return refusal;
+    const long first = *number(start);
+    if (inOrder && first > 0 && *number(end) < first) return numberRefusal(end, first, start.name);
+    return std::nullopt;
+}
+
+std::optional<FieldRefusal> check(const Settings& s, WireUse use, const NumberSource& number, const TimeSource& time)
+{
+    if (auto refusal = checkNumber(kRemoteNumber, number)) return refusal;
+    if (auto refusal = checkRange(kPages[0], kPages[1], number, use.pageRangesInOrder)) return refusal;
+    if (s.Disable24 != kGraphicFunctionsOff)
+        if (auto refusal = checkRange(kPages[2], kPages[3], number, use.pageRangesInOrder)) return refusal;
+    if (use.timeSettings)
+        for (const TimeField& field : kTimes) {
+            std::optional<Time> value = time(field);
+            if (!value || value->first < 0 || value->first > 23 || value->second < 0 || value->second > 59)
+                return timeRefusal(field);
+        }
+    if (use.brightnessLevels)
+        for (const NumberField& field : kBrightnessLevels)
+            if (auto refusal = checkNumber(field, number)) return refusal;
+    return std::nullopt;
+}
+
+// Digits only, with blanks around them: what gathering reads as shown.
+std::optional<long> wholeNumber(const std::string& text)
+{
+    const std::string digits = trimBlanks(text);
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    for (char c : digits)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    return std::stol(digits);
+}
+
+// h:mm or hh:mm: gathering reads the hours from the first two characters and
+// the minutes from the last two.
+std::optional<Time> timeOfDay(const std::string& text)
+{
+    const size_t colon = text.find(':');
+    if (colon != text.size() - 3 || colon < 1 || colon > 2) return std::nullopt;
+    auto hours = wholeNumber(text.substr(0, colon));
+    auto minutes = wholeNumber(text.substr(colon + 1));
+    if (!hours || !minutes || text.substr(0, colon).find(' ') != std::string::npos) return std::nullopt;
+    return Time{*hours, *minutes};
+}
+
+}  // namespace
+
+WireUse transferWireUse(const Settings& s, int16_t rtfun)
+{
+    WireUse use;
+    use.pageRangesInOrder = true;
+    use.timeSettings = rtfun == kTransmit && s.UpdateTime == kUpdateTime;
+    return use;
+}
+
+WireUse commandWireUse(char letter)
+{
+    WireUse use;
+    use.pageRangesInOrder = letter == 'D';
+    use.brightnessLevels = letter == 'B';
+    return use;
+}
+
+std::optional<FieldRefusal> checkSessionSettings(const Settings& s, WireUse use)
+{
+    return check(
+        s, use, [&s](const NumberField& field) { return std::optional<long>(s.*field.value); },
+        [&s](const TimeField& field) { return std::optional<Time>(Time{s.*field.hours, s.*field.minutes}); });
+}
+
+std::optional<FieldRefusal> checkSessionFields(const MainWindowFields& fields, const Settings& s, WireUse use)
+{
+    return check(
+        s, use, [&fields](const NumberField& field) { return wholeNumber(fields.*field.text); },
+        [&fields](const TimeField& field) { return timeOfDay(fields.*field.text); });
+}
