@@ -91,37 +91,37 @@ QString readGeometry(const QString& size, GraphicGeometry& geometry)
 }
 
 // play: the request from the options, the setup from Config.ini (its size or --size).
-int play(const QCommandLineParser& parser, const QCommandLineOption& size, const QCommandLineOption& from,
-         const QCommandLineOption& seconds, const QCommandLineOption& fps, const QCommandLineOption& frames,
-         const QCommandLineOption& scale, const QCommandLineOption& at, const QCommandLineOption& schedule)
+int play(const QCommandLineParser& parser)
 {
     PlayRequest request;
-    if (!parser.isSet(frames) || parser.value(frames).isEmpty()) return usageError("play needs --frames DIR");
-    request.folder = parser.value(frames);
-    if (parser.isSet(from) && !readNumber(parser.value(from), 1, kLastPage, request.firstPage))
+    if (!parser.isSet("frames") || parser.value("frames").isEmpty()) return usageError("play needs --frames DIR");
+    request.folder = parser.value("frames");
+    if (parser.isSet("from") && !readNumber(parser.value("from"), 1, kLastPage, request.firstPage))
         return usageError("--from takes a page from 1 to " + QString::number(kLastPage));
-    if (parser.isSet(seconds) && !readNumber(parser.value(seconds), 1, 3600, request.seconds))
+    if (parser.isSet("seconds") && !readNumber(parser.value("seconds"), 1, 3600, request.seconds))
         return usageError("--seconds takes 1 to 3600 seconds");
-    if (parser.isSet(fps) && !readNumber(parser.value(fps), 1, 100, request.framesPerSecond))
+    if (parser.isSet("fps") && !readNumber(parser.value("fps"), 1, 100, request.framesPerSecond))
         return usageError("--fps takes 1 to 100 frames a second");
-    if (parser.isSet(scale) && !readNumber(parser.value(scale), 1, 64, request.pixelsPerLed))
+    if (parser.isSet("scale") && !readNumber(parser.value("scale"), 1, 64, request.pixelsPerLed))
         return usageError("--scale takes 1 to 64 pixels per LED");
-    const QDateTime start = parser.isSet(at) ? QDateTime::fromString(parser.value(at), Qt::ISODate)
-                                             : QDateTime::currentDateTime();
+    const QDateTime start =
+        parser.isSet("at") ? QDateTime::fromString(parser.value("at"), Qt::ISODate) : QDateTime::currentDateTime();
     if (!start.isValid()) return usageError("--at takes a date and time as 2024-03-05T14:07:09");
     request.clock = LocalDateTime{start.date().year(), start.date().month(), start.date().day(), start.time().hour(),
                                   start.time().minute(), start.time().second(), start.date().dayOfWeek()};
-    request.followSchedule = parser.isSet(schedule);
+    request.followSchedule = parser.isSet("schedule");
     SignSetup setup;
     const std::string problem = readSignSetup(".", setup);
     if (!problem.empty()) {
         std::fprintf(stderr, "graphic-pages: %s\n", problem.c_str());
         return kExitFailed;
     }
-    if (parser.isSet(size)) {
+    if (parser.isSet("size")) {
         GraphicGeometry geometry;
-        const QString sizeProblem = readGeometry(parser.value(size), geometry);
+        const QString sizeProblem = readGeometry(parser.value("size"), geometry);
         if (!sizeProblem.isEmpty()) return usageError(sizeProblem);
+        if (geometry.pixelRows / kCellHeight > 16) return usageError("--size: a sign has 1 to 16 text rows");
+        if (geometry.pixelRows < kCellHeight) return usageError("--size: a sign has at least one text row, 8 pixels");
         setup.shape.chars = geometry.chars;
         setup.shape.rows = geometry.pixelRows / kCellHeight;
     }
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     const QCommandLineOption schedule("schedule", "play: the pages the schedule file selects, not all in order.");
     parser.addOptions({help, version, folder, size, dither, threshold, invert, fit, fill, stretch, scale, led, row,
                        from, seconds, fps, frames, at, schedule});
-    parser.addPositionalArgument("command", "import, export, text or list, and its arguments.", "COMMAND ARGS...");
+    parser.addPositionalArgument("command", "import, export, text, list or play, and its arguments.", "COMMAND ARGS...");
 
     if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -212,7 +212,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "graphic-pages: cannot work in %s: no such folder\n", qPrintable(parser.value(folder)));
         return kExitFailed;
     }
-    if (command == "play") return play(parser, size, from, seconds, fps, frames, scale, at, schedule);
+    if (command == "play") return play(parser);
     GraphicGeometry geometry;
     const QString geometryProblem = readGeometry(parser.value(size), geometry);
     if (!geometryProblem.isEmpty()) {

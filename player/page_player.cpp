@@ -9,6 +9,10 @@
 
 namespace {
 
+// Pages of the timeline kept: a sign playing for days keeps the latest; a
+// time before the first kept is played again from time 0.
+constexpr size_t kKeptPages = 100000;
+
 LocalDateTime localDateTime(const QDateTime& moment)
 {
     const QDate date = moment.date();
@@ -80,10 +84,13 @@ ShownPage PagePlayer::pageAt(int64_t ms)
 {
     ms = std::max<int64_t>(ms, 0);
     lastAskedMs_ = ms;
+    if (!timeline_.empty() && ms < timeline_.front().startMs) timeline_.clear();
     if (timeline_.empty()) timeline_.push_back(following(order_.firstPage - 1, 0));
     while (timeline_.back().startMs + timeline_.back().durationMs <= ms) {
         const ShownPage& last = timeline_.back();
         timeline_.push_back(following(last.page, last.startMs + last.durationMs));
+        if (timeline_.size() > kKeptPages)
+            timeline_.erase(timeline_.begin(), timeline_.begin() + static_cast<long>(kKeptPages / 2));
     }
     auto shown = std::upper_bound(timeline_.begin(), timeline_.end(), ms,
                                   [](int64_t at, const ShownPage& page) { return at < page.startMs; });

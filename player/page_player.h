@@ -60,7 +60,7 @@ private:
     PlayOrder order_;
     bool schedule_ = false;               // following an active schedule
     std::vector<int> playedPages_;        // in order
-    std::vector<ShownPage> timeline_;     // the pages shown from time 0, in order, as far as asked
+    std::vector<ShownPage> timeline_;     // the pages shown, in order, up to the time last asked for
     std::map<int, PageProgram> programs_;
     int64_t lastAskedMs_ = 0;
 };

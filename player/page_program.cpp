@@ -3,6 +3,7 @@
 #include "graphics/graphic_page_file.h"
 #include "graphics/led_colour.h"
 #include "platform/display_charset.h"
+#include "platform/number_text.h"
 #include "player/dot_drawing.h"
 #include "player/preview_timing.h"
 
@@ -15,13 +16,6 @@ using V = EffectValue;
 constexpr int kFastestSpeed = 0, kSlowestSpeed = 9;
 constexpr int kBigHeight = 2 * kCellHeight;
 const std::u32string kClockSample = U"00:00:00";  // a date or a time: 8 characters
-
-std::string trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A count of 0 (repetitions, rotations, lines) counts as 1.
 int atLeastOne(int count)
@@ -41,7 +35,7 @@ public:
 
     void build(const std::string& record, const DecodedCommands& decoded)
     {
-        const size_t textLength = static_cast<size_t>(textRecordLength(shape_)) - 16;
+        const size_t textLength = static_cast<size_t>(textRecordLength(shape_) - kCommandFieldLength);
         std::string text = record.substr(0, textLength);
         const long scans = std::count_if(decoded.codes.begin(), decoded.codes.end(), [](const EffectCode& code) {
             return code.kind == EffectKind::scanning || code.kind == EffectKind::smallScanning;
@@ -64,7 +58,7 @@ private:
         for (size_t scan = 0; scan < scans && from < text.size(); ++scan) {
             size_t end = text.find(';', from);
             if (end == std::string::npos) end = text.size();
-            scanningTexts_.push_back(trimmed(text.substr(from, end - from)));
+            scanningTexts_.push_back(trimBlanks(text.substr(from, end - from)));
             std::fill(text.begin() + static_cast<long>(from), text.begin() + static_cast<long>(std::min(end + 1, text.size())),
                       ' ');
             from = end + 1;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr size_t kCommandLength = 16;
 constexpr size_t kScheduleRows = 41;
 
 std::string pathIn(const std::string& folder, const std::string& path)
@@ -39,7 +38,7 @@ GraphicGeometry graphicGeometry(const TextPageShape& shape)
 
 int textRecordLength(const TextPageShape& shape)
 {
-    return shape.chars * shape.rows * (shape.colour ? 2 : 1) + static_cast<int>(kCommandLength);
+    return shape.chars * shape.rows * (shape.colour ? 2 : 1) + kCommandFieldLength;
 }
 
 int textPageCount(const SignContent& content)
@@ -61,8 +60,9 @@ std::string textRecord(const SignContent& content, int page)
 
 std::string commandField(const std::string& record, const TextPageShape& shape)
 {
-    const size_t start = static_cast<size_t>(textRecordLength(shape)) - kCommandLength;
-    return start < record.size() ? record.substr(start, kCommandLength) : std::string(kCommandLength, ' ');
+    const size_t length = kCommandFieldLength;
+    const size_t start = static_cast<size_t>(textRecordLength(shape)) - length;
+    return start < record.size() ? record.substr(start, length) : std::string(length, ' ');
 }
 
 std::string readSignSetup(const std::string& folder, SignSetup& setup)

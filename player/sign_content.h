@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// Characters of a page record's command field, after its text.
+constexpr int kCommandFieldLength = 16;
+
 // The sign without its pages, and where its pages are.
 struct SignSetup {
     TextPageShape shape;           // characters per row, text rows, colour

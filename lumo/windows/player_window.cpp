@@ -67,6 +67,7 @@ PlayerWindow::PlayerWindow(EditorCore& core, int firstPage, QWidget* parent)
     timeSlider_->setRange(0, kTenthsShown);
     timeLabel_ = new QLabel(this);
     timeLabel_->setObjectName("timeLabel");
+    timeLabel_->setMinimumWidth(timeLabel_->fontMetrics().horizontalAdvance("00000.0 s   page 0000"));
     for (QWidget* control : {static_cast<QWidget*>(playButton_), static_cast<QWidget*>(stepButton),
                              static_cast<QWidget*>(zoomBox_), static_cast<QWidget*>(timeSlider_),
                              static_cast<QWidget*>(timeLabel_)})
