@@ -196,7 +196,7 @@ std::string oneOf(const char* what, int value, int lowest, int highest)
                : "";
 }
 
-// What the value dialog would refuse in the code's values, "" when nothing.
+// What the value dialog never writes in the code's values, "" when nothing.
 std::string refusal(const EffectCode& c, EffectVariant variant, int chars, int rows)
 {
     const bool eight = variant == EffectVariant::rows8;

@@ -4,8 +4,9 @@
 // displays of 2, 4 and 8 rows. It is the inverse of lumo's value dialog
 // encodings. A code that the variant does not know, a value character that
 // cannot stand where it stands, a code cut off by the end of the field, or a
-// value the value dialog would refuse, is reported with its position; the
-// decoding stops there and nothing after it is guessed.
+// value the value dialog never writes (graphic 0 of P, a row or line the
+// display lacks, a speed of 0), is reported with its position; the decoding
+// stops there and nothing after it is guessed.
 
 #include <optional>
 #include <string>
