@@ -4,10 +4,12 @@
 // --size.
 
 #include "graphic_pages/page_commands.h"
+#include "graphic_pages/play_command.h"
 #include "platform/ini_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -28,12 +30,15 @@ const char* const kDescription =
     "  export FILE N OUT.png   write page N as a 1-bit PNG, or as LEDs (--led)\n"
     "  text FILE N TEXT        write TEXT with the dot font on page N\n"
     "  list FILE               the number of pages and which are blank\n"
+    "  play --frames DIR       the text pages played as the sign shows them, effect\n"
+    "                          codes included, as PNG frames DIR/frame-0000.png ...;\n"
+    "                          the files are those of Config.ini's [Path]\n"
     "\n"
     "A missing FILE is made; a page past its end adds blank pages. Every other\n"
     "page stays byte for byte, and the file is replaced in one step.\n"
     "Exit status: 0 done, 1 failed (nothing written), 64 usage error.";
 
-const std::map<QString, int> kArgumentCounts = {{"import", 4}, {"export", 4}, {"text", 4}, {"list", 2}};
+const std::map<QString, int> kArgumentCounts = {{"import", 4}, {"export", 4}, {"text", 4}, {"list", 2}, {"play", 1}};
 
 // The options each command takes besides -C and --size.
 const std::map<QString, std::set<QString>> kCommandOptions = {
@@ -41,6 +46,7 @@ const std::map<QString, std::set<QString>> kCommandOptions = {
     {"export", {"scale", "led"}},
     {"text", {"row"}},
     {"list", {}},
+    {"play", {"from", "seconds", "fps", "frames", "scale", "at", "schedule"}},
 };
 
 constexpr int kLastPage = 9999;
@@ -84,6 +90,44 @@ QString readGeometry(const QString& size, GraphicGeometry& geometry)
                                                                 std::to_string(y) + " is no display's: " + problem);
 }
 
+// play: the request from the options, the setup from Config.ini (its size or --size).
+int play(const QCommandLineParser& parser)
+{
+    PlayRequest request;
+    if (!parser.isSet("frames") || parser.value("frames").isEmpty()) return usageError("play needs --frames DIR");
+    request.folder = parser.value("frames");
+    if (parser.isSet("from") && !readNumber(parser.value("from"), 1, kLastPage, request.firstPage))
+        return usageError("--from takes a page from 1 to " + QString::number(kLastPage));
+    if (parser.isSet("seconds") && !readNumber(parser.value("seconds"), 1, 3600, request.seconds))
+        return usageError("--seconds takes 1 to 3600 seconds");
+    if (parser.isSet("fps") && !readNumber(parser.value("fps"), 1, 100, request.framesPerSecond))
+        return usageError("--fps takes 1 to 100 frames a second");
+    if (parser.isSet("scale") && !readNumber(parser.value("scale"), 1, 64, request.pixelsPerLed))
+        return usageError("--scale takes 1 to 64 pixels per LED");
+    const QDateTime start =
+        parser.isSet("at") ? QDateTime::fromString(parser.value("at"), Qt::ISODate) : QDateTime::currentDateTime();
+    if (!start.isValid()) return usageError("--at takes a date and time as 2024-03-05T14:07:09");
+    request.clock = LocalDateTime{start.date().year(), start.date().month(), start.date().day(), start.time().hour(),
+                                  start.time().minute(), start.time().second(), start.date().dayOfWeek()};
+    request.followSchedule = parser.isSet("schedule");
+    SignSetup setup;
+    const std::string problem = readSignSetup(".", setup);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "graphic-pages: %s\n", problem.c_str());
+        return kExitFailed;
+    }
+    if (parser.isSet("size")) {
+        GraphicGeometry geometry;
+        const QString sizeProblem = readGeometry(parser.value("size"), geometry);
+        if (!sizeProblem.isEmpty()) return usageError(sizeProblem);
+        if (geometry.pixelRows / kCellHeight > 16) return usageError("--size: a sign has 1 to 16 text rows");
+        if (geometry.pixelRows < kCellHeight) return usageError("--size: a sign has at least one text row, 8 pixels");
+        setup.shape.chars = geometry.chars;
+        setup.shape.rows = geometry.pixelRows / kCellHeight;
+    }
+    return playFrames(setup, request);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -106,11 +150,19 @@ int main(int argc, char** argv)
     const QCommandLineOption fit("fit", "import: the whole picture, aspect kept, centred (the default).");
     const QCommandLineOption fill("fill", "import: cover the page, aspect kept, the overhang cut off.");
     const QCommandLineOption stretch("stretch", "import: scale to the page's width and height.");
-    const QCommandLineOption scale("scale", "export: K pixels per pixel (1 to 64; 1, or 8 with --led).", "K");
+    const QCommandLineOption scale("scale", "export, play: K pixels per pixel (1 to 64; 1, 8 with --led, 4 for play).",
+                                   "K");
     const QCommandLineOption led("led", "export: draw the page as the sign's LEDs.");
     const QCommandLineOption row("row", "text: the text row, from 1 (8 pixel rows each; 1).", "R");
-    parser.addOptions({help, version, folder, size, dither, threshold, invert, fit, fill, stretch, scale, led, row});
-    parser.addPositionalArgument("command", "import, export, text or list, and its arguments.", "COMMAND ARGS...");
+    const QCommandLineOption from("from", "play: the first text page (1).", "N");
+    const QCommandLineOption seconds("seconds", "play: seconds to play, 1 to 3600 (10).", "S");
+    const QCommandLineOption fps("fps", "play: frames a second, 1 to 100 (25).", "F");
+    const QCommandLineOption frames("frames", "play: the folder for the frames.", "DIR");
+    const QCommandLineOption at("at", "play: the sign's clock at the start, as 2024-03-05T14:07:09 (now).", "TIME");
+    const QCommandLineOption schedule("schedule", "play: the pages the schedule file selects, not all in order.");
+    parser.addOptions({help, version, folder, size, dither, threshold, invert, fit, fill, stretch, scale, led, row,
+                       from, seconds, fps, frames, at, schedule});
+    parser.addPositionalArgument("command", "import, export, text, list or play, and its arguments.", "COMMAND ARGS...");
 
     if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -134,7 +186,7 @@ int main(int argc, char** argv)
         if (option != "C" && option != "size" && kCommandOptions.at(command).count(option) == 0)
             return usageError("--" + option + " does not go with " + command);
     int page = 0;
-    if (command != "list" && !readNumber(arguments[command == "import" ? 3 : 2], 1, kLastPage, page))
+    if (command != "list" && command != "play" && !readNumber(arguments[command == "import" ? 3 : 2], 1, kLastPage, page))
         return usageError("page '" + arguments[command == "import" ? 3 : 2] + "': pages are numbered from 1 to " +
                           QString::number(kLastPage));
 
@@ -160,6 +212,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "graphic-pages: cannot work in %s: no such folder\n", qPrintable(parser.value(folder)));
         return kExitFailed;
     }
+    if (command == "play") return play(parser);
     GraphicGeometry geometry;
     const QString geometryProblem = readGeometry(parser.value(size), geometry);
     if (!geometryProblem.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "platform/atomic_file.h"
 #include "platform/serial/serial_library.h"
 #include "platform/virtual_host.h"
+#include "sim/face_launcher.h"
 #include "sim/hayes_modem.h"
 #include "sim/line_speed_report.h"
 #include "sim/simulated_display.h"
@@ -64,7 +65,8 @@ const char* const kUsage =
     "  --unplug-after-block K   close the line for good after the K-th block\n"
     "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
     "  --dump-text FILE         after every complete session, write the text pages\n"
-    "  --dump-graphic FILE      after every complete session, write the graphic pages\n";
+    "  --dump-graphic FILE      after every complete session, write the graphic pages\n"
+    "  --window                 show the sign: dispsim-face plays the pages it holds (needs --config)\n";
 
 std::atomic<bool> stopRequested{false};
 
@@ -86,6 +88,8 @@ struct Options {
     int unplugAfterBlock = 0;
     HayesFaults modemFaults;
     std::string log, dumpText, dumpGraphic;
+    std::string config;  // the folder of --config
+    bool window = false;
 };
 
 // The geometry varo itself would use with the Config.ini of folder.
@@ -118,7 +122,7 @@ bool parse(int argc, char** argv, Options& o)
         if (a == "--pty") o.pty = true;
         else if (a == "--listen") ok = (value() != nullptr) && !(o.listen = argv[i]).empty();
         else if (a == "--remote") ok = number(o.remote);
-        else if (a == "--config") ok = value() && (o.geometry = geometryOfFolder(argv[i]), true);
+        else if (a == "--config") ok = value() && (o.geometry = geometryOfFolder(o.config = argv[i]), true);
         else if (a == "--text-page-length") ok = number(o.geometry.textPageLength);
         else if (a == "--graphic-cells") ok = number(o.geometry.graphicCells);
         else if (a == "--graphic-length") ok = number(o.geometry.graphicLength);
@@ -142,13 +146,14 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--log") ok = value() && !(o.log = argv[i]).empty();
         else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
         else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
+        else if (a == "--window") o.window = true;
         else ok = false;
         if (!ok) {
             std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
             return false;
         }
     }
-    return o.pty != !o.listen.empty();
+    return o.pty != !o.listen.empty() && (!o.window || !o.config.empty());
 }
 
 void writeDump(const std::string& path, const std::string& bytes)
@@ -384,6 +389,8 @@ int main(int argc, char** argv)
     SimulatedGeometry geometry = o.geometry;
     auto display = std::make_shared<SimulatedDisplay>([geometry] { return geometry; }, o.remote);
     display->faults = o.faults;
+    if (o.window && !startFace(o.config, o.dumpText, o.dumpGraphic)) return 1;
+    if (o.window) dumpPages(*display, o);  // the face starts from what the display holds: nothing yet
     std::unique_ptr<HayesModem> modem;
     if (o.modem) {
         auto started = std::chrono::steady_clock::now();

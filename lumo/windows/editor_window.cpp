@@ -8,6 +8,7 @@
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/display_select_dialog.h"
 #include "lumo/windows/page_canvas_widget.h"
+#include "lumo/windows/player_window.h"
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
 
@@ -87,6 +88,11 @@ void EditorWindow::buildSideColumn()
     addToggle("centreModeButton", flags.centreMode, "Normal", "Center", false);
     addToggle("languageButton", flags.greekMode, "English", "Greek", false);
     addButton("Timer", "timerButton");
+    // Play stays usable while a page is edited: the pages play as they are saved.
+    connect(addButton("Play", "playButton", false), &QPushButton::clicked, this, [this] {
+        delete findChild<PlayerWindow*>("playerWindow");
+        (new PlayerWindow(core_, currentPage(core_), this))->show();
+    });
     connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
 
     auto* options = new QHBoxLayout;

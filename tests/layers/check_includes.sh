@@ -19,12 +19,14 @@ varo/link 2
 varo/legacy 2
 varo/commands 2
 lumo/windows 2
+player 2
 varo/app 3
 sim 3
 varo/shell/windows 4
 varo/shell 4
 varoctl 5
 graphic_pages 5
+dispsim_face 5
 '
 # Folders whose code compiles without Qt.
 qt_free='platform varo/core varo/link varo/legacy varo/commands varo/app varo/shell lumo/core sim'
