@@ -2,12 +2,10 @@
 
 #include "graphics/dot_text.h"
 #include "graphics/graphic_page_file.h"
-#include "graphics/led_picture.h"
 #include "graphics/page_image.h"
+#include "graphics/page_png.h"
 #include "graphics/picture_file.h"
-#include "platform/atomic_file.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -87,16 +85,8 @@ int exportPage(const std::string& file, int page, const QString& out, int scale,
     std::string record;
     const std::string problem = readExistingPage(file, page, geometry, record);
     if (!problem.empty()) return failed(problem);
-    const QImage pageImage = imageOfRecord(record, geometry);
-    const QImage picture =
-        led ? ledPicture(pageImage, scale)
-            : pageImage.scaled(pageImage.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                  .convertToFormat(QImage::Format_Mono);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    picture.save(&png, "PNG");
-    const int error = writeFileAtomically(out.toStdString(), png.data().toStdString());
-    if (error != 0) return failed(out.toStdString() + " cannot be written (file error " + std::to_string(error) + ")");
+    const std::string written = writeDotsPng(out.toStdString(), imageOfRecord(record, geometry), scale, led);
+    if (!written.empty()) return failed(written);
     return kExitDone;
 }
 

@@ -54,7 +54,8 @@ void fillArea(QImage& page, QPoint at, int lit)
         waiting.pop_back();
         if (!page.valid(dot) || page.pixelIndex(dot) != state) continue;
         page.setPixel(dot, static_cast<uint>(lit));
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) waiting.push_back(dot + step);
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+            waiting.push_back(dot + step);
     }
 }
 
