@@ -1,11 +1,13 @@
 #include "lumo/windows/editor_window.h"
 
+#include "graphics/page_geometry.h"
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
 #include "lumo/windows/block_dialog.h"
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/display_select_dialog.h"
+#include "lumo/windows/graphics_window.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
@@ -84,6 +86,13 @@ void EditorWindow::buildSideColumn()
     addToggle("centreModeButton", flags.centreMode, "Normal", "Center", false);
     addToggle("languageButton", flags.greekMode, "English", "Greek", false);
     addButton("Timer", "timerButton");
+    connect(addButton("Graphics", "graphicsButton"), &QPushButton::clicked, this, &EditorWindow::showGraphics);
+    QPushButton* ledButton = addButton("LED Off", "ledPreviewButton", false);
+    connect(ledButton, &QPushButton::clicked, this, [this, ledButton] {
+        canvas_->setLedPreview(!canvas_->ledPreview());
+        ledButton->setText(canvas_->ledPreview() ? "LED On" : "LED Off");
+        canvas_->setFocus();
+    });
     connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
 
     auto* options = new QHBoxLayout;
@@ -291,4 +300,19 @@ void EditorWindow::setPanelOpen(bool open)
 QPoint EditorWindow::panelCorner() const
 {
     return canvas_->mapTo(centralWidget(), QPoint(8, 8));
+}
+
+void EditorWindow::showGraphics()
+{
+    if (!graphicsWindow_) {
+        const EditorSettings& settings = core_.settings;
+        graphicsWindow_ = GraphicsWindow::open(settings.graphPath,
+                                               geometryOfDisplaySize(settings.pixelWidth, settings.pixelHeight), this);
+        if (!graphicsWindow_) return;
+        connect(graphicsWindow_, &GraphicsWindow::saved, canvas_, qOverload<>(&QWidget::update));
+        connect(this, &QObject::destroyed, graphicsWindow_, &QObject::deleteLater);
+    }
+    graphicsWindow_->show();
+    graphicsWindow_->raise();
+    graphicsWindow_->activateWindow();
 }
