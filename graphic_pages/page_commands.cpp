@@ -5,6 +5,7 @@
 #include "graphics/page_image.h"
 #include "graphics/page_png.h"
 #include "graphics/picture_file.h"
+#include "platform/byte_file.h"
 
 #include <QFileInfo>
 
@@ -86,6 +87,23 @@ int exportPage(const std::string& file, int page, const QString& out, int scale,
     const std::string problem = readExistingPage(file, page, geometry, record);
     if (!problem.empty()) return failed(problem);
     const std::string written = writeDotsPng(out.toStdString(), imageOfRecord(record, geometry), scale, led);
+    if (!written.empty()) return failed(written);
+    return kExitDone;
+}
+
+int exportTextPage(const std::string& file, int page, const QString& out, int scale, const TextPageShape& shape,
+                   int16_t language)
+{
+    if (shape.rows < 1) return failed("a display of fewer than 8 pixel rows shows no text row");
+    const int length = textRecordLength(shape);
+    std::string record;
+    const int error = readBytesAt(file, static_cast<int64_t>(page - 1) * length, static_cast<size_t>(length), record);
+    if (error != 0) return failed(file + " cannot be read (file error " + std::to_string(error) + ")");
+    if (record.size() < static_cast<size_t>(length))
+        return failed(file + " holds no text page " + std::to_string(page) + " of " + std::to_string(length) +
+                      " bytes (" + std::to_string(shape.chars) + " x " + std::to_string(shape.rows) +
+                      (shape.colour ? ", colour)" : ")"));
+    const std::string written = writeDotsPng(out.toStdString(), textPageDots(record, shape, language), scale, true);
     if (!written.empty()) return failed(written);
     return kExitDone;
 }
