@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +31,8 @@ private slots:
     void pagesInsertedCopiedAndDeletedLeaveTheOthersWhole();
     void aPictureIsImportedAsThePreviewShowsIt();
     void closingWithChangesNotSavedAsks();
+    void aFileWrittenByAnotherProgramIsReplacedOnlyWhenAsked();
+    void aMissingFileOpensAsOneBlankPage();
     void aFileThatIsNoWholeNumberOfPagesIsRefused();
 };
 
@@ -132,6 +135,10 @@ void LumoGraphicsWindowTest::aLineIsDrawnUndoneRedoneAndSavedAsThePagesRecord()
     QCOMPARE(window->document().record(2), withLine);
     QVERIFY(window->isWindowModified());
     QCOMPARE(readFileBytes(rig.graphicFile()), rig.before);
+    const QAbstractItemModel* thumbnails = child<QListView>(*window, "pageList")->model();
+    QCOMPARE(thumbnails->rowCount(), 3);
+    QCOMPARE(thumbnails->data(thumbnails->index(1, 0), Qt::DecorationRole).value<QPixmap>().toImage(),
+             ledPicture(imageOfRecord(withLine, k96x16), 3));
 
     trigger(*window, "undoAction");
     QCOMPARE(window->document().record(2), pages[1]);
@@ -353,6 +360,43 @@ void LumoGraphicsWindowTest::closingWithChangesNotSavedAsks()
     trigger(*window, "clearAction");
     trigger(*window, "undoAction");
     QVERIFY(window->close());
+}
+
+void LumoGraphicsWindowTest::aFileWrittenByAnotherProgramIsReplacedOnlyWhenAsked()
+{
+    const std::vector<std::string> pages = randomPages(2);
+    GraphicsRig rig(pages);
+    GraphicsWindow* window = GraphicsWindow::open(rig.graphicFile(), k96x16, nullptr);
+    window->show();
+    trigger(*window, "invertAction");
+    const std::string received = joined(randomPages(3));  // a transfer wrote the file meanwhile
+    writeFileBytes(rig.graphicFile(), received);
+
+    QString question;
+    answerNextMessageBox(QMessageBox::No, question);
+    QVERIFY(!window->save());
+    QVERIFY(question.endsWith("was written by another program since it was read here. Replace it with the pages "
+                              "shown here?"));
+    QCOMPARE(readFileBytes(rig.graphicFile()), received);
+    QVERIFY(window->isWindowModified());
+
+    answerNextMessageBox(QMessageBox::Yes, question);
+    QVERIFY(window->save());
+    QCOMPARE(readFileBytes(rig.graphicFile()), recordOfImage(imageWith(pages[0], invertPage), k96x16) + pages[1]);
+    window->close();
+}
+
+void LumoGraphicsWindowTest::aMissingFileOpensAsOneBlankPage()
+{
+    GraphicsRig rig({});
+    QFile::remove(QString::fromStdString(rig.graphicFile()));
+    GraphicsWindow* window = GraphicsWindow::open(rig.graphicFile(), k96x16, nullptr);
+    QVERIFY(window);
+    QCOMPARE(window->document().pageCount(), 1);
+    QVERIFY(!window->isWindowModified());
+    trigger(*window, "saveAction");
+    QCOMPARE(readFileBytes(rig.graphicFile()), std::string(192, '\0'));
+    window->close();
 }
 
 void LumoGraphicsWindowTest::aFileThatIsNoWholeNumberOfPagesIsRefused()
