@@ -8,23 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-QString toolName(PageTool tool)
-{
-    switch (tool) {
-    case PageTool::pencil: return "Pencil";
-    case PageTool::eraser: return "Eraser";
-    case PageTool::line: return "Line";
-    case PageTool::rectangle: return "Rectangle";
-    case PageTool::fill: return "Fill";
-    case PageTool::text: return "Text";
-    }
-    return {};
-}
-
-}  // namespace
-
 GraphicPageEditorWidget::GraphicPageEditorWidget(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::CrossCursor);
@@ -75,7 +58,7 @@ void GraphicPageEditorWidget::mousePressEvent(QMouseEvent* event)
     working_ = page_;
     if (tool_ == PageTool::fill) {
         fillArea(working_, dot, lit_);
-        emit edited(working_, toolName(tool_));
+        emit edited(working_);
         return;
     }
     stroking_ = true;
@@ -93,7 +76,7 @@ void GraphicPageEditorWidget::mouseReleaseEvent(QMouseEvent* event)
     if (!stroking_) return;
     drawTo(dotAt(event->position().toPoint()));
     stroking_ = false;
-    emit edited(working_, toolName(tool_));
+    emit edited(working_);
 }
 
 void GraphicPageEditorWidget::drawTo(QPoint dot)

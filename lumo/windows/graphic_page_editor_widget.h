@@ -27,7 +27,7 @@ public:
 
 signals:
     // A stroke, line, rectangle or fill made the page into this one.
-    void edited(const QImage& page, const QString& what);
+    void edited(const QImage& page);
     // The text tool was pressed on a dot: the text goes there.
     void textWanted(QPoint dot);
 

@@ -99,7 +99,8 @@ GraphicsWindow::GraphicsWindow(GraphicPageDocument* document, QWidget* parent)
 
     buildPageActions();
     buildDrawingActions();
-    connect(editor_, &GraphicPageEditorWidget::edited, this, &GraphicsWindow::changeCurrentPage);
+    connect(editor_, &GraphicPageEditorWidget::edited, this,
+            [this](const QImage& page) { changeCurrentPage(page, tools_->checkedAction()->text()); });
     connect(editor_, &GraphicPageEditorWidget::textWanted, this, &GraphicsWindow::askText);
     connect(pageList_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (index.isValid()) setCurrentPage(index.row() + 1);
@@ -148,7 +149,7 @@ void GraphicsWindow::buildDrawingActions()
 {
     addToolBarBreak();
     QToolBar* drawing = addToolBar("Drawing");
-    auto* tools = new QActionGroup(this);
+    tools_ = new QActionGroup(this);
     const struct {
         const char* text;
         const char* name;
@@ -161,7 +162,7 @@ void GraphicsWindow::buildDrawingActions()
         action->setObjectName(entry.name);
         action->setCheckable(true);
         action->setChecked(entry.tool == PageTool::pencil);
-        tools->addAction(action);
+        tools_->addAction(action);
     }
     drawing->addSeparator();
     const struct {

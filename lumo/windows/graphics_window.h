@@ -14,6 +14,7 @@
 class GraphicPageDocument;
 class GraphicPageListModel;
 class ImportPictureDialog;
+class QActionGroup;
 class QLabel;
 class QListView;
 class QSpinBox;
@@ -69,6 +70,7 @@ private:
     QListView* pageList_;
     GraphicPageEditorWidget* editor_;
     QSpinBox* zoom_;
+    QActionGroup* tools_;
     QLabel* pageLabel_;
     QAction* insertAction_;
     QAction* deleteAction_;

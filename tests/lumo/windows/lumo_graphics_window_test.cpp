@@ -134,6 +134,7 @@ void LumoGraphicsWindowTest::aLineIsDrawnUndoneRedoneAndSavedAsThePagesRecord()
                                                k96x16);
     QCOMPARE(window->document().record(2), withLine);
     QVERIFY(window->isWindowModified());
+    QCOMPARE(child<QAction>(*window, "undoAction")->text(), QString("Undo Line"));
     QCOMPARE(readFileBytes(rig.graphicFile()), rig.before);
     const QAbstractItemModel* thumbnails = child<QListView>(*window, "pageList")->model();
     QCOMPARE(thumbnails->rowCount(), 3);
