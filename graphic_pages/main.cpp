@@ -28,6 +28,10 @@ const char* const kDescription =
     "  import PICTURE FILE N   put a picture (PNG, JPEG, BMP, GIF, ...) on page N;\n"
     "                          bright parts light the LEDs (--invert: dark parts)\n"
     "  export FILE N OUT.png   write page N as a 1-bit PNG, or as LEDs (--led)\n"
+    "  export-text FILE N OUT.png\n"
+    "                          write page N of a text page file as LEDs, in the\n"
+    "                          colours and character set of Config.ini's\n"
+    "                          [DisplaySettings] Colour and Language\n"
     "  text FILE N TEXT        write TEXT with the dot font on page N\n"
     "  list FILE               the number of pages and which are blank\n"
     "  play --frames DIR       the text pages played as the sign shows them, effect\n"
@@ -38,12 +42,14 @@ const char* const kDescription =
     "page stays byte for byte, and the file is replaced in one step.\n"
     "Exit status: 0 done, 1 failed (nothing written), 64 usage error.";
 
-const std::map<QString, int> kArgumentCounts = {{"import", 4}, {"export", 4}, {"text", 4}, {"list", 2}, {"play", 1}};
+const std::map<QString, int> kArgumentCounts = {
+    {"import", 4}, {"export", 4}, {"export-text", 4}, {"text", 4}, {"list", 2}, {"play", 1}};
 
 // The options each command takes besides -C and --size.
 const std::map<QString, std::set<QString>> kCommandOptions = {
     {"import", {"dither", "threshold", "invert", "fit", "fill", "stretch"}},
     {"export", {"scale", "led"}},
+    {"export-text", {"scale"}},
     {"text", {"row"}},
     {"list", {}},
     {"play", {"from", "seconds", "fps", "frames", "scale", "at", "schedule"}},
@@ -128,6 +134,20 @@ int play(const QCommandLineParser& parser)
     return playFrames(setup, request);
 }
 
+// A text page's colours and character set: Config.ini's [DisplaySettings]
+// Colour and Language in the working folder, else monochrome and language 2.
+void readTextLook(bool& colour, int16_t& language)
+{
+    const std::string config = findFileIgnoringCase(".", "Config.ini");
+    colour = false;
+    language = 2;
+    if (!fileExists(config)) return;
+    colour = QString::fromStdString(readIni("DisplaySettings", "Colour", config)).toInt() != 0;
+    bool ok = false;
+    const int configured = QString::fromStdString(readIni("DisplaySettings", "Language", config)).toInt(&ok);
+    if (ok) language = static_cast<int16_t>(configured);
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -150,8 +170,8 @@ int main(int argc, char** argv)
     const QCommandLineOption fit("fit", "import: the whole picture, aspect kept, centred (the default).");
     const QCommandLineOption fill("fill", "import: cover the page, aspect kept, the overhang cut off.");
     const QCommandLineOption stretch("stretch", "import: scale to the page's width and height.");
-    const QCommandLineOption scale("scale", "export, play: K pixels per pixel (1 to 64; 1, 8 with --led, 4 for play).",
-                                   "K");
+    const QCommandLineOption scale(
+        "scale", "export, export-text, play: K pixels per pixel (1 to 64; 1, or 8 as LEDs; 4 for play).", "K");
     const QCommandLineOption led("led", "export: draw the page as the sign's LEDs.");
     const QCommandLineOption row("row", "text: the text row, from 1 (8 pixel rows each; 1).", "R");
     const QCommandLineOption from("from", "play: the first text page (1).", "N");
@@ -162,7 +182,8 @@ int main(int argc, char** argv)
     const QCommandLineOption schedule("schedule", "play: the pages the schedule file selects, not all in order.");
     parser.addOptions({help, version, folder, size, dither, threshold, invert, fit, fill, stretch, scale, led, row,
                        from, seconds, fps, frames, at, schedule});
-    parser.addPositionalArgument("command", "import, export, text, list or play, and its arguments.", "COMMAND ARGS...");
+    parser.addPositionalArgument("command", "import, export, export-text, text, list or play, and its arguments.",
+                                 "COMMAND ARGS...");
 
     if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
     if (parser.isSet(help)) {
@@ -201,7 +222,7 @@ int main(int argc, char** argv)
     options.invert = parser.isSet(invert);
     if (parser.isSet(fill)) options.placement = Placement::Fill;
     if (parser.isSet(stretch)) options.placement = Placement::Stretch;
-    int pixelsPerPixel = parser.isSet(led) ? 8 : 1;
+    int pixelsPerPixel = parser.isSet(led) || command == "export-text" ? 8 : 1;
     if (parser.isSet(scale) && !readNumber(parser.value(scale), 1, 64, pixelsPerPixel))
         return usageError("--scale takes 1 to 64 pixels per pixel");
     int textRow = 1;
@@ -225,6 +246,13 @@ int main(int argc, char** argv)
         return importPicture(arguments[1], arguments[2].toStdString(), page, options, geometry);
     if (command == "export")
         return exportPage(arguments[1].toStdString(), page, arguments[3], pixelsPerPixel, parser.isSet(led), geometry);
+    if (command == "export-text") {
+        bool colour = false;
+        int16_t language = 2;
+        readTextLook(colour, language);
+        const TextPageShape shape{geometry.chars, geometry.pixelRows / kCellHeight, colour};
+        return exportTextPage(arguments[1].toStdString(), page, arguments[3], pixelsPerPixel, shape, language);
+    }
     if (command == "text")
         return writeText(arguments[1].toStdString(), page, arguments[3].toStdU32String(), textRow, geometry);
     return listPages(arguments[1].toStdString(), geometry);

@@ -2,12 +2,11 @@
 
 #include "graphics/dot_text.h"
 #include "graphics/graphic_page_file.h"
-#include "graphics/led_picture.h"
 #include "graphics/page_image.h"
+#include "graphics/page_png.h"
 #include "graphics/picture_file.h"
-#include "platform/atomic_file.h"
+#include "platform/byte_file.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -87,16 +86,25 @@ int exportPage(const std::string& file, int page, const QString& out, int scale,
     std::string record;
     const std::string problem = readExistingPage(file, page, geometry, record);
     if (!problem.empty()) return failed(problem);
-    const QImage pageImage = imageOfRecord(record, geometry);
-    const QImage picture =
-        led ? ledPicture(pageImage, scale)
-            : pageImage.scaled(pageImage.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                  .convertToFormat(QImage::Format_Mono);
-    QBuffer png;
-    png.open(QIODevice::WriteOnly);
-    picture.save(&png, "PNG");
-    const int error = writeFileAtomically(out.toStdString(), png.data().toStdString());
-    if (error != 0) return failed(out.toStdString() + " cannot be written (file error " + std::to_string(error) + ")");
+    const std::string written = writeDotsPng(out.toStdString(), imageOfRecord(record, geometry), scale, led);
+    if (!written.empty()) return failed(written);
+    return kExitDone;
+}
+
+int exportTextPage(const std::string& file, int page, const QString& out, int scale, const TextPageShape& shape,
+                   int16_t language)
+{
+    if (shape.rows < 1) return failed("a display of fewer than 8 pixel rows shows no text row");
+    const int length = textRecordLength(shape);
+    std::string record;
+    const int error = readBytesAt(file, static_cast<int64_t>(page - 1) * length, static_cast<size_t>(length), record);
+    if (error != 0) return failed(file + " cannot be read (file error " + std::to_string(error) + ")");
+    if (record.size() < static_cast<size_t>(length))
+        return failed(file + " holds no text page " + std::to_string(page) + " of " + std::to_string(length) +
+                      " bytes (" + std::to_string(shape.chars) + " x " + std::to_string(shape.rows) +
+                      (shape.colour ? ", colour)" : ")"));
+    const std::string written = writeDotsPng(out.toStdString(), textPageDots(record, shape, language), scale, true);
+    if (!written.empty()) return failed(written);
     return kExitDone;
 }
 

@@ -5,6 +5,7 @@
 
 #include "graphics/page_geometry.h"
 #include "graphics/picture_to_page.h"
+#include "graphics/text_page_dots.h"
 
 #include <QString>
 
@@ -22,6 +23,11 @@ int importPicture(const QString& picture, const std::string& file, int page, con
 // The page as a 1-bit PNG at scale pixels a pixel, or with led as the sign shows it.
 int exportPage(const std::string& file, int page, const QString& out, int scale, bool led,
                const GraphicGeometry& geometry);
+
+// Page (from 1) of a text page file of that shape drawn as the sign shows it,
+// at scale pixels an LED, with the character set of language.
+int exportTextPage(const std::string& file, int page, const QString& out, int scale, const TextPageShape& shape,
+                   int16_t language);
 
 // The text with the dot font on text row `row` (from 1, 8 pixel rows each) of
 // the page, from its first column on; the rest of the page stays.

@@ -62,6 +62,23 @@ void putPageRecord(std::string& bytes, const GraphicGeometry& geometry, int page
     bytes.replace(offset, length, whole);
 }
 
+void insertPageRecord(std::string& bytes, const GraphicGeometry& geometry, int page, const std::string& record)
+{
+    const size_t length = static_cast<size_t>(pageBytes(geometry));
+    const size_t offset = pageOffset(geometry, page);
+    if (bytes.size() < offset) bytes.resize(offset, '\0');
+    std::string whole = record.substr(0, length);
+    whole.resize(length, '\0');
+    bytes.insert(offset, whole);
+}
+
+void removePageRecord(std::string& bytes, const GraphicGeometry& geometry, int page)
+{
+    const size_t length = static_cast<size_t>(pageBytes(geometry));
+    const size_t offset = pageOffset(geometry, page);
+    if (offset + length <= bytes.size()) bytes.erase(offset, length);
+}
+
 bool isBlankPage(const std::string& record, const GraphicGeometry& geometry)
 {
     const QImage image = imageOfRecord(record, geometry);

@@ -24,5 +24,14 @@ std::string pageRecord(const std::string& bytes, const GraphicGeometry& geometry
 // 1), adding blank pages when the file ends before it. Every other byte stays.
 void putPageRecord(std::string& bytes, const GraphicGeometry& geometry, int page, const std::string& record);
 
+// Puts record (cut or padded with 0) in as page (from 1): that page and the
+// ones after it move one page on. A page past the end adds blank pages before
+// it. The bytes of every other page stay as they were.
+void insertPageRecord(std::string& bytes, const GraphicGeometry& geometry, int page, const std::string& record);
+
+// Takes page (from 1) out: the pages after it move one page back. A page past
+// the end changes nothing.
+void removePageRecord(std::string& bytes, const GraphicGeometry& geometry, int page);
+
 // True when no pixel of the record is lit (padding bits do not count).
 bool isBlankPage(const std::string& record, const GraphicGeometry& geometry);

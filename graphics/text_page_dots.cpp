@@ -15,6 +15,12 @@ unsigned char cellCode(const std::string& record, size_t index)
 
 }  // namespace
 
+int textRecordLength(const TextPageShape& shape)
+{
+    constexpr int kCommandFieldLength = 16;
+    return shape.chars * shape.rows * (shape.colour ? 2 : 1) + kCommandFieldLength;
+}
+
 QImage textPageDots(const std::string& record, const TextPageShape& shape, int16_t language)
 {
     QImage dots(kCellWidth * shape.chars, kCellHeight * shape.rows, QImage::Format_Indexed8);

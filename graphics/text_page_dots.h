@@ -13,6 +13,10 @@ struct TextPageShape {
     bool colour = false;  // a red and a green plane instead of one
 };
 
+// The bytes of a text page record of the shape: its plane or planes of chars x
+// rows characters, then the 16-character command field.
+int textRecordLength(const TextPageShape& shape);
+
 // The dots of a text page record, 6 x chars by 8 x rows, as a Format_Indexed8
 // image whose indices are LedColour values (its colour table shows them
 // plainly). A monochrome page is red. In a colour page a cell shows the red

@@ -36,11 +36,6 @@ GraphicGeometry graphicGeometry(const TextPageShape& shape)
     return GraphicGeometry{shape.chars, kCellHeight * shape.rows};
 }
 
-int textRecordLength(const TextPageShape& shape)
-{
-    return shape.chars * shape.rows * (shape.colour ? 2 : 1) + kCommandFieldLength;
-}
-
 int textPageCount(const SignContent& content)
 {
     const size_t length = static_cast<size_t>(textRecordLength(content.setup.shape));

@@ -34,9 +34,6 @@ struct SignContent {
 // The geometry of the graphic pages: the characters, 8 pixel rows a text row.
 GraphicGeometry graphicGeometry(const TextPageShape& shape);
 
-// Bytes of a text page record: chars x rows (twice in colour) + 16.
-int textRecordLength(const TextPageShape& shape);
-
 // Text pages the content holds; a last record cut short counts.
 int textPageCount(const SignContent& content);
 

@@ -1,5 +1,6 @@
 #include "lumo/windows/editor_window.h"
 
+#include "graphics/page_geometry.h"
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
 #include "lumo/core/text_file_name.h"
@@ -7,6 +8,7 @@
 #include "lumo/windows/clickable_widget.h"
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/display_select_dialog.h"
+#include "lumo/windows/graphics_window.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/player_window.h"
 #include "lumo/windows/popup_list_widget.h"
@@ -92,6 +94,13 @@ void EditorWindow::buildSideColumn()
     connect(addButton("Play", "playButton", false), &QPushButton::clicked, this, [this] {
         delete findChild<PlayerWindow*>("playerWindow");
         (new PlayerWindow(core_, currentPage(core_), this))->show();
+    });
+    connect(addButton("Graphics", "graphicsButton"), &QPushButton::clicked, this, &EditorWindow::showGraphics);
+    QPushButton* ledButton = addButton("LED Off", "ledPreviewButton", false);
+    connect(ledButton, &QPushButton::clicked, this, [this, ledButton] {
+        canvas_->setLedPreview(!canvas_->ledPreview());
+        ledButton->setText(canvas_->ledPreview() ? "LED On" : "LED Off");
+        canvas_->setFocus();
     });
     connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
 
@@ -324,4 +333,19 @@ void EditorWindow::setPanelOpen(bool open)
 QPoint EditorWindow::panelCorner() const
 {
     return canvas_->mapTo(centralWidget(), QPoint(8, 8));
+}
+
+void EditorWindow::showGraphics()
+{
+    if (!graphicsWindow_) {
+        const EditorSettings& settings = core_.settings;
+        graphicsWindow_ = GraphicsWindow::open(settings.graphPath,
+                                               geometryOfDisplaySize(settings.pixelWidth, settings.pixelHeight), this);
+        if (!graphicsWindow_) return;
+        connect(graphicsWindow_, &GraphicsWindow::saved, canvas_, qOverload<>(&QWidget::update));
+        connect(this, &QObject::destroyed, graphicsWindow_, &QObject::deleteLater);
+    }
+    graphicsWindow_->show();
+    graphicsWindow_->raise();
+    graphicsWindow_->activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "lumo/core/editor_core.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -12,6 +13,7 @@ class BlockDialog;
 class ClickableLabel;
 class CommandListWidget;
 class DisplaySelectDialog;
+class GraphicsWindow;
 class PageCanvasWidget;
 class PopupList;
 class QLabel;
@@ -54,6 +56,8 @@ private:
     void setPanelOpen(bool open);
     // Where a panel over the canvas has its top-left corner.
     QPoint panelCorner() const;
+    // The Graphics window of the graphic page file, opened when none is.
+    void showGraphics();
 
     EditorCore& core_;
     PageCanvasWidget* canvas_;
@@ -71,4 +75,5 @@ private:
     std::vector<QWidget*> sideControls_;  // disabled while a page is edited
     BlockDialog* blockDialog_;
     ScheduleGridWidget* scheduleGrid_;
+    QPointer<GraphicsWindow> graphicsWindow_;  // a window of its own: the program ends when both are closed
 };

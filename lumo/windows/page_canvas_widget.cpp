@@ -1,6 +1,7 @@
 #include "lumo/windows/page_canvas_widget.h"
 
 #include "lumo/core/slot_picture.h"
+#include "lumo/windows/led_preview.h"
 #include "platform/display_charset.h"
 
 #include <QFontMetrics>
@@ -91,6 +92,12 @@ void PageCanvasWidget::relayout()
     emit stateChanged();
 }
 
+void PageCanvasWidget::setLedPreview(bool on)
+{
+    ledPreview_ = on;
+    update();
+}
+
 void PageCanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -100,7 +107,10 @@ void PageCanvasWidget::paintEvent(QPaintEvent*)
     const PageEditor& canvas = core_.canvas;
     if (canvas.state() == CanvasState::editing) {
         const PixelPoint cell = cellOrigin(layout_, canvas.edit.currentSlot, canvas.field(), canvas.edit.cursor);
-        painter.fillRect(cell.x, cell.y, 2, layout_.cellHeight, cursorColour);
+        if (ledPreview_ && canvas.field() == CanvasField::textArea)
+            painter.fillRect(ledCursor(layout_, canvas.edit.currentSlot, canvas.edit.cursor), cursorColour);
+        else
+            painter.fillRect(cell.x, cell.y, 2, layout_.cellHeight, cursorColour);
     }
 }
 
@@ -115,11 +125,16 @@ void PageCanvasWidget::paintSlot(QPainter& painter, int slot)
         painter.drawRect(frame);
     }
     const std::string& text = canvas.shownText(slot);
-    for (int index = 0; index < pageLength(geometry); ++index) {
-        const PageCell cell = pageCell(text, geometry, index);
-        if (cell.colour != CellColour::blank)
-            drawCharacter(painter, cellOrigin(layout_, slot, CanvasField::textArea, index + 1), cell.code,
-                          ledColour(cell.colour));
+    if (ledPreview_) {
+        const QImage dots = pageDots(core_.settings, text, canvas.shownCommand(slot));
+        drawLeds(painter, ledArea(layout_, slot, dots.size()), dots);
+    } else {
+        for (int index = 0; index < pageLength(geometry); ++index) {
+            const PageCell cell = pageCell(text, geometry, index);
+            if (cell.colour != CellColour::blank)
+                drawCharacter(painter, cellOrigin(layout_, slot, CanvasField::textArea, index + 1), cell.code,
+                              ledColour(cell.colour));
+        }
     }
     const std::string& command = canvas.shownCommand(slot);
     for (int position = 1; position <= commandFieldLength; ++position)

@@ -21,6 +21,10 @@ public:
 
     const CanvasLayout& layout() const { return layout_; }
 
+    // The LED preview: the text areas show the pages as the sign shows them.
+    void setLedPreview(bool on);
+    bool ledPreview() const { return ledPreview_; }
+
 signals:
     // Editing started or ended.
     void stateChanged();
@@ -38,4 +42,5 @@ private:
     EditorCore& core_;
     QFont font_;
     CanvasLayout layout_;
+    bool ledPreview_ = false;
 };

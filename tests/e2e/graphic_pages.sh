@@ -50,6 +50,22 @@ cmp -s -i 384 new.rdr text.rdr || fail "text: page 3 changed"
 gp -C "$work" --size 96x16 text "$work/text.rdr" 7 "Καλημέρα"; status_is $? 0 "Greek text on page 7"
 [ "$(wc -c < text.rdr)" = 1344 ] || fail "text on page 7: $(wc -c < text.rdr) bytes, not 7 pages"
 
+# A text page as LEDs: 16 x 2 characters of 6 x 8 dots at 8 pixels a dot; a
+# colour display (Config.ini's Colour) has records of two planes.
+printf 'Welcome%41sto varo%42s' '' '' > text.txf
+gp export-text text.txf 2 text2.png; status_is $? 0 "export-text"
+[ "$(png_size text2.png)" = "768x128 depth 8" ] || fail "export-text: $(png_size text2.png)"
+gp export-text text.txf 3 text3.png; status_is $? 1 "export-text past the end"
+grep -q "text.txf holds no text page 3 of 48 bytes (16 x 2)" err || fail "export-text past the end: $(cat err)"
+[ -e text3.png ] && fail "export-text past the end wrote text3.png"
+mkdir colour
+printf '[DisplaySize]\r\nX=96\r\nY=16\r\n[DisplaySettings]\r\nColour=1\r\n' > colour/Config.ini
+gp -C colour export-text ../text.txf 2 ../colour.png; status_is $? 1 "export-text of a colour display"
+grep -q "holds no text page 2 of 80 bytes (16 x 2, colour)" err || fail "export-text in colour: $(cat err)"
+gp -C colour export-text ../text.txf 1 ../colour.png --scale 2; status_is $? 0 "export-text of a colour page"
+[ "$(png_size colour.png)" = "192x32 depth 8" ] || fail "export-text in colour: $(png_size colour.png)"
+gp export-text text.txf 1 text1.png --led; status_is $? 64 "--led with export-text"
+
 # The listing.
 gp list new.rdr; status_is $? 0 "list"
 [ "$(cat out)" = "new.rdr: 3 pages of 192 bytes (96 x 16 pixels)

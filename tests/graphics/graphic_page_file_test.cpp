@@ -42,6 +42,47 @@ TEST(GraphicPageFile, PagesPastTheEndAreBlank)
     EXPECT_EQ(pageRecord(bytes, k96x16, 2), "\x22" + std::string(191, '\0'));
 }
 
+TEST(GraphicPageFile, InsertingAndRemovingPagesMoveTheOthersWhole)
+{
+    std::string five;
+    for (unsigned page = 1; page <= 5; ++page) five += randomRecord(k96x16, page);
+    auto page = [&five](int n) { return pageRecord(five, k96x16, n); };
+    const std::string fresh = randomRecord(k96x16, 99);
+    const std::string blank(192, '\0');
+    const struct {
+        const char* name;
+        void (*change)(std::string&, const std::string&);
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"insert as page 1", [](std::string& b, const std::string& r) { insertPageRecord(b, k96x16, 1, r); },
+         {fresh, page(1), page(2), page(3), page(4), page(5)}},
+        {"insert as page 3", [](std::string& b, const std::string& r) { insertPageRecord(b, k96x16, 3, r); },
+         {page(1), page(2), fresh, page(3), page(4), page(5)}},
+        {"insert after the last", [](std::string& b, const std::string& r) { insertPageRecord(b, k96x16, 6, r); },
+         {page(1), page(2), page(3), page(4), page(5), fresh}},
+        {"insert past the end", [](std::string& b, const std::string& r) { insertPageRecord(b, k96x16, 8, r); },
+         {page(1), page(2), page(3), page(4), page(5), blank, blank, fresh}},
+        {"a short record is padded",
+         [](std::string& b, const std::string&) { insertPageRecord(b, k96x16, 2, "\x22"); },
+         {page(1), "\x22" + std::string(191, '\0'), page(2), page(3), page(4), page(5)}},
+        {"remove page 1", [](std::string& b, const std::string&) { removePageRecord(b, k96x16, 1); },
+         {page(2), page(3), page(4), page(5)}},
+        {"remove page 3", [](std::string& b, const std::string&) { removePageRecord(b, k96x16, 3); },
+         {page(1), page(2), page(4), page(5)}},
+        {"remove the last", [](std::string& b, const std::string&) { removePageRecord(b, k96x16, 5); },
+         {page(1), page(2), page(3), page(4)}},
+        {"remove past the end", [](std::string& b, const std::string&) { removePageRecord(b, k96x16, 6); },
+         {page(1), page(2), page(3), page(4), page(5)}},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = five;
+        c.change(bytes, fresh);
+        std::string expected;
+        for (const std::string& record : c.expected) expected += record;
+        EXPECT_EQ(bytes, expected) << c.name;
+    }
+}
+
 TEST(GraphicPageFile, FilesThatAreNoWholeNumberOfPagesAreRefused)
 {
     TempDir dir;
