@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -107,16 +108,31 @@ SimulatedGeometry geometryOfFolder(const std::string& folder)
     return simulatedGeometry(core.settings);
 }
 
+// A decimal number of 0 or more that fits an int, and nothing else.
+bool wholeNumber(const char* text, int& target)
+{
+    if (*text < '0' || *text > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || value > INT_MAX) return false;
+    target = static_cast<int>(value);
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        bool reported = false;
         auto number = [&](int& target) {
             const char* v = value();
             if (!v) return false;
-            target = std::atoi(v);
-            return true;
+            if (wholeNumber(v, target)) return true;
+            std::fprintf(stderr, "dispsim: %s takes a whole number of 0 or more, not '%s'\n", a.c_str(), v);
+            reported = true;
+            return false;
         };
         bool ok = true;
         if (a == "--pty") o.pty = true;
@@ -149,7 +165,7 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
         else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
+            if (!reported) std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
             return false;
         }
     }
