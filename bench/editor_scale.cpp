@@ -40,8 +40,8 @@ void measure(const char* what, double goalMs, const std::function<void()>& prepa
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("Editor scale, 9999 pages (ms)\t%s (goal %.0f)\t%.2f / %.2f / %.2f\n", what, goalMs, times.front(),
-                times[times.size() / 2], times.back());
+    std::printf("Editor scale, 9999 pages (ms), min / median / max of %d runs\t%s (goal %.0f)\t%.2f / %.2f / %.2f\n",
+                kRuns, what, goalMs, times.front(), times[times.size() / 2], times.back());
 }
 
 }  // namespace

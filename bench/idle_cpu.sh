@@ -13,6 +13,7 @@ set -euo pipefail
 pin "$@"
 need strace strace
 runs=${RUNS:-5}
+spread="min / median / max of $runs runs"
 window=1.5
 
 # folder NAME COMMSYSTEM DISPSIMARGS...: a working folder, dir, with dispsim
@@ -97,10 +98,10 @@ measure() {
     done
   done
   stop
-  figure "Idle: CPU % of the wall time, whole run" "$name" "$(cut -d ' ' -f 1 "$dir/figures" | spread %.2f)"
-  figure "Idle: CPU % of the wall time while waiting" "$name" "$(cut -d ' ' -f 2 "$dir/figures" | spread %.2f)"
-  figure "Idle: wake-ups a second while waiting" "$name" "$(cut -d ' ' -f 3 "$dir/figures" | spread %.0f)"
-  figure "Idle: system calls a second while waiting" "$name" "$(spread %.0f < "$dir/syscalls")"
+  figure "Idle: CPU % of the wall time, whole run, $spread" "$name" "$(cut -d ' ' -f 1 "$dir/figures" | spread %.2f)"
+  figure "Idle: CPU % of the wall time while waiting, $spread" "$name" "$(cut -d ' ' -f 2 "$dir/figures" | spread %.2f)"
+  figure "Idle: wake-ups a second while waiting, $spread" "$name" "$(cut -d ' ' -f 3 "$dir/figures" | spread %.0f)"
+  figure "Idle: system calls a second while waiting, $spread" "$name" "$(spread %.0f < "$dir/syscalls")"
 }
 
 measure "varoctl, a block reply that never comes" varoctl page 1 --stop-after-block 1

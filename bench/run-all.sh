@@ -25,8 +25,8 @@ busy() {
   }'
 }
 
-echo "$cores cores; wire time, idle CPU and editor scale pinned to cores 0 and 1"
-for script in wire_time idle_cpu editor_scale; do
+echo "$cores cores; the benchmarks pinned to cores 0 and 1"
+for script in wire_time wire_gaps idle_cpu editor_scale; do
   echo "quiet:  $script; the cores were $(busy) % busy over the second before"
   "$here/bench/$script.sh" > "$work/$script.quiet"
   stress-ng --cpu "$cores" --quiet > /dev/null 2>&1 &
@@ -48,7 +48,7 @@ awk -F '\t' '
   END {
     for (t = 1; t <= n; t++) {
       name = order[t]; w = width[name]
-      printf "\n%s, min / median / max\n%-" w "s   %-24s %s\n", name, "", "quiet", "under load"
+      printf "\n%s\n%-" w "s   %-24s %s\n", name, "", "quiet", "under load"
       for (r = 1; r <= count[name]; r++) {
         row = rows[name, r]
         printf "%-" w "s   %-24s %s\n", row, value["quiet", name FS row], value["loaded", name FS row]

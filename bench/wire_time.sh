@@ -16,11 +16,7 @@ speedSwitchPause=0.1
 # measure NAME DISPNUM SPEEDCODE BAUD TURNAROUND_MS
 measure() {
   local folder="$work/$2-$4-$5"
-  mkdir -p "$folder"
-  printf '[VaroSettings]\r\nDispNum=%s\r\nDisp%02d=Mono 4R16C        4     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=100\r\nStartGraphPage=1\r\nEndGraphPage=20\r\nDisplayNum=1\r\nUpdateTime=2\r\nLanguage=2\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n[CommPort]\r\nIdelay=1000\r\nSdelay=0\r\nInitBaudRate=%s\r\nCurrBaudRate=%s\r\n' \
-    "$2" "$2" "$3" "$3" > "$folder/Config.ini"
-  head -c 8000 /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
-  head -c 20000 /dev/urandom | tr 'S' 's' > "$folder/grafiche.rdr"
+  transfer_folder "$folder" "$2" "$3"
   launch "$folder" --config "$folder" --pty --baud "$4" --turnaround-ms "$5"
   local sessions=0 direction
   for _ in $(seq "$runs"); do
@@ -48,9 +44,9 @@ measure() {
   for direction in tx rx; do
     local row
     row=$(printf '%-10s %5d %s (floor %5.2f s)' "$1" "$4" "$direction" "$(cut -d ' ' -f 3 "$folder/$direction.figures" | sort -n | head -n 1)")
-    figure "Wire time, turnaround $5 ms: elapsed / floor" "$row" "$(cut -d ' ' -f 1 "$folder/$direction.figures" | spread %.3f)"
+    figure "Wire time, turnaround $5 ms: elapsed / floor, min / median / max of $runs runs" "$row" "$(cut -d ' ' -f 1 "$folder/$direction.figures" | spread %.3f)"
     if [ "$5" = 0 ]; then
-      figure "varoctl CPU per session, user + system (s)" "$(printf '%-10s %5d %s' "$1" "$4" "$direction")" \
+      figure "varoctl CPU per session, user + system (s), min / median / max of $runs runs" "$(printf '%-10s %5d %s' "$1" "$4" "$direction")" \
         "$(cut -d ' ' -f 2 "$folder/$direction.figures" | spread %.2f)"
     fi
   done

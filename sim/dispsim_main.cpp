@@ -257,7 +257,8 @@ public:
                 take(byte);
             }
             if (!sendWhatIsDue(now)) return;
-            if (log_) std::fflush(log_);
+            // Flushed while the line is idle, so that logging does not delay a run.
+            if (log_ && fromProgram_.empty() && toProgram_.empty()) std::fflush(log_);
             if (unplugDue_ && toProgram_.empty()) return;
             bool complete = end_.display.session().completed;
             if (complete && !wasComplete) reportDue = true;
