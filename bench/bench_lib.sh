@@ -35,6 +35,7 @@ chrt -f 10 true 2> /dev/null && display=(chrt -f 10 "$dispsim")
 launch() {
   local folder=$1
   shift
+  rm -f "$folder/dispsim.out"
   "${display[@]}" "$@" > "$folder/dispsim.out" 2> "$folder/dispsim.err" &
   pid=$!
   for _ in $(seq 100); do [ -s "$folder/dispsim.out" ] && break; sleep 0.05; done
@@ -62,7 +63,8 @@ stop() {
 # spread FORMAT: "min / median / max" of the numbers on standard input.
 spread() {
   sort -g | awk -v f="$1" '{ v[NR] = $1 }
-    END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    END { if (!NR) { print "no runs"; exit }
+          m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
           printf f " / " f " / " f "\n", v[1], m, v[NR] }'
 }
 

@@ -28,40 +28,54 @@ folder() {
   launch "$dir" --config "$dir" --pty --log "$dir/log" "$@"
 }
 
-# CPU nanoseconds and voluntary context switches of all threads of process $1.
+# CPU nanoseconds and voluntary context switches of all threads of process $1;
+# nothing when it has gone.
 sample() {
-  awk '{ ns += $1 } END { printf "%d ", ns }' /proc/"$1"/task/*/schedstat 2> /dev/null
-  awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }' /proc/"$1"/task/*/status 2> /dev/null
+  local tasks=(/proc/"$1"/task/*)
+  [ -e "${tasks[0]}" ] || return 0
+  cat "${tasks[@]/%//schedstat}" 2> /dev/null | awk '{ ns += $1 } END { printf "%d ", ns }'
+  cat "${tasks[@]/%//status}" 2> /dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
-# once TRACE WAITSFOR COMMAND...: runs the command in dir; once the log shows
-# that the wait has begun (WAITSFOR: page, after the third reply 6; modem,
-# after the second carriage return), watches it for the window. Appends to
-# dir/figures "whole-run-cpu-% waiting-cpu-% wake-ups/s", or to dir/syscalls
-# the system calls a second when TRACE is 1.
+# waiting WAITSFOR: whether dir/log shows that the wait has begun (page: after
+# the third reply 6; modem: after the second carriage return).
+waiting() {
+  if [ "$1" = page ]; then
+    [ "$(grep -c '^tx 06' "$dir/log" 2> /dev/null)" -ge 3 ]
+  else
+    [ "$(grep -c '^rx 0D' "$dir/log" 2> /dev/null)" -ge 2 ]
+  fi
+}
+
+# once TRACE WAITSFOR COMMAND...: runs the command in dir and, once it waits,
+# watches it for the window. Appends to dir/figures "whole-run-cpu-%
+# waiting-cpu-% wake-ups/s", or to dir/syscalls the system calls a second
+# when TRACE is 1. A run whose wait was not seen is left out, with a warning.
 once() {
   local trace=$1 waitsFor=$2
   shift 2
   (cd "$dir" && TIMEFORMAT='%R %U %S' && time "$@" > "$dir/program.out" 2> /dev/null) 2> "$dir/time" &
-  local shell=$! program=
-  for _ in $(seq 200); do
+  local shell=$! program= seen=
+  for _ in $(seq 500); do
     program=$(pgrep -P "$shell" | head -n 1) || true
     [ -n "$program" ] && break
     sleep 0.01
   done
   for _ in $(seq 1000); do
-    if [ "$waitsFor" = page ]; then
-      [ "$(grep -c '^tx 06' "$dir/log")" -ge 3 ] && break
-    else
-      [ "$(grep -c '^rx 0D' "$dir/log")" -ge 2 ] && break
-    fi
+    waiting "$waitsFor" && seen=1 && break
     sleep 0.01
   done
+  if [ -z "$program" ] || [ -z "$seen" ]; then
+    echo "idle_cpu: $*: the wait was not seen; run left out" >&2
+    wait "$shell" || true
+    return
+  fi
   sleep 0.2
   if [ "$trace" = 1 ]; then
+    rm -f "$dir/strace"
     timeout -s INT "$window" strace -f -c -p "$program" -o "$dir/strace" 2> /dev/null || true
     wait "$shell" || true
-    awk -v w="$window" '$NF == "total" { printf "%.0f\n", $4 / w }' "$dir/strace" >> "$dir/syscalls"
+    [ -s "$dir/strace" ] && awk -v w="$window" '$NF == "total" { printf "%.0f\n", $4 / w }' "$dir/strace" >> "$dir/syscalls"
     return
   fi
   local before after
@@ -69,6 +83,10 @@ once() {
   sleep "$window"
   after=$(sample "$program")
   wait "$shell" || true
+  if [ -z "$before" ] || [ -z "$after" ]; then
+    echo "idle_cpu: $*: ended before the window did; run left out" >&2
+    return
+  fi
   local whole
   if grep -q ' %$' "$dir/program.out"; then
     whole=$(awk '{ print $(NF - 1) }' "$dir/program.out")  # varo reports its operation
@@ -86,6 +104,7 @@ measure() {
   local name=$1 program=$2 waitsFor=$3
   shift 3
   folder "$program-$waitsFor" "$@"
+  touch "$dir/figures" "$dir/syscalls"
   local command=("$varoctl" tx)
   [ "$waitsFor" = modem ] && command=("$varoctl" dial)
   [ "$program" = varo ] && command=(env QT_QPA_PLATFORM=offscreen "$here/build/bench/varo_idle_cpu" "$dir" "$waitsFor")

@@ -3,7 +3,8 @@
 # machine as it is and once beside a CPU hog on every core (stress-ng --cpu N,
 # N the number of cores; installed when missing), pinned to two cores itself.
 # Prints one table per figure, the quiet and the loaded column side by side.
-# Run after a build (./run-tests).
+# Arguments name some of the scripts (wire_time wire_gaps idle_cpu
+# editor_scale) instead of all. Run after a build (./run-tests).
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
 need stress-ng stress-ng
@@ -26,7 +27,9 @@ busy() {
 }
 
 echo "$cores cores; the benchmarks pinned to cores 0 and 1"
-for script in wire_time wire_gaps idle_cpu editor_scale; do
+scripts=("$@")
+[ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps idle_cpu editor_scale)
+for script in "${scripts[@]}"; do
   echo "quiet:  $script; the cores were $(busy) % busy over the second before"
   "$here/bench/$script.sh" > "$work/$script.quiet"
   stress-ng --cpu "$cores" --quiet > /dev/null 2>&1 &
