@@ -1,7 +1,8 @@
 // Editor scale: lumo's core on a text page file of 9999 pages (16 x 4,
 // monochrome). "Erase Page" 1, "Insert Page" 1, copyBlock of 1000 pages and
 // "Make text file" (goal: under 50 ms each), and redrawPages (goal: under
-// 5 ms); each the median of repeated runs.
+// 5 ms); each min / median / max of repeated runs, as the line
+// TABLE<TAB>ROW<TAB>VALUE of the bench scripts.
 
 #include "lumo/core/editor_core.h"
 #include "lumo/core/page_operations.h"
@@ -39,9 +40,8 @@ void measure(const char* what, double goalMs, const std::function<void()>& prepa
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     }
     std::sort(times.begin(), times.end());
-    double median = times[times.size() / 2];
-    std::printf("lumo     %-28s median %8.2f ms  goal %5.1f ms  %s\n", what, median, goalMs,
-                median <= goalMs ? "met" : "MISSED");
+    std::printf("Editor scale, 9999 pages (ms), min / median / max of %d runs\t%s (goal %.0f)\t%.2f / %.2f / %.2f\n",
+                kRuns, what, goalMs, times.front(), times[times.size() / 2], times.back());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The CPU time varo's windowed program spends while it waits: a page session
-// whose display stops answering (one full time-out) and a modem
+// whose display stops answering (one full time-out) or a modem
 // initialisation that gets no answer. Runs in the working folder given
 // (its Config.ini names the device), on the platform Qt is told to use.
 
@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -34,15 +35,16 @@ void measure(const char* what, const std::function<void()>& operation)
     double cpu = cpuSeconds();
     operation();
     double used = cpuSeconds() - cpu, elapsed = wall.nsecsElapsed() / 1e9;
-    std::printf("varo     %-34s wall %6.2f s  cpu %5.3f s  %5.2f %%\n", what, elapsed, used, 100 * used / elapsed);
+    std::printf("%s: wall %.3f s, cpu %.4f s, %.3f %%\n", what, elapsed, used, 100 * used / elapsed);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: varo_idle_cpu FOLDER\n");
+    const bool page = argc == 3 && std::strcmp(argv[2], "page") == 0;
+    if (argc != 3 || (!page && std::strcmp(argv[2], "modem") != 0)) {
+        std::fprintf(stderr, "usage: varo_idle_cpu FOLDER page|modem\n");
         return 64;
     }
     QApplication app(argc, argv);
@@ -53,13 +55,16 @@ int main(int argc, char** argv)
     startUp(core, windows, argv[1]);
     MainWindow window(core, windows);
     window.show();
-    measure("page session, reply never comes", [&] {
-        core.settings.CommSystem = 1;
-        transferPages(core, windows.main, 1);
-    });
-    measure("modem initialisation, no answer", [&] {
-        core.settings.CommSystem = 2;
-        dialButton(core, "0123");
-    });
+    if (page) {
+        measure("page session, reply never comes", [&] {
+            core.settings.CommSystem = 1;
+            transferPages(core, windows.main, 1);
+        });
+    } else {
+        measure("modem initialisation, no answer", [&] {
+            core.settings.CommSystem = 2;
+            dialButton(core, "0123");
+        });
+    }
     return 0;
 }

@@ -1,52 +1,60 @@
 #!/usr/bin/env bash
-# Wire-time benchmark: varoctl tx and rx of 100 text pages (16 x 4, 80 bytes)
-# and 20 graphic pages against dispsim pacing the line at the baud rate, with a
-# 5 ms turnaround before each answer. Prints, for each family, speed and
-# direction, the elapsed time, the floor (the wire time of every byte both
-# ways plus the turnarounds) and their ratio. Run after a build (./run-tests).
+# Wire time: varoctl tx and rx of 100 text pages (16 x 4, 80 bytes) and 20
+# graphic pages against dispsim pacing the line at the baud rate, with a
+# turnaround of 0 and of 5 ms before each answer. The floor is what the line
+# itself takes: every byte both ways at 10 bits, the turnarounds, and the 0.1 s
+# pause every session makes before it switches to the working speed (Sdelay is
+# 0, so no other pause is due). Prints the elapsed time over the floor and
+# varoctl's CPU seconds (user + system) per session, as min / median / max of
+# RUNS runs (default 5). Run after a build (./run-tests).
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
-varoctl="$here/build/varoctl/varoctl"
-dispsim="$here/build/sim/dispsim"
-turnaround_ms=5
-work=$(mktemp -d)
-pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+. "$(dirname "$0")/bench_lib.sh"
+pin "$@"
+runs=${RUNS:-5}
+speedSwitchPause=0.1
 
-# measure FAMILY DISPNUM SPEEDCODE BAUD
+# measure NAME DISPNUM SPEEDCODE BAUD TURNAROUND_MS
 measure() {
-  local folder="$work/$1-$4"
-  mkdir -p "$folder"
-  printf '[VaroSettings]\r\nDispNum=%s\r\nDisp%02d=Mono 4R16C        4     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=100\r\nStartGraphPage=1\r\nEndGraphPage=20\r\nDisplayNum=1\r\nUpdateTime=2\r\nLanguage=2\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n[CommPort]\r\nIdelay=1000\r\nSdelay=0\r\nInitBaudRate=%s\r\nCurrBaudRate=%s\r\n' \
-    "$2" "$2" "$3" "$3" > "$folder/Config.ini"
-  head -c 8000 /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
-  head -c 20000 /dev/urandom | tr 'S' 's' > "$folder/grafiche.rdr"
-  "$dispsim" --config "$folder" --pty --baud "$4" --turnaround-ms "$turnaround_ms" \
-    > "$folder/dispsim.out" 2> "$folder/dispsim.err" &
-  pid=$!
-  for _ in $(seq 100); do [ -s "$folder/dispsim.out" ] && break; sleep 0.05; done
-  printf '[Ports]\r\nCOM1=%s\r\n' "$(head -n 1 "$folder/dispsim.out")" >> "$folder/Config.ini"
-  for direction in tx rx; do
-    local started ended
-    started=$(date +%s%N)
-    (cd "$folder" && "$varoctl" "$direction" > "$direction.out") || echo "varoctl $direction failed: $(cat "$folder/$direction.out")"
-    ended=$(date +%s%N)
-    sleep 0.3
-    read -r bytesIn bytesOut answers < <(tail -n 1 "$folder/dispsim.err" |
-      sed -E 's/.* ([0-9]+) bytes in, ([0-9]+) bytes out, ([0-9]+) answers.*/\1 \2 \3/')
-    awk -v family="$1" -v baud="$4" -v dir="$direction" -v ns=$((ended - started)) \
-        -v bin="$bytesIn" -v bout="$bytesOut" -v answers="$answers" -v t="$turnaround_ms" 'BEGIN {
-      elapsed = ns / 1e9
-      floor = (bin + bout) * 10 / baud + answers * t / 1000
-      printf "%-8s %6d baud  %s  elapsed %7.2f s  floor %7.2f s  ratio %.3f\n", family, baud, dir, elapsed, floor, elapsed / floor
-    }'
+  local folder="$work/$2-$4-$5"
+  transfer_folder "$folder" "$2" "$3"
+  launch "$folder" --config "$folder" --pty --baud "$4" --turnaround-ms "$5"
+  local sessions=0 direction
+  for _ in $(seq "$runs"); do
+    for direction in tx rx; do
+      local times
+      times=$( { TIMEFORMAT='%R %U %S'; time (cd "$folder" && "$varoctl" "$direction" > "$direction.out" 2>&1); } 2>&1 ) ||
+        echo "varoctl $direction failed: $(cat "$folder/$direction.out")" >&2
+      sessions=$((sessions + 1))
+      # dispsim's count of the session, once its last byte has gone over the line.
+      for _ in $(seq 100); do
+        [ "$(grep -c 'bytes out' "$folder/dispsim.err")" -ge "$sessions" ] && break
+        sleep 0.05
+      done
+      local counts
+      counts=$(grep 'bytes out' "$folder/dispsim.err" | sed -n "${sessions}p" |
+        sed -E 's/.* ([0-9]+) bytes in, ([0-9]+) bytes out, ([0-9]+) answers.*/\1 \2 \3/')
+      awk -v t="$times" -v c="$counts" -v baud="$4" -v ta="$5" -v pause="$speedSwitchPause" 'BEGIN {
+        split(t, s, " "); split(c, n, " ")
+        floor = (n[1] + n[2]) * 10 / baud + n[3] * ta / 1000 + pause
+        printf "%.4f %.3f %.2f\n", s[1] / floor, s[2] + s[3], floor
+      }' >> "$folder/$direction.figures"
+    done
   done
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=
+  stop
+  for direction in tx rx; do
+    local row
+    row=$(printf '%-10s %5d %s (floor %5.2f s)' "$1" "$4" "$direction" "$(cut -d ' ' -f 3 "$folder/$direction.figures" | sort -n | head -n 1)")
+    figure "Wire time, turnaround $5 ms: elapsed / floor, min / median / max of $runs runs" "$row" "$(cut -d ' ' -f 1 "$folder/$direction.figures" | spread %.3f)"
+    if [ "$5" = 0 ]; then
+      figure "varoctl CPU per session, user + system (s), min / median / max of $runs runs" "$(printf '%-10s %5d %s' "$1" "$4" "$direction")" \
+        "$(cut -d ' ' -f 2 "$folder/$direction.figures" | spread %.2f)"
+    fi
+  done
 }
 
-measure "type 1" 1 5 9600
-measure "type 1" 1 6 19200   # 38400 baud is not available to types 1 to 5
-measure "legacy" 6 5 9600
-measure "legacy" 6 7 38400
+for turnaround in 0 5; do
+  measure "types 1-5" 1 5 9600 "$turnaround"
+  measure "types 1-5" 1 6 19200 "$turnaround"  # types 1 to 5 have no 38400 baud
+  measure "legacy" 6 5 9600 "$turnaround"
+  measure "legacy" 6 7 38400 "$turnaround"
+done

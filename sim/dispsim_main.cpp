@@ -7,6 +7,7 @@
 #include "sim/face_launcher.h"
 #include "sim/hayes_modem.h"
 #include "sim/line_speed_report.h"
+#include "sim/line_timetable.h"
 #include "sim/simulated_display.h"
 #include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
@@ -15,20 +16,22 @@
 #include <netdb.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <memory>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -59,11 +62,13 @@ const char* const kUsage =
     "  --busy N                 the modem finds the line busy for the first N dials\n"
     "  --no-carrier             every dial ends with NO CARRIER\n"
     "  --modem-silent           the modem answers no command\n"
-    "  --baud B                 pace both directions as a line of B baud would\n"
+    "  --baud B                 pace both directions as a line of B baud would (10 bits a byte)\n"
     "  --turnaround-ms T        wait T ms before each answer (beyond Idelay: too late)\n"
     "  --garbage                send three stray bytes after each block's reply\n"
     "  --unplug-after-block K   close the line for good after the K-th block\n"
     "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
+    "  --log-times              add to each logged byte when it had gone over the line\n"
+    "                           and when it was read or written, in seconds since 1970\n"
     "  --dump-text FILE         after every complete session, write the text pages\n"
     "  --dump-graphic FILE      after every complete session, write the graphic pages\n"
     "  --window                 show the sign: dispsim-face plays the pages it holds (needs --config)\n";
@@ -90,6 +95,7 @@ struct Options {
     std::string log, dumpText, dumpGraphic;
     std::string config;  // the folder of --config
     bool window = false;
+    bool logTimes = false;
 };
 
 // The geometry varo itself would use with the Config.ini of folder.
@@ -107,16 +113,31 @@ SimulatedGeometry geometryOfFolder(const std::string& folder)
     return simulatedGeometry(core.settings);
 }
 
+// A decimal number of 0 or more that fits an int, and nothing else.
+bool wholeNumber(const char* text, int& target)
+{
+    if (*text < '0' || *text > '9') return false;
+    errno = 0;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || errno == ERANGE || value > INT_MAX) return false;
+    target = static_cast<int>(value);
+    return true;
+}
+
 bool parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        bool reported = false;
         auto number = [&](int& target) {
             const char* v = value();
             if (!v) return false;
-            target = std::atoi(v);
-            return true;
+            if (wholeNumber(v, target)) return true;
+            std::fprintf(stderr, "dispsim: %s takes a whole number of 0 or more, not '%s'\n", a.c_str(), v);
+            reported = true;
+            return false;
         };
         bool ok = true;
         if (a == "--pty") o.pty = true;
@@ -143,13 +164,14 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--busy") ok = number(o.modemFaults.busyAttempts);
         else if (a == "--no-carrier") o.modemFaults.noCarrier = true;
         else if (a == "--modem-silent") o.modemFaults.silent = true;
+        else if (a == "--log-times") o.logTimes = true;
         else if (a == "--log") ok = value() && !(o.log = argv[i]).empty();
         else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
         else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
         else if (a == "--window") o.window = true;
         else ok = false;
         if (!ok) {
-            std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
+            if (!reported) std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
             return false;
         }
     }
@@ -204,94 +226,150 @@ struct LineEnd {
 
 using Clock = std::chrono::steady_clock;
 
-// The far end of one connection. At a line speed, bytes are taken and sent no
-// faster than 10 bits each, and every answer waits for the turnaround first.
+int64_t nanosecondsNow()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// The far end of one connection. At a line speed, bytes are taken and sent on
+// the timetable of a line of that speed in each direction, and every answer
+// starts the turnaround after the byte that asked for it has gone over.
 class LineServer {
 public:
-    LineServer(int fd, const LineEnd& end, const Options& o, FILE* log) : fd_(fd), end_(end), o_(o), log_(log)
+    LineServer(int fd, const LineEnd& end, const Options& o, FILE* log)
+        : fd_(fd), end_(end), o_(o), log_(log), fromProgram_(o.baud), toProgram_(o.baud)
     {
-        if (o.baud > 0) byteTime_ = std::chrono::microseconds(10'000'000 / o.baud);
         std::function<void(uint8_t)> toProgram = [this](uint8_t byte) { answer_.push_back(byte); };
         if (end.modem)
             end.modem->send = toProgram;
         else
             end.display.send = toProgram;
+        if (o.logTimes) {
+            auto wall = std::chrono::system_clock::now().time_since_epoch();
+            wallOffset_ = std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count() - nanosecondsNow();
+        }
     }
 
     // Serves until the other end goes away, the line is unplugged or a stop is asked for.
     void run()
     {
         bool wasComplete = end_.display.session().completed;
+        bool reportDue = false;
         while (!stopRequested) {
-            pollfd p{fd_, POLLIN, 0};
-            int ready = poll(&p, 1, 200);
-            if (ready <= 0) continue;
-            uint8_t buffer[4096];
-            ssize_t n = read(fd_, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return;
-            for (ssize_t i = 0; i < n; ++i)
-                if (!take(buffer[i])) return;
-            if (log_) std::fflush(log_);
+            if (!readWhatCame()) return;
+            int64_t now = nanosecondsNow();
+            for (const TimedByte& byte : fromProgram_.takeDue(now)) {
+                if (unplugDue_) break;
+                take(byte);
+            }
+            if (!sendWhatIsDue(now)) return;
+            // Flushed while the line is idle, so that logging does not delay a run.
+            if (log_ && fromProgram_.empty() && toProgram_.empty()) std::fflush(log_);
+            if (unplugDue_ && toProgram_.empty()) return;
             bool complete = end_.display.session().completed;
-            if (complete && !wasComplete) {
+            if (complete && !wasComplete) reportDue = true;
+            wasComplete = complete;
+            if (reportDue && toProgram_.empty()) {
                 dumpPages(end_.display, o_);
                 std::fprintf(stderr, "dispsim: session of %ld bytes in, %ld bytes out, %ld answers\n", bytesIn_,
                              bytesOut_, answers_);
                 bytesIn_ = bytesOut_ = answers_ = 0;
+                reportDue = false;
             }
-            wasComplete = complete;
         }
     }
 
 private:
-    // Waits until one more byte has gone over a line direction that is free at
-    // lineFree. A line busy with a run of bytes keeps its own time, so that
-    // the late wake-ups of sleeping do not add up; after a pause it starts anew.
-    void paceByte(Clock::time_point& lineFree)
+    // Waits until bytes come or the next byte is due on either direction, and
+    // hands what came to the line from the program; false when the line is gone.
+    bool readWhatCame()
     {
-        if (byteTime_.count() == 0) return;
-        Clock::time_point now = Clock::now();
-        lineFree = (now > lineFree + byteTime_ ? now : lineFree) + byteTime_;
-        std::this_thread::sleep_until(lineFree);
+        int64_t wait = 200'000'000;
+        int64_t now = nanosecondsNow();
+        if (!fromProgram_.empty()) wait = std::min(wait, fromProgram_.nextDue() - now);
+        if (!toProgram_.empty()) wait = std::min(wait, toProgram_.nextDue() - now);
+        wait = std::max<int64_t>(wait, 0);
+        timespec timeout{static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)};
+        pollfd p{fd_, POLLIN, 0};
+        int ready = ppoll(&p, 1, &timeout, nullptr);
+        if (ready <= 0) return true;
+        uint8_t buffer[4096];
+        ssize_t n = read(fd_, buffer, sizeof buffer);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) return true;
+        if (n <= 0) return false;
+        int64_t readAt = nanosecondsNow();
+        fromProgram_.hand(readAt, std::vector<uint8_t>(buffer, buffer + n));
+        if (log_ && o_.logTimes) readAt_.insert(readAt_.end(), static_cast<size_t>(n), readAt);
+        return true;
     }
 
-    // One byte from the program; false when the line is gone.
-    bool take(uint8_t byte)
+    // One byte from the program, now that it has gone over the line.
+    void take(const TimedByte& byte)
     {
-        paceByte(lineInFree_);
-        if (log_) std::fprintf(log_, "rx %02X\n", byte);
+        if (log_) {
+            std::fprintf(log_, "rx %02X", byte.value);
+            if (o_.logTimes) {
+                logTimes(byte.due, readAt_.front());
+                readAt_.pop_front();
+            }
+            std::fputc('\n', log_);
+        }
         ++bytesIn_;
         size_t repliesBefore = end_.display.session().replies.size();
         if (end_.modem)
-            end_.modem->receive(byte);
+            end_.modem->receive(byte.value);
         else
-            end_.display.receive(byte);
-        if (answer_.empty()) return true;
+            end_.display.receive(byte.value);
+        if (answer_.empty()) return;
         ++answers_;
-        if (o_.turnaroundMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(o_.turnaroundMs));
         bool blockReply = end_.display.session().replies.size() > repliesBefore;
         if (o_.garbage && blockReply) answer_.insert(answer_.end(), {0x55, 0xAA, 0x00});
+        toProgram_.hand(byte.due + int64_t{o_.turnaroundMs} * 1'000'000, answer_);
+        answer_.clear();
+        unplugDue_ = o_.unplugAfterBlock > 0 && blockReply &&
+                     static_cast<int>(end_.display.session().replies.size()) >= o_.unplugAfterBlock;
+    }
+
+    // Writes every byte to the program that is due by now, in one call.
+    bool sendWhatIsDue(int64_t now)
+    {
+        std::vector<TimedByte> due = toProgram_.takeDue(now);
+        if (due.empty()) return true;
         std::vector<uint8_t> bytes;
-        bytes.swap(answer_);
-        for (uint8_t out : bytes) {
-            paceByte(lineOutFree_);
-            if (log_) std::fprintf(log_, "tx %02X\n", out);
-            if (!writeAll(fd_, {out})) return false;
-            ++bytesOut_;
+        for (const TimedByte& byte : due) bytes.push_back(byte.value);
+        if (!writeAll(fd_, bytes)) return false;
+        bytesOut_ += static_cast<long>(bytes.size());
+        if (log_) {
+            int64_t written = o_.logTimes ? nanosecondsNow() : 0;
+            for (const TimedByte& byte : due) {
+                std::fprintf(log_, "tx %02X", byte.value);
+                if (o_.logTimes) logTimes(byte.due, written);
+                std::fputc('\n', log_);
+            }
         }
-        bool unplug = o_.unplugAfterBlock > 0 && blockReply &&
-                      static_cast<int>(end_.display.session().replies.size()) >= o_.unplugAfterBlock;
-        return !unplug;
+        return true;
+    }
+
+    // " DUE AT": when the byte had gone over by the timetable, and when it was
+    // read or written, as seconds of the wall clock.
+    void logTimes(int64_t due, int64_t at)
+    {
+        auto seconds = [this](int64_t ns) {
+            ns += wallOffset_;
+            return std::to_string(ns / 1'000'000'000) + "." + std::to_string(1'000'000'000 + ns % 1'000'000'000).substr(1);
+        };
+        std::fprintf(log_, " %s %s", seconds(due).c_str(), seconds(at).c_str());
     }
 
     int fd_;
     const LineEnd& end_;
     const Options& o_;
     FILE* log_;
+    LineTimetable fromProgram_, toProgram_;
     std::vector<uint8_t> answer_;
-    std::chrono::microseconds byteTime_{0};
-    Clock::time_point lineInFree_{}, lineOutFree_{};
+    bool unplugDue_ = false;
+    std::deque<int64_t> readAt_;  // when each byte not yet taken was read, for --log-times
+    int64_t wallOffset_ = 0;
     long bytesIn_ = 0, bytesOut_ = 0, answers_ = 0;
 };
 
@@ -385,6 +463,8 @@ int main(int argc, char** argv)
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
+    // A paced line wakes at its byte times, not up to the default 50 us later.
+    if (o.baud > 0) prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 
     SimulatedGeometry geometry = o.geometry;
     auto display = std::make_shared<SimulatedDisplay>([geometry] { return geometry; }, o.remote);

@@ -68,5 +68,11 @@ stop
 [ $? = 64 ] || fail "no operation: not 64"
 "$varoctl" command 9 > /dev/null 2>&1
 [ $? = 64 ] || fail "command 9: not 64"
+for bad in fast -5 9600x '' 99999999999; do
+  "$dispsim" --pty --baud "$bad" > /dev/null 2> "$work/usage.err"
+  [ $? = 64 ] || fail "dispsim --baud '$bad': not 64"
+  grep -qF -- "--baud takes a whole number of 0 or more, not '$bad'" "$work/usage.err" ||
+    fail "dispsim --baud '$bad': $(head -n 1 "$work/usage.err")"
+done
 
 finish "varoctl against dispsim"
