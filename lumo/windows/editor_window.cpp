@@ -1,6 +1,7 @@
 #include "lumo/windows/editor_window.h"
 
 #include "graphics/page_geometry.h"
+#include "platform/qt/about_box.h"
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
 #include "lumo/core/text_file_name.h"
@@ -9,6 +10,7 @@
 #include "lumo/windows/command_list_widget.h"
 #include "lumo/windows/display_select_dialog.h"
 #include "lumo/windows/graphics_window.h"
+#include "lumo/windows/lumo_desktop.h"
 #include "lumo/windows/page_canvas_widget.h"
 #include "lumo/windows/player_window.h"
 #include "lumo/windows/popup_list_widget.h"
@@ -54,6 +56,10 @@ EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(pare
     });
     connect(commandList_, &CommandListWidget::valueDialogCancelled, pageScrollBar_,
             [this] { pageScrollBar_->setFocus(); });
+    // F1 and the context menu of the window's background: About lumo. A
+    // right click on the canvas stays a click on the page.
+    addAboutAction(*this, kLumoDesktop);
+    canvas_->setContextMenuPolicy(Qt::PreventContextMenu);
     showDisplay();
     canvas_->relayout();
 }

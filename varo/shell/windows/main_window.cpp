@@ -1,5 +1,6 @@
 #include "varo/shell/windows/main_window.h"
 
+#include "platform/qt/about_box.h"
 #include "varo/app/dispatch.h"
 #include "varo/commands/function_list.h"
 #include "varo/core/failure_report.h"
@@ -14,6 +15,7 @@
 #include "varo/shell/windows/file_chooser_dialog.h"
 #include "varo/shell/windows/latin1_text.h"
 #include "varo/shell/windows/status_panel_widget.h"
+#include "varo/shell/windows/varo_desktop.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -162,6 +164,9 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     Dialog_ = std::make_unique<CommunicationSettingsDialog>(core_, windows_);
     connect(Form2_.get(), &DisplayParameterWindow::closed, this, &MainWindow::otherWindowClosed);
     connect(Dialog_.get(), &QDialog::finished, this, &MainWindow::otherWindowClosed);
+
+    // F1 and the context menu of the window's background: About varo.
+    addAboutAction(*this, kVaroDesktop);
 
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName("Timer1");
