@@ -1,7 +1,6 @@
 #include "lumo/windows/editor_window.h"
 
 #include "graphics/page_geometry.h"
-#include "platform/qt/about_box.h"
 #include "lumo/core/choose_file.h"
 #include "lumo/core/page_operations.h"
 #include "lumo/core/text_file_name.h"
@@ -15,6 +14,7 @@
 #include "lumo/windows/player_window.h"
 #include "lumo/windows/popup_list_widget.h"
 #include "lumo/windows/schedule_grid_widget.h"
+#include "platform/qt/about_box.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
