@@ -125,8 +125,11 @@ void receiveTimeSettings(VaroCore& core, int32_t languageByte)
 void loadScheduleLines(VaroCore& core)
 {
     std::array<std::string, scheduleLineCount> lines;
-    if (readScheduleLines(core.settings.SchedPath, lines) != 0)
+    size_t cutLines = 0;
+    if (readScheduleLines(core.settings.SchedPath, lines, &cutLines) != 0)
         printRelative(core, "Schedule file not readable: empty entries sent", 0, 7);
+    else if (cutLines > 0)
+        printRelative(core, "Schedule file: lines over 64 KiB cut", 0, 7);
     std::copy(lines.begin(), lines.end(), core.session.scheduleLines.begin());
 }
 

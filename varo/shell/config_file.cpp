@@ -4,7 +4,6 @@
 #include "platform/number_text.h"
 #include "varo/core/failure_report.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -84,18 +83,17 @@ const std::vector<ConfigKey>& configKeys()
     return keys;
 }
 
-void readConfigKey(VaroCore& core, int16_t Settings::*field)
+void readConfigKey(VaroCore& core, const IniFile& config, int16_t Settings::*field)
 {
     const ConfigKey& key = keyOf(field);
-    Settings& s = core.settings;
-    assignNumber(core, s.*field, leadingNumber(readIni(key.section, key.key, s.ConfigPath)));
+    assignNumber(core, core.settings.*field, leadingNumber(config.value(key.section, key.key)));
 }
 
-void readConfigKey(VaroCore& core, std::string Settings::*field)
+void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::*field)
 {
     const ConfigKey& key = keyOf(field);
     Settings& s = core.settings;
-    std::string value = readIni(key.section, key.key, s.ConfigPath);
+    std::string value = config.value(key.section, key.key);
     switch (key.kind) {
     case Kind::Colour: {
         int16_t colour = 0;
@@ -108,11 +106,10 @@ void readConfigKey(VaroCore& core, std::string Settings::*field)
     }
 }
 
-void saveConfig(VaroCore& core)
+int saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
-    const std::string& path = s.ConfigPath;
-    if (!fileExists(path)) std::ofstream(path, std::ios::binary);
+    IniFile config = IniFile::read(s.ConfigPath);
     for (const ConfigKey& key : configKeys()) {
         if (!key.written) continue;
         std::string value;
@@ -121,6 +118,7 @@ void saveConfig(VaroCore& core)
         case Kind::Colour: value = s.*key.text != "MONO" ? "1" : "0"; break;
         default: value = s.*key.text;
         }
-        writeIni(key.section, key.key, value, path);
+        config.set(key.section, key.key, value);
     }
+    return config.save(s.ConfigPath);
 }

@@ -3,6 +3,7 @@
 // record each key holds; start-up reads the keys through it and saveConfig
 // writes them back.
 
+#include "platform/ini_file.h"
 #include "varo/core/varo_core.h"
 
 #include <string>
@@ -28,10 +29,11 @@ struct ConfigKey {
 // (which fixes the order of sections and keys in a new file).
 const std::vector<ConfigKey>& configKeys();
 
-// Reads the key of field from Config.ini into field.
-void readConfigKey(VaroCore& core, int16_t Settings::*field);
-void readConfigKey(VaroCore& core, std::string Settings::*field);
+// Reads the key of field from Config.ini, read once into config, into field.
+void readConfigKey(VaroCore& core, const IniFile& config, int16_t Settings::*field);
+void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::*field);
 
 // Writes the written keys from the settings record, creating the file when it
-// is missing. Write failures are not reported.
-void saveConfig(VaroCore& core);
+// is missing; the file is read once and replaced once. Returns 0, or the file
+// error number when it could not be written.
+int saveConfig(VaroCore& core);

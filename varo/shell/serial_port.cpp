@@ -46,8 +46,7 @@ void setModemLineMode(VaroCore& core)
     setLineMode(core, 'S', 'H');
 }
 
-void loadPortDevices(VaroCore& core)
+void loadPortDevices(VaroCore& core, const IniFile& config)
 {
-    for (int port = 0; port < sio::kPortCount; ++port)
-        core.sio.setDevice(port, configuredPortDevice(port, core.settings.ConfigPath));
+    for (int port = 0; port < sio::kPortCount; ++port) core.sio.setDevice(port, configuredPortDevice(port, config));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Opening the serial port with the settings record, and the two line modes.
 
+#include "platform/ini_file.h"
 #include "varo/core/varo_core.h"
 #include "varo/link/serial_error.h"
 
@@ -18,4 +19,4 @@ void setDirectLineMode(VaroCore& core);
 void setModemLineMode(VaroCore& core);
 
 // Points ports 0 to 3 at the devices of the [Ports] section of Config.ini.
-void loadPortDevices(VaroCore& core);
+void loadPortDevices(VaroCore& core, const IniFile& config);
