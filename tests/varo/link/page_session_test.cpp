@@ -268,6 +268,16 @@ TEST(PageSessionTransmit, MissingScheduleFileSendsEmptyRecordsAndSaysSo)
     EXPECT_EQ(tail, concat({repeat(' ', 13), {160}}));
 }
 
+TEST(PageSessionTransmit, AHugeScheduleLineIsCutAndSaysSo)
+{
+    SessionRig rig;
+    rig.core.settings.UpdateTime = 1;
+    writeFileBytes(rig.core.settings.SchedPath, "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
+    EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
+    EXPECT_EQ(rig.display.schedule[0][0], '*');
+    EXPECT_EQ(rig.core.panel.trimmedRow(7), "  Schedule file: lines over 64 KiB cut");
+}
+
 TEST(PageSessionReceive, PagesWrittenIntoTheFilesByteForByte)
 {
     SessionRig rig;
