@@ -53,7 +53,7 @@ bool answerArrived(VaroCore& core, const LinkOpening& how)
     int waiting = core.sio.SioRxQue(port);
     auto stillWaiting = [&] { return how.stepAfterEachLook ? waiting == 0 : waiting <= 0; };
     while (stillWaiting() && steps <= how.answerSteps) {
-        if (core.session.cancelRequested) throw SessionCancelled{};
+        stopIfCancelled(core);
         if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
         ++steps;
         answerStep(core);
@@ -107,6 +107,7 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
     if (s.CommSystem == kModemLine && core.sio.SioDSR(port) <= 0) return false;
 
     core.session.errorCount = 0;
+    core.session.failedBlocks.clear();
     if (how.clearPanel) core.panel.clear();
     core.session.panelRow = 0;
     core.session.panelCol = 2;

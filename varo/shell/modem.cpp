@@ -35,7 +35,7 @@ std::string dialableNumber(const std::string& typed)
 
 void delayMs(VaroCore& core, int32_t ms)
 {
-    core.host.pauseMicroseconds(static_cast<int64_t>(ms) * 1000);
+    waitMicroseconds(core, static_cast<int64_t>(ms) * 1000);
 }
 
 void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
@@ -59,6 +59,7 @@ int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expe
     const std::string wanted = lowerAscii(expected);
     std::string received;
     for (;;) {
+        stopIfCancelled(core);
         while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
         if (!wanted.empty()) {
             size_t found = lowerAscii(received).find(wanted);
@@ -117,11 +118,17 @@ bool hangUp(VaroCore& core)
 {
     core.panel.clear();
     bool hungUp = false;
-    if (core.sio.SioDSR(core.settings.Port) > 0) {
-        hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
-        status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
-    } else {
-        status(core, "Modem not ready ", 2);
+    try {
+        if (core.sio.SioDSR(core.settings.Port) > 0) {
+            hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
+            status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
+        } else {
+            status(core, "Modem not ready ", 2);
+        }
+    } catch (const SessionCancelled&) {
+        // Dropping DTR still hangs up most modems.
+        setDirectLineMode(core);
+        throw;
     }
     setDirectLineMode(core);
     return hungUp;

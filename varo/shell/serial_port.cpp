@@ -4,6 +4,7 @@
 #include "varo/core/setting_codes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/serial_error.h"
+#include "varo/link/session_io.h"
 
 void openSerialPort(VaroCore& core)
 {
@@ -27,6 +28,8 @@ namespace {
 void setLineMode(VaroCore& core, char lines, char flow)
 {
     const int port = core.settings.Port;
+    // What was just written (the end of a modem command) goes out before the flush.
+    waitForEmptyTransmitQueue(core);
     core.sio.SioRxClear(port);
     core.sio.SioTxClear(port);
     core.sio.SioDTR(port, lines);

@@ -13,9 +13,11 @@ constexpr int kTransmitQueueSize = 1024;
 // Closes and reopens Port at InitBaudRate; a failure is shown at column 5, row 1.
 void openSerialPort(VaroCore& core);
 
-// Direct cable: queues discarded, DTR and RTS dropped, no flow control.
+// Direct cable: bytes written go out, then the queues are discarded, DTR and
+// RTS dropped, no flow control.
 void setDirectLineMode(VaroCore& core);
-// Modem: queues discarded, DTR and RTS raised, hardware flow control.
+// Modem: bytes written go out, then the queues are discarded, DTR and RTS
+// raised, hardware flow control.
 void setModemLineMode(VaroCore& core);
 
 // Points ports 0 to 3 at the devices of the [Ports] section of Config.ini.
