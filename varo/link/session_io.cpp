@@ -19,6 +19,8 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
     } catch (const SessionCancelled&) {
         outcome = SessionOutcome::Cancelled;
     }
+    // The last answer goes out before anything (the next session) flushes the queue.
+    waitForEmptyTransmitQueue(core);
     core.session.sessionRunning = false;
     if (core.session.cancelRequested.exchange(false)) outcome = SessionOutcome::Cancelled;
     if (outcome == SessionOutcome::Cancelled) {

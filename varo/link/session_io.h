@@ -21,7 +21,8 @@ enum class SessionOutcome { Completed, CompletedWithErrors, EndedEarly, Cancelle
 // and says when a session was cancelled.
 constexpr int kOutcomeRow = 8;
 
-// Runs one session: refuses to start inside a running one. A cancel asked for
+// Runs one session: refuses to start inside a running one, and lets the bytes
+// it wrote go out before it returns. A cancel asked for
 // before the session ends it at its first step, one asked for during it at the
 // next byte or wait; the session then ends as Cancelled and says so at
 // (2, kOutcomeRow). The session takes the cancel back, also one that came after

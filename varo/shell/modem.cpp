@@ -102,6 +102,7 @@ int16_t dial(VaroCore& core, const std::string& number)
     core.panel.clear();
     std::string command = (s.TonePulse == kPulseDialling ? "~ATDP" : "~ATDT") + dialableNumber(number);
     core.sio.SioRxClear(s.Port);
+    waitForEmptyTransmitQueue(core);  // the end of the set-up command goes out first
     core.sio.SioTxClear(s.Port);
     bool connected = false;
     for (int attempt = 1; !connected && attempt <= kDialAttempts; ++attempt) {
