@@ -11,6 +11,7 @@ namespace {
 constexpr int32_t kNotationPauseMs = 500;
 constexpr int32_t kCommandTimeoutMs = 2000;
 constexpr int32_t kDialTimeoutMs = 60000;
+constexpr int32_t kLineEndTimeoutMs = 200;
 constexpr int kDialAttempts = 6;
 constexpr int64_t kAnswerPollUs = 10'000;
 
@@ -111,6 +112,9 @@ int16_t dial(VaroCore& core, const std::string& number)
         delayMs(core, 1);
         connected = modemCommand(core, command, "CONNECT", kDialTimeoutMs);
     }
+    // The rest of the answer ("CONNECT 9600" and its line end) is still coming
+    // over the line: it is taken here, not by the first session as the display's answer.
+    if (connected) readModemAnswer(core, kLineEndTimeoutMs, "\n");
     status(core, connected ? "Connection OK " : "Line busy     ", 3);
     return connected ? 1 : 0;
 }

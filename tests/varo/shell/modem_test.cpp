@@ -129,6 +129,25 @@ TEST(Modem, FlushesLetTheEndOfACommandGoOutFirst)
     EXPECT_EQ(rig.sentText().substr(rig.sentText().size() - 5), "ATH0\r");
 }
 
+// At a line speed the rest of "CONNECT 9600" arrives after the word: dialling
+// takes it, so that the first session does not read it as the display's answer.
+TEST(Modem, TheRestOfTheConnectLineIsNotTheDisplaysAnswer)
+{
+    ModemRig rig;
+    int64_t lineFree = 0;
+    rig.modem->send = [&rig, &lineFree](uint8_t byte) {
+        lineFree = std::max(lineFree, rig.host.monotonicMicroseconds()) + 1'000;  // a byte a millisecond
+        rig.host.schedule(lineFree, [&rig, byte] { rig.line->peerSend(byte); });
+    };
+    EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
+    MainWindowFields fields;
+    fields.Text1 = "7";
+    fields.Text4 = "1";
+    fields.Text5 = "1";
+    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
+    EXPECT_EQ(rig.core.panel.textAt(28, 0, 24), "DISPLAY  7   0 Error(s) ");
+}
+
 // A cancel (Escape, or a signal to varoctl) ends every wait of the modem within
 // a second: the answers to the set-up, a dial that is never answered, the
 // pauses of the command notation.
