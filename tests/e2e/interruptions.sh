@@ -66,7 +66,7 @@ run dial tx hangup
 has "$out" "DISPLAY  1   1 Error(s)" || fail "refused over the modem: no summary: $out"
 has "$out" "  Failed: text page 2" || fail "refused over the modem: failed page not on the panel: $out"
 has "$out" "Modem Disabled" || fail "refused over the modem: not hung up: $out"
-has "$err" "varoctl: tx failed: text page 2" || fail "refused over the modem: standard error: $err"
+[ "$err" = "varoctl: tx failed: text page 2" ] || fail "refused over the modem: standard error: $err"
 stop
 
 # A display that falls silent while sending, in a chain of two sessions: both

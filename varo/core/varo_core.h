@@ -20,7 +20,7 @@ struct SessionFields {
     int16_t panelRow = 0;
     int16_t panelCol = 0;
     int16_t errorCount = 0;
-    std::vector<FailedBlock> failedBlocks;       // what each failure counted in errorCount carried
+    std::vector<FailedBlock> failedBlocks;       // what the failures of the last session carried
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first

@@ -13,6 +13,7 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
 {
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     core.session.sessionRunning = true;
+    core.session.failedBlocks.clear();
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     try {
         outcome = session();

@@ -107,7 +107,6 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
     if (s.CommSystem == kModemLine && core.sio.SioDSR(port) <= 0) return false;
 
     core.session.errorCount = 0;
-    core.session.failedBlocks.clear();
     if (how.clearPanel) core.panel.clear();
     core.session.panelRow = 0;
     core.session.panelCol = 2;
