@@ -3,11 +3,16 @@
 # takes, when Config.ini or the schedule file hold a huge line or very many
 # keys. Each case runs varoctl tx in a folder whose COM1 cannot be opened (so
 # only start-up and the port's refusal are timed), RUNS times; the figures are
-# min / median / max of the wall time and the largest resident memory.
+# min / median / max of the wall time and the largest resident memory
+# (/usr/bin/time, installed when missing).
 # Run after a build (./run-tests). RUNS defaults to 5.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 runs=${RUNS:-5}
+if [ ! -x /usr/bin/time ]; then
+  sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends time
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
