@@ -1,7 +1,6 @@
 #include "platform/atomic_file.h"
 
-#include "platform/byte_file.h"
-
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,37 +10,139 @@
 #include <cstdlib>
 #include <vector>
 
-int writeFileAtomically(const std::string& path, const std::string& content)
+namespace {
+
+// A temporary name longer than this is cut, so that ".NAME.XXXXXX" stays
+// within the file system's limit on a name.
+constexpr size_t kLongestTemporaryBase = 200;
+
+// Copies the whole of the file at path into fd.
+int copyInto(const std::string& path, int fd)
 {
+    int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source < 0) return errno == ENOENT ? 0 : errno;
+    int error = 0;
+    for (;;) {
+        ssize_t n = copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
+        if (n == 0) break;
+        if (n > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) {
+            error = errno;
+            break;
+        }
+        // A file system that cannot copy within the kernel: read and write.
+        char chunk[65536];
+        ssize_t got;
+        while ((got = ::read(source, chunk, sizeof chunk)) > 0) {
+            for (ssize_t done = 0; done < got;) {
+                ssize_t put = ::write(fd, chunk + done, static_cast<size_t>(got - done));
+                if (put < 0 && errno == EINTR) continue;
+                if (put <= 0) {
+                    ::close(source);
+                    return put < 0 ? errno : EIO;
+                }
+                done += put;
+            }
+        }
+        if (got < 0) error = errno;
+        break;
+    }
+    ::close(source);
+    return error;
+}
+
+void syncFolder(const std::string& folder)
+{
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);  // some file systems cannot sync a folder: nothing more to do there
+    ::close(fd);
+}
+
+std::string folderOf(const std::string& path)
+{
+    size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+FileReplacement::~FileReplacement()
+{
+    discard();
+}
+
+void FileReplacement::discard()
+{
+    file_.close();
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+int FileReplacement::begin(const std::string& path, bool keepContent)
+{
+    discard();
     char resolved[PATH_MAX];
-    std::string target = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
-    size_t slash = target.rfind('/');
-    std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    std::string temporary = dir + (slash == std::string::npos ? "/" : "") + ".save-XXXXXX";
-    std::vector<char> name(temporary.begin(), temporary.end());
+    target_ = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+    struct stat old {};
+    bool exists = stat(target_.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode)) {
+        errno = EISDIR;
+        return fileErrorNumber(EISDIR);
+    }
+    if (exists && access(target_.c_str(), W_OK) != 0) return fileErrorNumber(errno);
+
+    size_t slash = target_.rfind('/');
+    std::string base = slash == std::string::npos ? target_ : target_.substr(slash + 1);
+    if (base.size() > kLongestTemporaryBase) base.resize(kLongestTemporaryBase);
+    std::string pattern = folderOf(target_) + "/." + base + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkstemp(name.data());
     if (fd < 0) return creationErrorNumber(errno);
-    struct stat old {};
-    if (stat(target.c_str(), &old) == 0) {
-        fchmod(fd, old.st_mode & 07777);
+    fcntl(fd, F_SETFD, FD_CLOEXEC);
+    temporary_ = name.data();
+    file_.adopt(fd);
+    if (exists) {
+        // Only a privileged program may give the file to another owner; the
+        // set-user and set-group bits go when the owner cannot be kept.
+        bool sameOwner = fchown(fd, old.st_uid, old.st_gid) == 0;
+        fchmod(fd, old.st_mode & (sameOwner ? 07777 : 0777));
     } else {
         mode_t mask = umask(0);
         umask(mask);
         fchmod(fd, 0666 & ~mask);
     }
-    int error = 0;
-    size_t written = 0;
-    while (error == 0 && written < content.size()) {
-        ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n <= 0) error = n < 0 ? errno : EIO; else written += static_cast<size_t>(n);
-    }
-    if (error == 0 && fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(name.data(), target.c_str()) != 0) error = errno;
+    int error = keepContent && exists ? copyInto(target_, fd) : 0;
     if (error != 0) {
-        std::remove(name.data());
+        discard();
         errno = error;  // the reason stays for the caller
     }
     return fileErrorNumber(error);
+}
+
+int FileReplacement::commit()
+{
+    int error = file_.sync();
+    if (error == 0) error = file_.close();
+    if (error == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = fileErrorNumber(errno);
+    if (error != 0) {
+        int reason = errno;
+        discard();
+        errno = reason;  // the reason stays for the caller
+        return error;
+    }
+    temporary_.clear();
+    syncFolder(folderOf(target_));
+    return 0;
+}
+
+int writeFileAtomically(const std::string& path, const std::string& content)
+{
+    FileReplacement replacement;
+    int error = replacement.begin(path, false);
+    if (error == 0) error = replacement.file().writeAt(0, content);
+    return error != 0 ? error : replacement.commit();
 }

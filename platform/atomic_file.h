@@ -1,12 +1,51 @@
 #pragma once
 // Replacing a whole file so that a crash or a failure leaves either the old or
 // the new file, never a half-written one.
+//
+// The new content goes into a temporary file beside the target, named
+// ".NAME.XXXXXX", which is synced and renamed over the target; the folder is
+// synced too, so that the new name survives a power cut. A symbolic link is
+// followed: the file it points at is replaced. A hard link is not kept: the
+// name replaced gets a new file, other names of the old file keep the old
+// content. The new file takes the old one's permission bits and, where allowed,
+// its owner (a new file: 0666 less the umask). An existing file that may not be
+// written is left alone (file error 70 or 75). On failure the target is
+// unchanged and the temporary file is removed; only a crash can leave one.
 
+#include "platform/byte_file.h"
+
+#include <cstdint>
 #include <string>
 
-// Writes content to a temporary file in the target's folder and renames it over
-// the target (a symbolic link is followed; an existing file keeps its
-// permissions). 0 on success, else the file error number (platform/byte_file.h);
-// on failure the target is unchanged, no temporary file is left and errno
-// holds the operating system's reason.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    ~FileReplacement();  // removes the temporary file unless committed
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Starts replacing path. With keepContent the temporary file starts as a
+    // copy of the file (empty when there is none), else empty. 0, or the file
+    // error number.
+    int begin(const std::string& path, bool keepContent);
+
+    // The temporary file, for reading and writing by byte offset.
+    ByteFile& file() { return file_; }
+
+    // Syncs the temporary file and renames it over the target. 0, or the file
+    // error number (the target is then unchanged).
+    int commit();
+
+private:
+    void discard();
+
+    std::string target_;
+    std::string temporary_;
+    ByteFile file_;
+};
+
+// Replaces the file at path with content in one step. 0 on success, else the
+// file error number (platform/byte_file.h); on failure the target is
+// unchanged, no temporary file is left and errno holds the operating system's
+// reason.
 int writeFileAtomically(const std::string& path, const std::string& content);

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -54,7 +56,7 @@ int fileLength(const std::string& path, int64_t& length)
 
 ByteFile::~ByteFile()
 {
-    if (fd_ >= 0) ::close(fd_);
+    close();
 }
 
 int ByteFile::openForReading(const std::string& path)
@@ -87,9 +89,34 @@ int ByteFile::writeAt(int64_t offset, const std::string& bytes)
 {
     if (offset < 0) return badRecordNumber;
     if (writeError_ != 0) return writeError_;
-    ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), offset);
-    if (n < 0) return fileErrorNumber(errno);
-    return static_cast<size_t>(n) < bytes.size() ? fileErrorNumber(ENOSPC) : 0;
+    for (size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<int64_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fileErrorNumber(errno);
+        if (n == 0) return fileErrorNumber(ENOSPC);
+        done += static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+void ByteFile::adopt(int descriptor)
+{
+    close();
+    fd_ = descriptor;
+    writeError_ = 0;
+}
+
+int ByteFile::sync()
+{
+    return fsync(fd_) != 0 ? fileErrorNumber(errno) : 0;
+}
+
+int ByteFile::close()
+{
+    if (fd_ < 0) return 0;
+    int result = ::close(fd_);
+    fd_ = -1;
+    return result != 0 ? fileErrorNumber(errno) : 0;
 }
 
 int readBytesAt(const std::string& path, int64_t offset, size_t count, std::string& bytes)
@@ -117,32 +144,85 @@ int createFileIfMissing(const std::string& path)
     return writeBytesAt(path, 0, "");
 }
 
-int readLines(const std::string& path, size_t maxLines, std::vector<std::string>& lines)
+LineReader::~LineReader()
 {
-    lines.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return fileErrorNumber(errno);
-    int error = 0;
-    std::string line;
-    char chunk[4096];
-    while (lines.size() < maxLines) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) error = fileErrorNumber(errno);
-        if (n <= 0) break;
-        for (ssize_t i = 0; i < n && lines.size() < maxLines; ++i) {
-            if (chunk[i] != '\n') {
-                line += chunk[i];
-                continue;
-            }
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(std::move(line));
-            line.clear();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+int LineReader::open(const std::string& path)
+{
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    error_ = fd_ < 0 ? fileErrorNumber(errno) : 0;
+    atEnd_ = fd_ < 0;
+    return error_;
+}
+
+bool LineReader::fill()
+{
+    buffer_.resize(kMaxLineLength);
+    position_ = 0;
+    ssize_t n;
+    do {
+        n = ::read(fd_, buffer_.data(), buffer_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n < 0) error_ = fileErrorNumber(errno);
+    buffer_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    atEnd_ = n <= 0;
+    return n > 0;
+}
+
+bool LineReader::next(std::string& text, std::string& ending)
+{
+    text.clear();
+    ending.clear();
+    bool seen = false;      // a byte of this line was read
+    bool overflow = false;  // bytes beyond what is kept were skipped
+    char last = 0;
+    for (;;) {
+        if (position_ == buffer_.size() && (atEnd_ || !fill())) break;
+        seen = true;
+        const char* start = buffer_.data() + position_;
+        const char* end = buffer_.data() + buffer_.size();
+        const char* newline = static_cast<const char*>(memchr(start, '\n', static_cast<size_t>(end - start)));
+        const char* stop = newline ? newline : end;
+        if (stop > start) last = stop[-1];
+        // One byte more than is kept: it may be the carriage return of the line end.
+        size_t room = kMaxLineLength + 1 - text.size();
+        size_t take = std::min(room, static_cast<size_t>(stop - start));
+        text.append(start, take);
+        overflow = overflow || take < static_cast<size_t>(stop - start);
+        position_ = static_cast<size_t>(stop - buffer_.data()) + (newline ? 1 : 0);
+        if (newline) {
+            ending = "\n";
+            break;
         }
     }
-    if (error == 0 && !line.empty() && lines.size() < maxLines) {
-        if (line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+    if (!seen || error_ != 0) return false;
+    if (last == '\r') {
+        ending = "\r" + ending;
+        if (!overflow) text.pop_back();
     }
-    ::close(fd);
-    return error;
+    if (overflow || text.size() > kMaxLineLength) {
+        text.resize(kMaxLineLength);
+        ++cutLines_;
+    }
+    return true;
+}
+
+int readLines(const std::string& path, size_t maxLines, std::vector<std::string>& lines, size_t& cutLines)
+{
+    lines.clear();
+    LineReader reader;
+    cutLines = 0;
+    if (reader.open(path) != 0) return reader.error();
+    std::string text, ending;
+    while (lines.size() < maxLines && reader.next(text, ending)) lines.push_back(text);
+    cutLines = reader.cutLines();
+    return reader.error();
+}
+
+std::string cutLinesMessage(const std::string& path, size_t cutLines)
+{
+    return path + ": " + std::to_string(cutLines) + (cutLines == 1 ? " line" : " lines") + " longer than " +
+           std::to_string(kMaxLineLength) + " characters " + (cutLines == 1 ? "was" : "were") + " cut to that length";
 }

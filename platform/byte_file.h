@@ -37,6 +37,12 @@ public:
     int readAt(int64_t offset, size_t count, std::string& bytes);
     // One write at offset; every other byte stays, writing past the end extends the file.
     int writeAt(int64_t offset, const std::string& bytes);
+    // Takes over an open descriptor, for reading and writing.
+    void adopt(int descriptor);
+    // Writes what the file holds through to the disk.
+    int sync();
+    // Closes the file at once; a failure to store its content shows here.
+    int close();
 
 private:
     int fd_ = -1;
@@ -55,6 +61,47 @@ int writeBytesAt(const std::string& path, int64_t offset, const std::string& byt
 // Creates an empty file when none exists; an existing file is left untouched.
 int createFileIfMissing(const std::string& path);
 
-// The first maxLines lines of the file, without their line ends (LF or CR LF).
-// A last line without a line end counts when it is not empty.
-int readLines(const std::string& path, size_t maxLines, std::vector<std::string>& lines);
+// What is kept of a line of a text file the programs read (Config.ini, the
+// schedule file, the function and help lists): its first 64 KiB. The rest of a
+// longer line is skipped while reading, so that a huge line costs no memory.
+constexpr size_t kMaxLineLength = 65536;
+
+// A file read line by line in chunks.
+class LineReader {
+public:
+    LineReader() = default;
+    ~LineReader();
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    int open(const std::string& path);
+
+    // The next line: its text without the line end, cut to kMaxLineLength, and
+    // the line end ("\r\n", "\n", "" for a last line without one, "\r" for a
+    // last line ending in a lone carriage return). False at the end of the file
+    // or on a read error (error() then gives the file error number).
+    bool next(std::string& text, std::string& ending);
+
+    int error() const { return error_; }
+    // How many lines were longer than kMaxLineLength and cut.
+    size_t cutLines() const { return cutLines_; }
+
+private:
+    bool fill();
+
+    int fd_ = -1;
+    std::string buffer_;
+    size_t position_ = 0;
+    bool atEnd_ = false;
+    int error_ = 0;
+    size_t cutLines_ = 0;
+};
+
+// The first maxLines lines of the file, without their line ends (LF or CR LF),
+// each cut to kMaxLineLength; cutLines tells how many were cut. A last line
+// without a line end counts when it is not empty.
+int readLines(const std::string& path, size_t maxLines, std::vector<std::string>& lines, size_t& cutLines);
+
+// The message that says a file's lines were cut: "PATH: 1 line longer than
+// 65536 characters was cut to that length".
+std::string cutLinesMessage(const std::string& path, size_t cutLines);

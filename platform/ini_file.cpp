@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 
 #include "platform/atomic_file.h"
+#include "platform/byte_file.h"
 #include "platform/number_text.h"
 
 #include <dirent.h>
@@ -8,141 +9,130 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-struct Line {
-    std::string text;    // without its line end
-    std::string ending;  // "\r\n", "\n" or "" for a last line without one
-};
-
-std::vector<Line> splitLines(const std::string& content)
-{
-    std::vector<Line> lines;
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t end = content.find('\n', start);
-        Line line;
-        if (end == std::string::npos) {
-            line.text = content.substr(start);
-            start = content.size();
-        } else {
-            line.text = content.substr(start, end - start);
-            line.ending = "\n";
-            start = end + 1;
-        }
-        if (!line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.ending = "\r" + line.ending;
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-bool readWholeFile(const std::string& path, std::string& content)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    content = buffer.str();
-    return true;
-}
-
 // The section name of a "[name]" line, or nothing for any other line.
-bool sectionName(const std::string& text, std::string& name)
+bool sectionName(std::string_view text, std::string_view& name)
 {
-    std::string trimmed = trimBlanks(text);
+    std::string_view trimmed = blanksTrimmed(text);
     if (trimmed.empty() || trimmed.front() != '[') return false;
     size_t close = trimmed.find(']');
-    name = trimBlanks(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    name = blanksTrimmed(trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
     return true;
 }
 
-bool keyOfLine(const std::string& text, std::string& key, std::string& value)
+bool keyOfLine(std::string_view text, std::string_view& key, std::string_view& value)
 {
     size_t equals = text.find('=');
-    if (equals == std::string::npos) return false;
-    key = trimBlanks(text.substr(0, equals));
+    if (equals == std::string_view::npos) return false;
+    key = blanksTrimmed(text.substr(0, equals));
     value = text.substr(equals + 1);
     return !key.empty();
 }
 
-struct Position {
-    int sectionLine = -1;      // index of the [section] line
-    int lastSectionLine = -1;  // last non-blank line of the section
-    int keyLine = -1;
-    std::string keyText;       // the key as spelt in the file
-    std::string rawValue;
-};
-
-Position locate(const std::vector<Line>& lines, const std::string& section, const std::string& key)
-{
-    Position pos;
-    bool inSection = false;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        std::string name;
-        if (sectionName(lines[i].text, name)) {
-            if (inSection) break;  // the first section of that name is the one used
-            if (equalsIgnoreCase(name, section)) {
-                inSection = true;
-                pos.sectionLine = pos.lastSectionLine = i;
-            }
-            continue;
-        }
-        if (!inSection) continue;
-        if (!trimBlanks(lines[i].text).empty()) pos.lastSectionLine = i;
-        std::string lineKey, value;
-        if (pos.keyLine < 0 && keyOfLine(lines[i].text, lineKey, value) && equalsIgnoreCase(lineKey, key)) {
-            pos.keyLine = i;
-            pos.keyText = lineKey;
-            pos.rawValue = value;
-        }
-    }
-    return pos;
-}
-
 }  // namespace
 
-std::string readIni(const std::string& section, const std::string& key, const std::string& path)
+IniFile IniFile::read(const std::string& path)
 {
-    std::string content;
-    if (!fileExists(path) || !readWholeFile(path, content)) return "";
-    Position pos = locate(splitLines(content), section, key);
-    if (pos.keyLine < 0) return "";
-    std::string value = trimBlanks(pos.rawValue);
+    IniFile file;
+    if (!fileExists(path)) return file;
+    LineReader reader;
+    file.readError_ = reader.open(path);
+    std::string text, ending;
+    while (reader.next(text, ending)) file.addLine({text, ending});
+    if (file.readError_ == 0) file.readError_ = reader.error();
+    file.cutLines_ = reader.cutLines();
+    return file;
+}
+
+void IniFile::addLine(Line line)
+{
+    std::string_view name;
+    if (sectionName(line.text, name)) {
+        sectionIndex_.emplace(lowerAscii(name), sections_.size());
+        sections_.emplace_back();
+    }
+    Section& section = sections_.back();
+    std::string_view key, value;
+    if (sections_.size() > 1 && keyOfLine(line.text, key, value))
+        section.keys.emplace(lowerAscii(key), section.lines.size());
+    if (!blanksTrimmed(line.text).empty() || section.lines.empty()) section.end = section.lines.size() + 1;
+    section.lines.push_back(std::move(line));
+}
+
+const IniFile::Section* IniFile::findSection(const std::string& name) const
+{
+    auto found = sectionIndex_.find(lowerAscii(name));
+    return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
+}
+
+std::string IniFile::value(const std::string& sectionName, const std::string& key) const
+{
+    const Section* section = findSection(sectionName);
+    if (!section) return "";
+    auto line = section->keys.find(lowerAscii(key));
+    if (line == section->keys.end()) return "";
+    std::string_view lineKey, raw;
+    keyOfLine(section->lines[line->second].text, lineKey, raw);
+    std::string value = trimBlanks(raw);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (value.size() > kMaxProfileValueLength) value.resize(kMaxProfileValueLength);
     return value;
 }
 
-int writeIni(const std::string& section, const std::string& key, const std::string& value,
-                        const std::string& path)
+void IniFile::set(const std::string& sectionName, const std::string& key, const std::string& value)
 {
-    std::string content;
-    if (fileExists(path) && (access(path.c_str(), W_OK) != 0 || !readWholeFile(path, content))) return 0;
-    std::string safeValue = value.substr(0, value.find_first_of("\r\n"));
-    std::vector<Line> lines = splitLines(content);
-    Position pos = locate(lines, section, key);
-
-    if (pos.keyLine >= 0) {
-        lines[pos.keyLine].text = pos.keyText + "=" + safeValue;
-    } else {
-        std::vector<Line> added;
-        if (pos.sectionLine < 0) added.push_back({"[" + section + "]", "\r\n"});
-        added.push_back({key + "=" + safeValue, "\r\n"});
-        int insertAt = pos.sectionLine < 0 ? static_cast<int>(lines.size()) : pos.lastSectionLine + 1;
-        if (insertAt > 0 && lines[insertAt - 1].ending.empty()) lines[insertAt - 1].ending = "\r\n";
-        lines.insert(lines.begin() + insertAt, added.begin(), added.end());
+    const Line keyLine{key + "=" + value.substr(0, value.find_first_of("\r\n")), "\r\n"};
+    auto found = sectionIndex_.find(lowerAscii(sectionName));
+    if (found == sectionIndex_.end()) {
+        for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
+            if (section->lines.empty()) continue;
+            if (section->lines.back().ending.empty()) section->lines.back().ending = "\r\n";
+            break;
+        }
+        addLine({"[" + sectionName + "]", "\r\n"});
+        addLine(keyLine);
+        return;
     }
+    Section& section = sections_[found->second];
+    auto existing = section.keys.find(lowerAscii(key));
+    if (existing != section.keys.end()) {
+        Line& line = section.lines[existing->second];
+        std::string_view spelt, oldValue;
+        keyOfLine(line.text, spelt, oldValue);
+        line.text = std::string(spelt) + keyLine.text.substr(key.size());
+        return;
+    }
+    // After the section's last line that is not blank; only blank lines follow it.
+    const size_t at = section.end;
+    if (section.lines[at - 1].ending.empty()) section.lines[at - 1].ending = "\r\n";
+    section.lines.insert(section.lines.begin() + static_cast<std::ptrdiff_t>(at), keyLine);
+    section.keys.emplace(lowerAscii(key), at);
+    ++section.end;
+}
 
-    std::string result;
-    for (const Line& line : lines) result += line.text + line.ending;
-    return writeFileAtomically(path, result) == 0 ? 1 : 0;
+int IniFile::save(const std::string& path) const
+{
+    if (readError_ != 0) return readError_;
+    std::string content;
+    for (const Section& section : sections_)
+        for (const Line& line : section.lines) content += line.text + line.ending;
+    return writeFileAtomically(path, content);
+}
+
+std::string readIni(const std::string& section, const std::string& key, const std::string& path)
+{
+    return IniFile::read(path).value(section, key);
+}
+
+int writeIni(const std::string& section, const std::string& key, const std::string& value, const std::string& path)
+{
+    IniFile file = IniFile::read(path);
+    file.set(section, key, value);
+    return file.save(path) == 0 ? 1 : 0;
 }
 
 bool fileExists(const std::string& path)

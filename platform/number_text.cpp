@@ -45,12 +45,17 @@ std::optional<int16_t> toInt16(long long value)
     return static_cast<int16_t>(value);
 }
 
-std::string trimBlanks(std::string_view text)
+std::string_view blanksTrimmed(std::string_view text)
 {
     size_t begin = 0, end = text.size();
     while (begin < end && (text[begin] == ' ' || text[begin] == '\t')) ++begin;
     while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+
+std::string trimBlanks(std::string_view text)
+{
+    return std::string(blanksTrimmed(text));
 }
 
 std::string lowerAscii(std::string_view text)

@@ -19,6 +19,8 @@ std::optional<int16_t> toInt16(long long value);
 
 // The text without leading and trailing blanks and tabs.
 std::string trimBlanks(std::string_view text);
+// The same part of the text, without a copy.
+std::string_view blanksTrimmed(std::string_view text);
 
 // ASCII letters folded to lower case; other bytes unchanged.
 std::string lowerAscii(std::string_view text);

@@ -16,9 +16,11 @@ std::string quotedItemLine(std::string_view item)
     return "\"" + std::string(item) + "\"\r\n";
 }
 
-int readQuotedItemFile(const std::string& path, size_t maxItems, std::vector<std::string>& items)
+int readQuotedItemFile(const std::string& path, size_t maxItems, std::vector<std::string>& items, size_t* cutLines)
 {
-    int error = readLines(path, maxItems, items);
+    size_t cut = 0;
+    int error = readLines(path, maxItems, items, cut);
+    if (cutLines) *cutLines = cut;
     if (error != 0) items.clear();
     for (std::string& item : items) item = readQuotedItem(item);
     return error;

@@ -16,6 +16,8 @@ std::string readQuotedItem(std::string_view line);
 // The line that holds the item: a double quote, the item, a double quote, CR LF.
 std::string quotedItemLine(std::string_view item);
 
-// The items of the first maxItems lines of a file. 0 on success, else the file
+// The items of the first maxItems lines of a file, each line cut to 64 KiB
+// (cutLines, when given, tells how many were cut). 0 on success, else the file
 // error number (platform/byte_file.h) and no items.
-int readQuotedItemFile(const std::string& path, size_t maxItems, std::vector<std::string>& items);
+int readQuotedItemFile(const std::string& path, size_t maxItems, std::vector<std::string>& items,
+                       size_t* cutLines = nullptr);

@@ -111,7 +111,23 @@ void SimulatedDisplay::receive(uint8_t byte)
     case State::receivingBlock:
         takeBlockByte(byte);
         return;
+    case State::heldAnswer:
+        if (byte == kWakeUp) return;
+        // Not a wake-up run after all: the held block was refused (the
+        // program has given up waiting), and this byte starts the next one.
+        state_ = State::receivingBlock;
+        if (blocksDone_ == plan_.size()) {
+            session_.completed = true;
+            state_ = State::idle;
+            return;
+        }
+        takeBlockByte(byte);
+        return;
     case State::waitingReply:
+        if (byte != kAccepted && byte != kRefused) {
+            state_ = State::idle;  // no reply: a program that has gone, or a new one waking the display
+            return;
+        }
         session_.replies.push_back(byte);
         sendNextBlock();
         return;
@@ -254,8 +270,17 @@ void SimulatedDisplay::takeBlockByte(uint8_t byte)
         return;
     }
     ++blocksDone_;
+    bool matches = checksum(block_) == byte;
+    // The wake-up run counts the checksum byte too: more than the block's
+    // length means nothing but wake-up bytes came.
+    bool onlyWakeUp = wakeRun_ > block.length;
+    if (byte == kWakeUp && (!matches || onlyWakeUp)) {
+        block_.clear();
+        state_ = State::heldAnswer;
+        return;
+    }
     int number = static_cast<int>(blocksDone_);
-    bool accepted = checksum(block_) == byte && faults.refuseBlock != number;
+    bool accepted = matches && faults.refuseBlock != number;
     if (accepted) store(block, block_);
     block_.clear();
     uint8_t reply = accepted ? kAccepted : kRefused;

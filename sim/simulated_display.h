@@ -10,6 +10,14 @@
 // to the address lead "1" that ends it; with no gap on the line, 128 "S" then
 // 128 more are one run of 256.
 //
+// A wake-up run starts a new session at any point, also in the middle of one a
+// program left (killed, unplugged): the display says nothing that would land in
+// the new session's answers. Waiting for a reply to a block it sent, it takes
+// only 6 or 15; any other byte ends the session. A block it receives that fails
+// its checksum on a wake-up byte, or that is wake-up bytes and nothing else, is
+// not answered while more wake-up bytes follow; another byte ends that wait and
+// starts the next block, the held one counting as refused.
+//
 // Storage: text pages and the language byte are one store for both families (a
 // text page is the same bytes in both). Graphic pages, time settings and the
 // schedule have their own shape in each family and are kept apart: cells,
@@ -136,7 +144,8 @@ public:
 private:
     enum class State {
         idle, awake, addressTens, addressUnits, speedByte, switchMark,
-        header, direction, languageByte, commandLetter, receivingBlock, waitingReply
+        header, direction, languageByte, commandLetter, receivingBlock, waitingReply,
+        heldAnswer  // a received block that may be the start of a wake-up run: not answered yet
     };
     // What a block carries: a part of one stored item (a page, a record, ...).
     enum class BlockKind {

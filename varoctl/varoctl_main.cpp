@@ -1,7 +1,10 @@
 // varoctl: varo's sessions from the command line, for scripts and cron jobs.
 // Runs in a working folder holding Config.ini, starts up as varo does, performs
-// the operations given in order on one open port, and prints the status panel.
+// the operations given in order on one open port, and prints the status panel
+// after each of them.
 
+#include "platform/ini_file.h"
+#include "platform/number_text.h"
 #include "platform/qt/device_opener.h"
 #include "platform/qt/event_loop_host.h"
 #include "varo/app/dispatch.h"
@@ -16,6 +19,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -27,7 +31,9 @@ namespace {
 constexpr int kExitCompleted = 0;
 constexpr int kExitWithErrors = 1;
 constexpr int kExitEndedEarly = 2;
-constexpr int kExitUsage = 64;
+constexpr int kExitUsage = 64;     // the command line is wrong
+constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini: nothing to work with
+constexpr int kExitCancelled = 130;
 
 const char* const kUsage =
     "usage: varoctl OPERATION...\n"
@@ -46,9 +52,14 @@ const char* const kUsage =
     "  dial        initialise the modem and dial the display (MODEM line)\n"
     "  hangup      leave the connection and hang up the modem\n"
     "\n"
-    "The status panel is printed at the end; messages go to standard error.\n"
-    "Exit status: 0 completed, 1 completed with errors, 2 ended early, 64 usage error.\n"
-    "Config.ini is never written. Ctrl-C ends a running session.\n";
+    "The status panel is printed after each operation; messages, and the blocks\n"
+    "that failed, go to standard error. A chain that stops early still hangs up\n"
+    "when it has a hangup to come.\n"
+    "Exit status, the worst of the operations run: 0 completed, 1 completed with\n"
+    "errors, 2 ended early; 64 usage error, 66 no Config.ini in the folder,\n"
+    "130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation ends within\n"
+    "a second and a dialled modem is hung up).\n"
+    "Config.ini is never written.\n";
 
 struct Operation {
     std::string verb;
@@ -84,8 +95,27 @@ int exitStatus(SessionOutcome outcome)
     switch (outcome) {
     case SessionOutcome::Completed: return kExitCompleted;
     case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
+    case SessionOutcome::Cancelled: return kExitCancelled;
     default: return kExitEndedEarly;
     }
+}
+
+SessionOutcome perform(VaroCore& core, VaroWindows& windows, const Operation& operation)
+{
+    if (operation.verb == "command")
+        return chooseFunction(core, windows.main, names::FunctionTexts[operation.entry]);
+    if (operation.verb == "dial") return dialButton(core, windows.main.Text2);
+    if (operation.verb == "hangup") return disableModemButton(core);
+    return transferPages(core, windows.main, operation.verb == "tx" ? kTransmit : kReceive);
+}
+
+// The panel as it stands, and on standard error the blocks the operation's session failed.
+void report(const VaroCore& core, const std::string& verb)
+{
+    for (int row = 0; row < StatusPanel::kRows; ++row) std::printf("%s\n", core.panel.trimmedRow(row).c_str());
+    std::fflush(stdout);
+    const std::vector<FailedBlock>& failed = core.session.failedBlocks;
+    if (!failed.empty()) std::fprintf(stderr, "varoctl: %s failed: %s\n", verb.c_str(), failedBlockList(failed).c_str());
 }
 
 }  // namespace
@@ -102,40 +132,63 @@ int main(int argc, char** argv)
         return kExitUsage;
     }
     QCoreApplication app(argc, argv);
+    const std::string folder = QDir::currentPath().toStdString();
+    if (!fileExists(findFileIgnoringCase(folder, "Config.ini"))) {
+        std::fprintf(stderr, "varoctl: no Config.ini in %s: run varoctl in the working folder of the display\n",
+                     folder.c_str());
+        return kExitNoConfig;
+    }
     EventLoopHost host;
     VaroProgram program(host, makeDeviceOpener);
     VaroCore& core = program.core;
     VaroWindows windows;
-    startUp(core, windows, QDir::currentPath().toStdString());
+    startUp(core, windows, folder);
 
     interruptFlag = &core.session.cancelRequested;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
-    action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+
+    const int port = core.settings.Port;
+    if (!core.sio.isOpen(port)) {
+        std::fprintf(stderr, "varoctl: cannot open COM%d (%s): %s\n", port + 1, core.sio.device(port).c_str(),
+                     trimBlanks(core.panel.row(1)).c_str());
+        report(core, "");
+        return kExitEndedEarly;
+    }
 
     int status = kExitCompleted;
-    if (!core.sio.isOpen(core.settings.Port)) {
-        status = kExitEndedEarly;
-    } else {
-        for (const Operation& operation : operations) {
-            SessionOutcome outcome;
-            if (operation.verb == "command")
-                outcome = chooseFunction(core, windows.main, names::FunctionTexts[operation.entry]);
-            else if (operation.verb == "dial")
-                outcome = dialButton(core, windows.main.Text2);
-            else if (operation.verb == "hangup")
-                outcome = disableModemButton(core);
-            else
-                outcome = transferPages(core, windows.main, operation.verb == "tx" ? kTransmit : kReceive);
-            status = exitStatus(outcome);
-            if (outcome == SessionOutcome::EndedEarly || *interruptFlag) break;
-        }
+    bool cancelled = false;
+    bool modemDialled = false;  // a dial began and no hang-up followed
+    size_t done = 0;            // operations run
+    while (done < operations.size()) {
+        const Operation& operation = operations[done++];
+        if (operation.verb == "dial") modemDialled = true;
+        SessionOutcome outcome = perform(core, windows, operation);
+        if (operation.verb == "hangup") modemDialled = false;
+        report(core, operation.verb);
+        cancelled = outcome == SessionOutcome::Cancelled || core.session.cancelRequested;
+        if (!cancelled) status = std::max(status, exitStatus(outcome));
+        if (cancelled || outcome == SessionOutcome::EndedEarly) break;
+    }
+    // A chain that stops early still hangs up as it was asked to, and a cancel
+    // always hangs up a modem that was dialled.
+    bool hangUpToCome = std::any_of(operations.begin() + static_cast<std::ptrdiff_t>(done), operations.end(),
+                                    [](const Operation& o) { return o.verb == "hangup"; });
+    if (modemDialled && (cancelled || hangUpToCome)) {
+        if (cancelled) std::fprintf(stderr, "varoctl: cancelled, hanging up the modem\n");
+        core.session.cancelRequested = false;
+        SessionOutcome outcome = disableModemButton(core);
+        report(core, "hangup");
+        if (outcome == SessionOutcome::Cancelled) cancelled = true;
+        if (!cancelled) status = std::max(status, exitStatus(outcome));
+    }
+    if (cancelled || core.session.cancelRequested) {
+        std::fprintf(stderr, "varoctl: cancelled\n");
+        status = kExitCancelled;
     }
     interruptFlag = nullptr;
-
-    for (int row = 0; row < StatusPanel::kRows; ++row) std::printf("%s\n", core.panel.trimmedRow(row).c_str());
-    core.sio.SioDone(core.settings.Port);
+    core.sio.SioDone(port);
     return status;
 }

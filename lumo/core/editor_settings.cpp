@@ -1,5 +1,6 @@
 #include "lumo/core/editor_settings.h"
 
+#include "platform/byte_file.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 
@@ -10,14 +11,14 @@ constexpr int16_t defaultPixelHeight = 32;
 constexpr int16_t defaultPageCount = 400;
 
 // The number at the start of the key's value; 0 when missing or not a 16-bit number.
-int16_t readNumber(const std::string& section, const std::string& key, const std::string& path)
+int16_t readNumber(const IniFile& config, const std::string& section, const std::string& key)
 {
-    return toInt16(leadingNumber(readIni(section, key, path))).value_or(0);
+    return toInt16(leadingNumber(config.value(section, key))).value_or(0);
 }
 
-std::string readPath(const std::string& key, const std::string& path, const std::string& defaultPath)
+std::string readPath(const IniFile& config, const std::string& key, const std::string& defaultPath)
 {
-    std::string value = readIni("Path", key, path);
+    std::string value = config.value("Path", key);
     return value.empty() ? defaultPath : value;
 }
 
@@ -60,18 +61,20 @@ EditorSettings readEditorConfig(const std::string& configFolder, Host& host)
         host.messageBox("Could not find a config.ini file");
         return settings;
     }
-    settings.colour = readNumber("DisplaySettings", "Colour", path);
-    settings.graphPath = readPath("GraphPath", path, settings.graphPath);
-    settings.textPath = readPath("TextPath", path, settings.textPath);
-    settings.schedPath = readPath("SchedPath", path, settings.schedPath);
-    setPixelSize(settings, readNumber("DisplaySize", "X", path), readNumber("DisplaySize", "Y", path));
-    settings.language = readNumber("DisplaySettings", "Language", path);
-    const int16_t textPages = readNumber("DisplaySettings", "TextPag", path);
-    const int16_t graphPages = readNumber("DisplaySettings", "GraphPag", path);
+    const IniFile config = IniFile::read(path);
+    if (config.cutLines() > 0) host.messageBox(cutLinesMessage(path, config.cutLines()));
+    settings.colour = readNumber(config, "DisplaySettings", "Colour");
+    settings.graphPath = readPath(config, "GraphPath", settings.graphPath);
+    settings.textPath = readPath(config, "TextPath", settings.textPath);
+    settings.schedPath = readPath(config, "SchedPath", settings.schedPath);
+    setPixelSize(settings, readNumber(config, "DisplaySize", "X"), readNumber(config, "DisplaySize", "Y"));
+    settings.language = readNumber(config, "DisplaySettings", "Language");
+    const int16_t textPages = readNumber(config, "DisplaySettings", "TextPag");
+    const int16_t graphPages = readNumber(config, "DisplaySettings", "GraphPag");
     settings.maxPages = textPages > 0 ? textPages : defaultPageCount;
     settings.maxGraphics = graphPages > 0 ? graphPages : defaultPageCount;
-    settings.functionListPath = readIni("Path", "HelpPath", path);
-    settings.helpPath = readIni("Path", "Help1Path", path);
+    settings.functionListPath = config.value("Path", "HelpPath");
+    settings.helpPath = config.value("Path", "Help1Path");
     return settings;
 }
 
@@ -79,16 +82,18 @@ void writeEditorConfig(const EditorSettings& settings)
 {
     const std::string path = editorConfigPath(settings.configFolder);
     if (!fileExists(path)) return;
-    writeIni("DisplaySettings", "Colour", std::to_string(settings.colour), path);
-    writeIni("Path", "GraphPath", settings.graphPath, path);
-    writeIni("Path", "TextPath", settings.textPath, path);
-    writeIni("Path", "SchedPath", settings.schedPath, path);
-    writeIni("DisplaySize", "X", std::to_string(settings.pixelWidth), path);
-    writeIni("DisplaySize", "Y", std::to_string(settings.pixelHeight), path);
-    writeIni("Path", "HelpPath", settings.functionListPath, path);
-    writeIni("Path", "Help1Path", settings.helpPath, path);
-    writeIni("DisplaySettings", "TextPag", std::to_string(settings.maxPages), path);
-    writeIni("DisplaySettings", "GraphPag", std::to_string(settings.maxGraphics), path);
+    IniFile config = IniFile::read(path);
+    config.set("DisplaySettings", "Colour", std::to_string(settings.colour));
+    config.set("Path", "GraphPath", settings.graphPath);
+    config.set("Path", "TextPath", settings.textPath);
+    config.set("Path", "SchedPath", settings.schedPath);
+    config.set("DisplaySize", "X", std::to_string(settings.pixelWidth));
+    config.set("DisplaySize", "Y", std::to_string(settings.pixelHeight));
+    config.set("Path", "HelpPath", settings.functionListPath);
+    config.set("Path", "Help1Path", settings.helpPath);
+    config.set("DisplaySettings", "TextPag", std::to_string(settings.maxPages));
+    config.set("DisplaySettings", "GraphPag", std::to_string(settings.maxGraphics));
+    config.save(path);
 }
 
 std::string displayCaption(const EditorSettings& settings)
@@ -103,9 +108,8 @@ PageGeometry pageGeometry(const EditorSettings& settings)
 
 std::string infoBoxText(const EditorSettings& settings)
 {
-    const std::string path = editorConfigPath(settings.configFolder);
+    const IniFile config = IniFile::read(editorConfigPath(settings.configFolder));
     std::string text;
-    for (const char* key : {"Linea1", "Linea2", "Linea3", "Linea4"})
-        text += readIni("Intestazione", key, path) + "\r\n";
+    for (const char* key : {"Linea1", "Linea2", "Linea3", "Linea4"}) text += config.value("Intestazione", key) + "\r\n";
     return text;
 }

@@ -27,10 +27,12 @@ std::vector<std::string> lineItems(const std::string& line)
 std::vector<std::string> readListFile(const std::string& path, const std::string& missingMessage, Host& host)
 {
     std::vector<std::string> lines;
-    if (!fileExists(path) || readLines(path, SIZE_MAX, lines) != 0) {
+    size_t cutLines = 0;
+    if (!fileExists(path) || readLines(path, SIZE_MAX, lines, cutLines) != 0) {
         host.messageBox(missingMessage);
         return {std::string(10, ' ')};
     }
+    if (cutLines > 0) host.messageBox(cutLinesMessage(path, cutLines));
     std::vector<std::string> items;
     for (const std::string& line : lines) {
         std::vector<std::string> more = lineItems(line);

@@ -54,9 +54,12 @@ void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
         record.replace(0, textLength, textLength, ' ');
     else
         record.replace(textLength, commandFieldLength, commandFieldLength, ' ');
-    succeeded(core.host, file.write(page, record));
+    if (succeeded(core.host, file.write(page, record))) succeeded(core.host, file.commit());
 }
 
+// The moves below work on a copy of the file (PageRecordFile), which replaces
+// it only when every record is in place: a crash or a failure half-way leaves
+// the old file, never a page twice.
 void removePage(EditorCore& core, int16_t page)
 {
     PageRecordFile file(pageGeometry(core.settings));
@@ -64,7 +67,7 @@ void removePage(EditorCore& core, int16_t page)
     if (!succeeded(core.host, file.open(core.settings.textPath))) return;
     for (int16_t k = page; k < maxPages; ++k)
         if (!copyRecord(file, static_cast<int16_t>(k + 1), k, core.host)) return;
-    succeeded(core.host, file.write(maxPages, file.blankRecord()));
+    if (succeeded(core.host, file.write(maxPages, file.blankRecord()))) succeeded(core.host, file.commit());
 }
 
 void insertBlankPage(EditorCore& core, int16_t page)
@@ -73,7 +76,7 @@ void insertBlankPage(EditorCore& core, int16_t page)
     if (!succeeded(core.host, file.open(core.settings.textPath))) return;
     for (int16_t k = core.settings.maxPages; k > page; --k)
         if (!copyRecord(file, static_cast<int16_t>(k - 1), k, core.host)) return;
-    succeeded(core.host, file.write(page, file.blankRecord()));
+    if (succeeded(core.host, file.write(page, file.blankRecord()))) succeeded(core.host, file.commit());
 }
 
 void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destination)
@@ -83,6 +86,7 @@ void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destinati
     for (int16_t k = 0; k <= end - start; ++k)
         if (!copyRecord(file, static_cast<int16_t>(start + k), static_cast<int16_t>(destination + k), core.host))
             return;
+    succeeded(core.host, file.commit());
 }
 
 void blankRecords(EditorCore& core, int16_t start, int16_t end)
@@ -91,6 +95,7 @@ void blankRecords(EditorCore& core, int16_t start, int16_t end)
     if (!succeeded(core.host, file.open(core.settings.textPath))) return;
     for (int16_t page = start; page <= end; ++page)
         if (!succeeded(core.host, file.write(page, file.blankRecord()))) return;
+    succeeded(core.host, file.commit());
 }
 
 // The new content of the file: maxPages blank records, then the bytes the old

@@ -1,8 +1,10 @@
 #pragma once
 // The page operations of the side buttons: each asks for its page numbers,
 // reads and writes whole records of the text page file, opening the file once
-// for the whole operation, and reads the canvas slots again. A file failure is
-// shown once in a message box and ends the operation.
+// for the whole operation, and reads the canvas slots again. The records are
+// moved in a copy of the file that replaces it when the operation is done, so
+// that a crash half-way leaves the old file. A file failure is shown once in a
+// message box and ends the operation with the file as it was.
 
 #include "lumo/core/editor_core.h"
 

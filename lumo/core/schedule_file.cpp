@@ -2,6 +2,7 @@
 
 #include "lumo/core/file_error.h"
 #include "platform/atomic_file.h"
+#include "platform/byte_file.h"
 #include "platform/quoted_item.h"
 
 #include <vector>
@@ -14,12 +15,14 @@ int16_t rowLength(int16_t displayRows)
 bool readScheduleFile(const std::string& path, ScheduleRows& rows, Host& host)
 {
     std::vector<std::string> items;
-    int error = readQuotedItemFile(path, rows.size(), items);
+    size_t cutLines = 0;
+    int error = readQuotedItemFile(path, rows.size(), items, &cutLines);
     if (error != 0) {
         host.messageBox(fileErrorMessage(error));
         rows.fill("");
         return false;
     }
+    if (cutLines > 0) host.messageBox(cutLinesMessage(path, cutLines));
     for (size_t i = 0; i < items.size(); ++i) rows[i] = items[i];
     return true;
 }

@@ -36,7 +36,11 @@ public:
     }
     int bytesQueuedForSending() override { return line_->queuedForSending; }
     void clearReceived() override { line_->toProgram.clear(); }
-    void clearQueuedForSending() override { line_->queuedForSending = 0; }
+    void clearQueuedForSending() override
+    {
+        line_->discardedFromSending += line_->queuedForSending;
+        line_->queuedForSending = 0;
+    }
     std::string errorText() const override { return line_->failed ? "Input/output error" : ""; }
 
 private:

@@ -26,6 +26,7 @@ struct MemoryLine {
     bool dtr = false, rts = false, hardwareFlow = false;
     bool dsr = true;
     int queuedForSending = 0;  // what the program's transmit queue reports
+    int discardedFromSending = 0;  // queued bytes a flush of the transmit queue threw away
     bool failed = false;       // the device vanished: reads and writes fail
     bool open = false;
 };

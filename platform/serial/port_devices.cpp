@@ -7,8 +7,8 @@ std::string defaultPortDevice(int port)
     return "/dev/ttyS" + std::to_string(port);
 }
 
-std::string configuredPortDevice(int port, const std::string& configPath)
+std::string configuredPortDevice(int port, const IniFile& config)
 {
-    std::string device = readIni("Ports", "COM" + std::to_string(port + 1), configPath);
+    std::string device = config.value("Ports", "COM" + std::to_string(port + 1));
     return device.empty() ? defaultPortDevice(port) : device;
 }

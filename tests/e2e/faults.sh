@@ -47,12 +47,18 @@ run tx tx
 expect "silent mid-session" 1 30 "DISPLAY  1   3 Error(s)"
 stop
 
-# The same when receiving: all five pages are written, the missing ones blank.
+# The same when receiving: the two pages that came are written, the three
+# that did not keep what the file held, and are named.
 start silent-rx --stop-after-block 2
+cp "$folder/testo.txf" "$folder/before.txf"
 run rx
 expect "silent while receiving" 1 30 "DISPLAY  1   3 Error(s)"
+grep -qF "  Failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: failed pages not named: $out"
+grep -qF "varoctl: rx failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: nothing on stderr: $out"
 [ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
-[ "$(tail -c 144 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 3-5 not blank"
+[ "$(head -c 96 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 1-2 not received"
+cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/before.txf") ||
+  fail "silent while receiving: pages 3-5 changed"
 stop
 
 # Unplugged after the second page (the connection closes): the rest fail at

@@ -22,11 +22,13 @@ config() {
 # A port number outside 1 to 65535 is refused with its reason on row 1; nothing is sent.
 folder="$work/range"
 config "$folder" "socket://127.0.0.1:99999"
-(cd "$folder" && "$varoctl" tx > out 2>&1)
+(cd "$folder" && "$varoctl" tx > out 2> err)
 status=$?
 [ "$status" = 2 ] || fail "port 99999: exit $status"
 [ "$(sed -n 2p "$folder/out")" = "     Port number not 1 to 65535: socket://127.0.0.1:99999" ] ||
   fail "port 99999: row 1 is '$(sed -n 2p "$folder/out")'"
+grep -qxF "varoctl: cannot open COM1 (socket://127.0.0.1:99999): Port number not 1 to 65535: socket://127.0.0.1:99999" \
+  "$folder/err" || fail "port 99999: standard error is '$(cat "$folder/err")'"
 
 ser2net=$(command -v ser2net || echo /usr/sbin/ser2net)
 if [ ! -x "$ser2net" ]; then

@@ -156,8 +156,10 @@ TEST(ByteFile, ReadLinesSplitsAtLineFeedsAndStopsAtTheLimit)
     for (const LinesCase& c : cases) {
         writeFileBytes(dir.file("f"), c.content);
         std::vector<std::string> lines = {"stale"};
-        EXPECT_EQ(readLines(dir.file("f"), c.maxLines, lines), 0);
+        size_t cut = 7;
+        EXPECT_EQ(readLines(dir.file("f"), c.maxLines, lines, cut), 0);
         EXPECT_EQ(lines, c.expected);
+        EXPECT_EQ(cut, 0u);
     }
 }
 
@@ -167,16 +169,39 @@ TEST(ByteFile, ReadLinesReadsPastItsBufferSize)
     TempDir dir;
     writeFileBytes(dir.file("f"), longLine + "\r\nend");
     std::vector<std::string> lines;
-    EXPECT_EQ(readLines(dir.file("f"), 5, lines), 0);
+    size_t cut = 0;
+    EXPECT_EQ(readLines(dir.file("f"), 5, lines, cut), 0);
     EXPECT_EQ(lines, (std::vector<std::string>{longLine, "end"}));
+}
+
+// Of a line longer than 64 KiB only its first 64 KiB are kept; its line end,
+// even a carriage return beyond the cut, still ends it.
+TEST(ByteFile, ReadLinesCutsHugeLinesAndCountsThem)
+{
+    const std::string full(kMaxLineLength, 'x');
+    const std::string huge(3 * kMaxLineLength + 5, 'y');
+    TempDir dir;
+    writeFileBytes(dir.file("f"), full + "\r\n" + huge + "\r\n" + full + "z\n" + "end");
+    std::vector<std::string> lines;
+    size_t cut = 0;
+    EXPECT_EQ(readLines(dir.file("f"), 10, lines, cut), 0);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], full);
+    EXPECT_EQ(lines[1], huge.substr(0, kMaxLineLength));
+    EXPECT_EQ(lines[2], full);
+    EXPECT_EQ(lines[3], "end");
+    EXPECT_EQ(cut, 2u);
+    EXPECT_EQ(cutLinesMessage("/d/time.sch", cut),
+              "/d/time.sch: 2 lines longer than 65536 characters were cut to that length");
 }
 
 TEST(ByteFile, ReadLinesOfAFolderOrMissingFileFails)
 {
     TempDir dir;
     std::vector<std::string> lines;
-    EXPECT_EQ(readLines(dir.path(), 5, lines), 75);
-    EXPECT_EQ(readLines(dir.file("missing"), 5, lines), 53);
+    size_t cut = 0;
+    EXPECT_EQ(readLines(dir.path(), 5, lines, cut), 75);
+    EXPECT_EQ(readLines(dir.file("missing"), 5, lines, cut), 53);
     EXPECT_TRUE(lines.empty());
 }
 

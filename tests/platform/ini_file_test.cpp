@@ -157,6 +157,49 @@ TEST(WriteIniFile, KeepsPermissionsAndLeavesNoTemporaryFile)
     EXPECT_EQ(entries, 1);
 }
 
+// Many keys looked up in one reading and written in one replacement give the
+// same file as writing them one at a time.
+TEST(IniFileOnce, ManyKeysInOneReadingAndOneWriting)
+{
+    TempDir dir;
+    const std::string before = "; comment\r\n[Modem]\r\nTelNum=1\r\n\r\n[path]\nTextPath = a \n[Modem]\r\nTelNum=9\r\n";
+    writeFileBytes(dir.file("one"), before);
+    writeFileBytes(dir.file("each"), before);
+    IniFile config = IniFile::read(dir.file("one"));
+    EXPECT_EQ(config.value("modem", "telnum"), "1");
+    EXPECT_EQ(config.value("Path", "TextPath"), "a");
+    EXPECT_EQ(config.value("Path", "Missing"), "");
+    const char* const keys[][3] = {{"Modem", "TonePulse", "2"}, {"Path", "TEXTPATH", "b"}, {"New", "X", "96"},
+                                   {"Modem", "CommSystem", "2"}, {"New", "Y", "32"}, {"Modem", "TelNum", "0123"}};
+    for (const auto& key : keys) {
+        config.set(key[0], key[1], key[2]);
+        writeIni(key[0], key[1], key[2], dir.file("each"));
+    }
+    EXPECT_EQ(config.value("Modem", "CommSystem"), "2");
+    EXPECT_EQ(config.save(dir.file("one")), 0);
+    EXPECT_EQ(readFileBytes(dir.file("one")), readFileBytes(dir.file("each")));
+    EXPECT_EQ(readFileBytes(dir.file("one")),
+              "; comment\r\n[Modem]\r\nTelNum=0123\r\nTonePulse=2\r\nCommSystem=2\r\n\r\n[path]\nTextPath=b\n"
+              "[Modem]\r\nTelNum=9\r\n[New]\r\nX=96\r\nY=32\r\n");
+}
+
+// A huge line keeps its first 64 KiB; the keys around it still read, and the
+// caller learns that the file was cut.
+TEST(IniFileOnce, AHugeLineIsCutAndCounted)
+{
+    TempDir dir;
+    const std::string path = dir.file("Config.ini");
+    writeFileBytes(path, "[Junk]\r\nx=" + std::string(200000, 'a') + "\r\n[Modem]\r\nTelNum=5\r\n");
+    IniFile config = IniFile::read(path);
+    EXPECT_EQ(config.cutLines(), 1u);
+    EXPECT_EQ(config.value("Modem", "TelNum"), "5");
+    EXPECT_EQ(config.value("Junk", "x"), std::string(254, 'a'));
+    config.set("Modem", "TelNum", "6");
+    EXPECT_EQ(config.save(path), 0);
+    EXPECT_EQ(readFileBytes(path), "[Junk]\r\nx=" + std::string(65534, 'a') + "\r\n[Modem]\r\nTelNum=6\r\n");
+    EXPECT_EQ(IniFile::read(path).cutLines(), 0u);
+}
+
 TEST(ConfigFileName, EitherLetterCaseNamesTheSameFile)
 {
     TempDir dir;

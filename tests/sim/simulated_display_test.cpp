@@ -447,4 +447,44 @@ TEST(SimulatedDisplayFaults, StopsSendingAfterOneBlock)
     EXPECT_EQ(rig.take(), Bytes{});
 }
 
+// --- a program that went away -----------------------------------------------
+
+// A program killed or unplugged in the middle of a session leaves the display
+// where it was; the next program's wake-up run starts a new session at once,
+// and the display says nothing before that session's mode answer.
+TEST(SimulatedDisplayInterrupted, AWakeUpRunStartsANewSessionAtAnyPoint)
+{
+    struct Case {
+        const char* name;
+        void (*leave)(Rig& rig);
+    } cases[] = {
+        {"waiting for the reply to a sent block", [](Rig& r) { r.open(0, {1, 3, 0, 0}, 18); }},
+        {"between received blocks", [](Rig& r) { r.openTransmit(0, {1, 3, 0, 0}), r.block({1, 2, 3}); }},
+        {"inside a received block", [](Rig& r) { r.openTransmit(0, {1, 3, 0, 0}), r.feed({1}); }},
+        {"inside the header", [](Rig& r) { r.address(1), r.feed({1, 27, 0, 69, 0}); }},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        c.leave(rig);
+        rig.take();
+        EXPECT_EQ(rig.address(1), kModeAnswer) << c.name;
+        rig.feed({1, 27});
+        EXPECT_EQ(rig.take(), kModeAnswer) << c.name;
+    }
+}
+
+// A block that fails its checksum on an "S" may be the start of a wake-up run:
+// it is not answered while more "S" follow. The program's next block ends the
+// wait; the held block counts as refused.
+TEST(SimulatedDisplayInterrupted, ABlockHeldForAWakeUpRunGivesWayToTheNextBlock)
+{
+    Rig rig;
+    rig.openTransmit(0, {1, 2, 0, 0});
+    EXPECT_EQ(rig.block({1, 2, 3}, 83), Bytes{});
+    EXPECT_EQ(rig.block({4, 5, 6}), Bytes{6});
+    EXPECT_EQ(rig.display.textPage(1), Bytes(3, 32));
+    EXPECT_EQ(rig.display.textPage(2), (Bytes{4, 5, 6}));
+    EXPECT_TRUE(rig.display.session().completed);
+}
+
 }  // namespace

@@ -70,6 +70,7 @@ bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
     sendByte(core, static_cast<int>((smaller + larger) % 256));
     bool accepted = receiveSessionByte(core) == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, 3);
+    if (!accepted) countFailure(core, {FailedBlock::Item::BrightnessLevels});
     return accepted;
 }
 

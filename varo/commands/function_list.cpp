@@ -35,7 +35,6 @@ SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const st
     } else if (letter != ' ') {
         outcome = isFirstFamily(s.DispNum) ? varoco_2r(core, s.DisplayNum, letter)
                                            : sendCommandLegacy(core, s.DisplayNum, letter, fields);
-        waitForEmptyTransmitQueue(core);
     }
     fields.List1Visible = false;
     return outcome;

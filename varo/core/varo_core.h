@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/serial/serial_library.h"
+#include "varo/core/failed_blocks.h"
 #include "varo/core/settings.h"
 #include "varo/core/status_panel.h"
 
@@ -12,16 +13,20 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Fields of the main window that the sessions share.
 struct SessionFields {
     int16_t panelRow = 0;
     int16_t panelCol = 0;
     int16_t errorCount = 0;
+    std::vector<FailedBlock> failedBlocks;       // what the failures of the last session carried
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first
-    // Escape, closing the window or Ctrl-C stops the running session; set from a signal handler too.
+    // Escape, closing the window or Ctrl-C stops the running session; set from a
+    // signal handler too. The session that stops takes it back (runSession);
+    // one asked for between sessions stops the next at its first step.
     std::atomic<bool> cancelRequested{false};
 };
 

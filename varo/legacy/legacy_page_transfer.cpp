@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kPressMouse = "Press the mouse button to continue";
 constexpr int kTextRow = 3;
 constexpr int kGraphicRow = 4;
+constexpr FailedBlock::Item kTextPage = FailedBlock::Item::TextPage;
+constexpr FailedBlock::Item kGraphicPage = FailedBlock::Item::GraphicPage;
 
 struct Blocks {
     int16_t count;
@@ -60,26 +62,40 @@ bool openLegacyTransfer(VaroCore& core, int16_t insnum)
     return true;
 }
 
-// Receives the blocks of one page; the page number stands at (+30, row).
-std::string receivePage(VaroCore& core, int row, int page, const Blocks& blocks)
+// Block b of a page; a page of one block is named as a whole.
+FailedBlock blockOf(FailedBlock::Item item, int page, const Blocks& blocks, int b)
 {
+    return {item, static_cast<int16_t>(page), static_cast<int16_t>(blocks.count > 1 ? b : 0)};
+}
+
+struct ReceivedPage {
     std::string bytes;
+    int arrived = 0;  // bytes that came; none: the page is not written
+};
+
+// Receives the blocks of one page; the page number stands at (+30, row).
+ReceivedPage receivePage(VaroCore& core, int row, FailedBlock::Item item, int page, const Blocks& blocks)
+{
+    ReceivedPage received;
     printRelative(core, Trim(Str(page)) + " BLOCK ", 30, row);
     for (int b = 1; b <= blocks.count; ++b) {
         printRelative(core, Trim(Str(b)), 41, row);
         ReceivedBlock block = receiveBlock(core, blocks.length);
-        bytes += block.bytes;
-        answerBlock(core, block.accepted, row);
+        received.bytes += block.bytes;
+        received.arrived += block.arrived;
+        answerBlock(core, block.accepted, row, blockOf(item, page, blocks, b));
     }
-    return bytes;
+    return received;
 }
 
-void sendPage(VaroCore& core, int row, int page, const Blocks& blocks, const std::string& bytes)
+void sendPage(VaroCore& core, int row, FailedBlock::Item item, int page, const Blocks& blocks,
+              const std::string& bytes)
 {
     printRelative(core, Str(page) + " BLOCK ", 30, row);
     for (int b = 1; b <= blocks.count; ++b) {
         printRelative(core, Str(b), 41, row);
-        sendBlock(core, bytes.substr(static_cast<size_t>((b - 1) * blocks.length), blocks.length), row);
+        sendBlock(core, bytes.substr(static_cast<size_t>((b - 1) * blocks.length), blocks.length), row,
+                  blockOf(item, page, blocks, b));
     }
 }
 
@@ -93,20 +109,25 @@ bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Block
     int32_t languageByte = receiveSessionByte(core);
     stepPause(core);
 
+    // A page of which no byte arrived is not written: the file keeps what it held.
     if (s.StartTextPage > 0) {
         printRelative(core, "RX Page(s) ", 0, kTextRow);
-        SectionFile file(s.TextPath, "text page file");
-        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p)
-            writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * paglun, receivePage(core, kTextRow, p, text));
+        ReceivedPages file(core, s.TextPath, "text page file");
+        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
+            ReceivedPage page = receivePage(core, kTextRow, kTextPage, p, text);
+            if (page.arrived > 0)
+                file.write(static_cast<int64_t>(p - 1) * paglun, page.bytes, blockOf(kTextPage, p, text, 0));
+        }
     }
     if (s.StartGraphPage > 0) {
         printRelative(core, "RX Graphic(s) ", 0, kGraphicRow);
-        SectionFile file(s.GraphPath, "graphic page file");
+        ReceivedPages file(core, s.GraphPath, "graphic page file");
         ColumnLayout layout = columnLayout(s, gralun);
         for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
-            std::string page = receivePage(core, kGraphicRow, p, graphic);
-            if (s.Multiplex == kDirectOld) page = columnsToRows(layout.bands, layout.bytesPerRow, page);
-            writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * gralun, page);
+            ReceivedPage page = receivePage(core, kGraphicRow, kGraphicPage, p, graphic);
+            if (page.arrived == 0) continue;
+            if (s.Multiplex == kDirectOld) page.bytes = columnsToRows(layout.bands, layout.bytesPerRow, page.bytes);
+            file.write(static_cast<int64_t>(p - 1) * gralun, page.bytes, blockOf(kGraphicPage, p, graphic, 0));
         }
     }
     if (s.UpdateTime == kUpdateTime) {
@@ -126,17 +147,19 @@ void sendSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& 
         printRelative(core, "Transmission page(s)", 0, kTextRow);
         SectionFile file(s.TextPath, "text page file");
         for (int p = s.StartTextPage; p <= s.EndTextPage; ++p)
-            sendPage(core, kTextRow, p, text,
-                     readPageForSending(core, file, static_cast<int64_t>(p - 1) * paglun, paglun));
+            sendPage(core, kTextRow, kTextPage, p, text,
+                     readPageForSending(core, file, static_cast<int64_t>(p - 1) * paglun, paglun,
+                                        blockOf(kTextPage, p, text, 0)));
     }
     if (s.StartGraphPage > 0) {
         printRelative(core, "TX Graphic(s) ", 0, kGraphicRow);
         SectionFile file(s.GraphPath, "graphic page file");
         ColumnLayout layout = columnLayout(s, gralun);
         for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
-            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * gralun, gralun);
+            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * gralun, gralun,
+                                                  blockOf(kGraphicPage, p, graphic, 0));
             if (s.Multiplex == kDirectOld) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
-            sendPage(core, kGraphicRow, p, graphic, page);
+            sendPage(core, kGraphicRow, kGraphicPage, p, graphic, page);
         }
     }
     if (s.UpdateTime == kUpdateTime) {

@@ -90,13 +90,13 @@ std::string scheduleEntryLegacy(const std::string& line)
 void sendTimeRecordLegacy(VaroCore& core)
 {
     printRelative(core, "TX setting time", 0, kTimeRow);
-    sendBlock(core, timeRecordLegacy(core.settings, core.host.localNow()), kTimeRow);
+    sendBlock(core, timeRecordLegacy(core.settings, core.host.localNow()), kTimeRow, kTimeSettingsBlock);
 }
 
 void receiveTimeRecordLegacy(VaroCore& core, int32_t languageByte)
 {
     printRelative(core, "Rx Setting Time", 0, kTimeRow);
-    receiveIntoSettingsBuffer(core, 1, kLegacyTimeRecordLength, kTimeRow);
+    receiveIntoSettingsBuffer(core, 1, kLegacyTimeRecordLength, kTimeRow, kTimeSettingsBlock);
     showTimeRecord(core, languageByte);
 }
 

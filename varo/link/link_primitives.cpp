@@ -2,7 +2,29 @@
 
 #include "platform/number_text.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// The longest part of a wait between two looks for a cancel.
+constexpr int64_t kCancelLookUs = 250'000;
+}  // namespace
+
+void stopIfCancelled(const VaroCore& core)
+{
+    if (core.session.sessionRunning && core.session.cancelRequested) throw SessionCancelled{};
+}
+
+void waitMicroseconds(VaroCore& core, int64_t duration)
+{
+    int64_t remaining = duration;
+    do {
+        stopIfCancelled(core);
+        int64_t part = std::min(remaining, kCancelLookUs);
+        core.host.pauseMicroseconds(part);
+        remaining -= part;
+    } while (remaining > 0);
+}
 
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
 {
@@ -13,6 +35,7 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
         // A port that is closed or whose device went away ends the wait at once.
         if (waiting != 0) break;
         if (steps > timeoutMs / 10.0) break;
+        stopIfCancelled(core);
         answerStep(core);
         ++steps;
     }
@@ -28,7 +51,7 @@ void answerStep(VaroCore& core)
 void pause(VaroCore& core, double seconds)
 {
     long tenThousandths = std::lround(seconds * 10000.0);
-    core.host.pauseMicroseconds(tenThousandths * 100);
+    waitMicroseconds(core, static_cast<int64_t>(tenThousandths) * 100);
 }
 
 void stepPause(VaroCore& core)

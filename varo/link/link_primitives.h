@@ -8,8 +8,21 @@
 #include <cstdint>
 #include <string>
 
+// Raised inside a running session when a cancel has been asked for; runSession
+// (session_io.h) catches it and ends the session.
+struct SessionCancelled {};
+
+// Inside a running session that is to stop, raises SessionCancelled; outside a
+// session, and while no cancel is asked for, does nothing.
+void stopIfCancelled(const VaroCore& core);
+
+// Waits more than duration microseconds, processing window events at least
+// once. Inside a session a cancel ends the wait within a quarter of a second.
+void waitMicroseconds(VaroCore& core, int64_t duration);
+
 // The received byte 0 to 255, or the serial library's negative code when none
-// arrived within timeoutMs (polled every 10 ms).
+// arrived within timeoutMs (polled every 10 ms). Inside a session a cancel ends
+// the wait at the next step.
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs);
 
 // One step of 10 ms of a wait for the display's answer; it ends early when a

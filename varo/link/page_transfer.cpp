@@ -22,16 +22,28 @@ struct Geometry {
     int32_t packedLength;  // bytes of a graphic page in the file
 };
 
+FailedBlock textPage(int p)
+{
+    return {FailedBlock::Item::TextPage, static_cast<int16_t>(p)};
+}
+
+// Block b of graphic page p; a page of one block is named as a whole.
+FailedBlock graphicBlock(const Geometry& g, int p, int b)
+{
+    return {FailedBlock::Item::GraphicPage, static_cast<int16_t>(p), static_cast<int16_t>(g.blocco > 1 ? b : 0)};
+}
+
+// A page of which no byte arrived is not written: the file keeps what it held.
 void receiveTextPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "RX Page(s) ", 0, kTextRow);
-    SectionFile file(s.TextPath, "text page file");
+    ReceivedPages file(core, s.TextPath, "text page file");
     for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
         ReceivedBlock page = receiveBlock(core, g.paglun);
         printRelative(core, Str(p), 30, kTextRow);
-        answerBlock(core, page.accepted, kTextRow);
-        writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * g.paglun, page.bytes);
+        answerBlock(core, page.accepted, kTextRow, textPage(p));
+        if (page.arrived > 0) file.write(static_cast<int64_t>(p - 1) * g.paglun, page.bytes, textPage(p));
     }
 }
 
@@ -39,17 +51,20 @@ void receiveGraphicPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "RX Graphic(s) ", 0, kGraphicRow);
-    SectionFile file(s.GraphPath, "graphic page file");
+    ReceivedPages file(core, s.GraphPath, "graphic page file");
     for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
         std::vector<uint8_t> cells;
+        int arrived = 0;
         printRelative(core, Str(p) + " BLOCK ", 30, kGraphicRow);
         for (int b = 1; b <= g.blocco; ++b) {
             printRelative(core, Str(b), 41, kGraphicRow);
             ReceivedBlock block = receiveBlock(core, g.blockLength, wire::kCellMask);
             cells.insert(cells.end(), block.bytes.begin(), block.bytes.end());
-            answerBlock(core, block.accepted, kGraphicRow);
+            arrived += block.arrived;
+            answerBlock(core, block.accepted, kGraphicRow, graphicBlock(g, p, b));
         }
-        writeReceivedPage(core, file, static_cast<int64_t>(p - 1) * g.packedLength, packCells(cells));
+        if (arrived > 0)
+            file.write(static_cast<int64_t>(p - 1) * g.packedLength, packCells(cells), graphicBlock(g, p, 0));
     }
 }
 
@@ -59,9 +74,10 @@ void sendTextPages(VaroCore& core, const Geometry& g)
     printRelative(core, "TX page(s)", 0, kTextRow);
     SectionFile file(s.TextPath, "text page file");
     for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
-        std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.paglun, g.paglun);
+        std::string page =
+            readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.paglun, g.paglun, textPage(p));
         printRelative(core, Str(p), 30, kTextRow);
-        sendBlock(core, page, kTextRow);
+        sendBlock(core, page, kTextRow, textPage(p));
     }
 }
 
@@ -71,13 +87,13 @@ void sendGraphicPages(VaroCore& core, const Geometry& g)
     printRelative(core, "TX Graphic(s) ", 0, kGraphicRow);
     SectionFile file(s.GraphPath, "graphic page file");
     for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
-        std::vector<uint8_t> cells = unpackCells(
-            readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.packedLength, g.packedLength));
+        std::vector<uint8_t> cells = unpackCells(readPageForSending(
+            core, file, static_cast<int64_t>(p - 1) * g.packedLength, g.packedLength, graphicBlock(g, p, 0)));
         printRelative(core, Str(p) + " BLOCK ", 30, kGraphicRow);
         for (int b = 1; b <= g.blocco; ++b) {
             printRelative(core, Str(b), 41, kGraphicRow);
             std::string block(cells.begin() + (b - 1) * g.blockLength, cells.begin() + b * g.blockLength);
-            sendBlock(core, block, kGraphicRow);
+            sendBlock(core, block, kGraphicRow, graphicBlock(g, p, b));
         }
     }
 }

@@ -36,10 +36,10 @@ ScheduleRow readRow(const std::string& line, size_t pageWidth, bool active)
 
 }  // namespace
 
-int readScheduleLines(const std::string& path, std::array<std::string, scheduleLineCount>& lines)
+int readScheduleLines(const std::string& path, std::array<std::string, scheduleLineCount>& lines, size_t* cutLines)
 {
     std::vector<std::string> items;
-    int error = readQuotedItemFile(path, lines.size(), items);
+    int error = readQuotedItemFile(path, lines.size(), items, cutLines);
     lines.fill("");
     for (size_t i = 0; i < items.size(); ++i) lines[i] = items[i];
     return error;

@@ -15,7 +15,9 @@ constexpr int scheduleLineCount = 41;
 
 // Reads one quoted item per line into lines 0 to 40; lines the file does not
 // hold are empty. Returns 0, or the file error number with every line empty.
-int readScheduleLines(const std::string& path, std::array<std::string, scheduleLineCount>& lines);
+// cutLines, when given, tells how many lines were longer than 64 KiB and cut.
+int readScheduleLines(const std::string& path, std::array<std::string, scheduleLineCount>& lines,
+                      size_t* cutLines = nullptr);
 
 // One entry as a transfer sends it. A field is nothing when it is all blanks,
 // else the number its digits form, blanks ignored (0 without digits).

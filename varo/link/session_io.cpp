@@ -1,25 +1,34 @@
-#include "varo/core/wire_bytes.h"
 #include "varo/link/session_io.h"
 
-#include "varo/link/link_primitives.h"
+#include "varo/core/wire_bytes.h"
 
 namespace {
 constexpr int64_t kTransmitQueueLimitUs = 2'000'000;
 constexpr int64_t kTransmitQueuePollUs = 1'000;
+constexpr int kOutcomeColumn = 2;
+constexpr size_t kOutcomeWidth = 52;  // up to column 53: the received settings start at column 55
 }  // namespace
 
 SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>& session)
 {
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     core.session.sessionRunning = true;
+    core.session.failedBlocks.clear();
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     try {
         outcome = session();
     } catch (const SessionCancelled&) {
-        outcome = SessionOutcome::EndedEarly;
+        outcome = SessionOutcome::Cancelled;
     }
+    // The last answer goes out before anything (the next session) flushes the queue.
+    waitForEmptyTransmitQueue(core);
     core.session.sessionRunning = false;
-    core.session.cancelRequested = false;
+    if (core.session.cancelRequested.exchange(false)) outcome = SessionOutcome::Cancelled;
+    if (outcome == SessionOutcome::Cancelled) {
+        const std::vector<FailedBlock>& failed = core.session.failedBlocks;
+        printAt(core, failed.empty() ? "Cancelled" : failedBlockLine("Cancelled; failed: ", failed, kOutcomeWidth),
+                kOutcomeColumn, kOutcomeRow);
+    }
     return outcome;
 }
 
@@ -30,15 +39,15 @@ SessionOutcome completedOutcome(const VaroCore& core)
 
 void sendByte(VaroCore& core, int byte)
 {
-    if (core.session.cancelRequested) throw SessionCancelled{};
+    stopIfCancelled(core);
     core.sio.SioPutc(core.settings.Port, byte);
 }
 
 int32_t receiveSessionByte(VaroCore& core)
 {
-    if (core.session.cancelRequested) throw SessionCancelled{};
+    stopIfCancelled(core);
     int32_t byte = receiveByte(core, core.settings.Idelay);
-    if (core.session.cancelRequested) throw SessionCancelled{};
+    stopIfCancelled(core);
     return byte;
 }
 
@@ -51,9 +60,22 @@ void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
 void waitForEmptyTransmitQueue(VaroCore& core)
 {
     int64_t start = core.host.monotonicMicroseconds();
-    while (core.sio.SioTxQue(core.settings.Port) > 0 &&
+    while (core.sio.SioTxQue(core.settings.Port) > 0 && !core.session.cancelRequested &&
            core.host.monotonicMicroseconds() - start < kTransmitQueueLimitUs)
         core.host.pauseMicroseconds(kTransmitQueuePollUs);
+}
+
+void countFailure(VaroCore& core, const FailedBlock& what)
+{
+    ++core.session.errorCount;
+    std::vector<FailedBlock>& failed = core.session.failedBlocks;
+    if (failed.empty() || !(failed.back() == what)) failed.push_back(what);
+}
+
+void printFailedBlocks(VaroCore& core)
+{
+    const std::vector<FailedBlock>& failed = core.session.failedBlocks;
+    if (!failed.empty()) printAt(core, failedBlockLine("Failed: ", failed, kOutcomeWidth), kOutcomeColumn, kOutcomeRow);
 }
 
 uint8_t blockChecksum(const std::string& bytes)
@@ -63,7 +85,7 @@ uint8_t blockChecksum(const std::string& bytes)
     return static_cast<uint8_t>(sum % 256);
 }
 
-bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow)
+bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const FailedBlock& what)
 {
     for (unsigned char c : bytes) sendByte(core, c);
     sendByte(core, blockChecksum(bytes));
@@ -72,7 +94,7 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow)
     stepPause(core);
     bool accepted = reply == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
-    if (!accepted) ++core.session.errorCount;
+    if (!accepted) countFailure(core, what);
     return accepted;
 }
 
@@ -88,6 +110,8 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
         if (byte < 0) {
             complete = false;
             byte = ' ';
+        } else {
+            ++block.arrived;
         }
         block.bytes += static_cast<char>(byte & mask);
     }
@@ -96,11 +120,11 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
     return block;
 }
 
-void answerBlock(VaroCore& core, bool accepted, int verdictRow)
+void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBlock& what)
 {
     stepPause(core);
     sendByte(core, accepted ? wire::kAccepted : wire::kRefused);
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
-    if (!accepted) ++core.session.errorCount;
+    if (!accepted) countFailure(core, what);
     stepPause(core);
 }

@@ -4,6 +4,7 @@
 // session's panel origin, and blocks with their checksum and reply.
 
 #include "varo/core/varo_core.h"
+#include "varo/link/link_primitives.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,15 +15,18 @@ constexpr const char* kVerdictError = "ERROR";
 constexpr int kVerdictColumn = 46;
 
 // How a session ended, for varoctl and the tests; the windows show the panel.
-enum class SessionOutcome { Completed, CompletedWithErrors, EndedEarly };
+enum class SessionOutcome { Completed, CompletedWithErrors, EndedEarly, Cancelled };
 
-// Raised inside a session when the user asked it to stop; the session's entry
-// point catches it.
-struct SessionCancelled {};
+// The panel row, below every session's own rows, that names the failed blocks
+// and says when a session was cancelled.
+constexpr int kOutcomeRow = 8;
 
-// Runs one session: refuses to start inside a running one, and turns a
-// cancellation into an early end. A cancellation asked for before the session
-// ends it at its first byte; none is left over after it.
+// Runs one session: refuses to start inside a running one, and lets the bytes
+// it wrote go out before it returns. A cancel asked for
+// before the session ends it at its first step, one asked for during it at the
+// next byte or wait; the session then ends as Cancelled and says so at
+// (2, kOutcomeRow). The session takes the cancel back, also one that came after
+// its last step, so none is lost and none is left over.
 SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>& session);
 
 // The outcome of a session that ran to its end.
@@ -35,26 +39,35 @@ int32_t receiveSessionByte(VaroCore& core);
 // printAt at (panelCol + dx, panelRow + dy).
 void printRelative(VaroCore& core, const std::string& text, int dx, int dy);
 
-// Waits until the transmit queue is empty; gives up after two seconds so that
-// a line held by flow control cannot hang the program.
+// Waits until the transmit queue is empty, so that a flush that follows cuts
+// nothing; gives up after two seconds, so that a line held by flow control
+// cannot hang the program, and at once when a cancel is asked for.
 void waitForEmptyTransmitQueue(VaroCore& core);
 
+// Counts a failed block and keeps what it carried.
+void countFailure(VaroCore& core, const FailedBlock& what);
+
 // Sends the bytes and their checksum, then awaits the reply between two step
-// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow) and counts a failure.
-bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow);
+// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow) and counts a failure of
+// the block, which carries what.
+bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const FailedBlock& what);
 
 // Receives length bytes and the checksum. Each byte is masked before it is
 // kept and summed. A byte that does not arrive within Idelay becomes a blank and
 // fails the block; the rest of that block is not waited for.
 struct ReceivedBlock {
     std::string bytes;
+    int arrived = 0;  // data bytes that came; the others are blanks
     bool accepted = false;
 };
 ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask = 0xFF);
 
 // Answers a received block between two step pauses: 6 and "OK   ", or 15,
-// "ERROR" at (+46, verdictRow) and one more error.
-void answerBlock(VaroCore& core, bool accepted, int verdictRow);
+// "ERROR" at (+46, verdictRow) and a failure of the block, which carries what.
+void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBlock& what);
+
+// The failed blocks at (2, kOutcomeRow), "Failed: text page 3, ...", when there are any.
+void printFailedBlocks(VaroCore& core);
 
 // The checksum of a block: the sum of its bytes modulo 256.
 uint8_t blockChecksum(const std::string& bytes);

@@ -53,7 +53,7 @@ bool answerArrived(VaroCore& core, const LinkOpening& how)
     int waiting = core.sio.SioRxQue(port);
     auto stillWaiting = [&] { return how.stepAfterEachLook ? waiting == 0 : waiting <= 0; };
     while (stillWaiting() && steps <= how.answerSteps) {
-        if (core.session.cancelRequested) throw SessionCancelled{};
+        stopIfCancelled(core);
         if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
         ++steps;
         answerStep(core);

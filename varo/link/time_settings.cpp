@@ -109,14 +109,14 @@ std::string scheduleRecord(const std::string& line)
 void sendTimeSettings(VaroCore& core)
 {
     printRelative(core, "TX setting time", 0, kTimeRow);
-    sendBlock(core, timeSettingsRecord(core.settings, core.host.localNow()), kTimeRow);
+    sendBlock(core, timeSettingsRecord(core.settings, core.host.localNow()), kTimeRow, kTimeSettingsBlock);
     accspt_2r(core);
 }
 
 void receiveTimeSettings(VaroCore& core, int32_t languageByte)
 {
     printRelative(core, "Rx Setting Time", 0, kTimeRow);
-    receiveIntoSettingsBuffer(core, 1, kTimeSettingsLength, kTimeRow);
+    receiveIntoSettingsBuffer(core, 1, kTimeSettingsLength, kTimeRow, kTimeSettingsBlock);
     showTimeSettings(core, languageByte);
     accspr_2r(core);
     writeScheduleDump(core);
@@ -125,8 +125,11 @@ void receiveTimeSettings(VaroCore& core, int32_t languageByte)
 void loadScheduleLines(VaroCore& core)
 {
     std::array<std::string, scheduleLineCount> lines;
-    if (readScheduleLines(core.settings.SchedPath, lines) != 0)
+    size_t cutLines = 0;
+    if (readScheduleLines(core.settings.SchedPath, lines, &cutLines) != 0)
         printRelative(core, "Schedule file not readable: empty entries sent", 0, 7);
+    else if (cutLines > 0)
+        printRelative(core, "Schedule file: lines over 64 KiB cut", 0, 7);
     std::copy(lines.begin(), lines.end(), core.session.scheduleLines.begin());
 }
 
@@ -136,7 +139,7 @@ void sendScheduleRows(VaroCore& core, std::string (*recordOf)(const std::string&
     printRelative(core, "TX timer", 0, kScheduleRow);
     for (int r = kScheduleRecordCount; r >= 1; --r) {
         printRelative(core, Str(r) + " ", 30, kScheduleRow);
-        sendBlock(core, recordOf(core.session.scheduleLines[r]), kScheduleRow);
+        sendBlock(core, recordOf(core.session.scheduleLines[r]), kScheduleRow, scheduleRecordBlock(r));
     }
 }
 
@@ -145,15 +148,20 @@ void receiveScheduleRows(VaroCore& core, int length, bool trimmedNumbers)
     printRelative(core, "RX timer", 0, kScheduleRow);
     for (int r = 1; r <= kScheduleRecordCount; ++r) {
         printRelative(core, trimmedNumbers ? Trim(Str(r)) : Str(r), 30, kScheduleRow);
-        receiveIntoSettingsBuffer(core, (r - 1) * length + 1, length, kScheduleRow);
+        receiveIntoSettingsBuffer(core, (r - 1) * length + 1, length, kScheduleRow, scheduleRecordBlock(r));
     }
 }
 
-void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row)
+FailedBlock scheduleRecordBlock(int r)
+{
+    return {FailedBlock::Item::ScheduleRecord, static_cast<int16_t>(r)};
+}
+
+void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row, const FailedBlock& what)
 {
     ReceivedBlock block = receiveBlock(core, length);
     for (int i = 0; i < length; ++i) core.session.settingsBuffer[first + i] = static_cast<uint8_t>(block.bytes[i]);
-    answerBlock(core, block.accepted, row);
+    answerBlock(core, block.accepted, row, what);
 }
 
 void accspt_2r(VaroCore& core)

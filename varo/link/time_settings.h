@@ -54,8 +54,12 @@ void sendScheduleRows(VaroCore& core, std::string (*recordOf)(const std::string&
 void receiveScheduleRows(VaroCore& core, int length, bool trimmedNumbers);
 
 // Receives a block of length bytes into settingsBuffer from index first on and
-// answers it, the verdict at (+46, row).
-void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row);
+// answers it, the verdict at (+46, row); the block carries what.
+void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row, const FailedBlock& what);
+
+// The time settings (or the legacy time record) and schedule record r (or entry r), as failed blocks.
+constexpr FailedBlock kTimeSettingsBlock{FailedBlock::Item::TimeSettings};
+FailedBlock scheduleRecordBlock(int r);
 
 // Reads the schedule file and sends its 40 rows, row 40 first.
 void accspt_2r(VaroCore& core);

@@ -61,7 +61,7 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
     else
         reportFailure(core, failure::kOutsideTable);
     // The device shown beside the port list is the one opened.
-    loadPortDevices(core);
+    loadPortDevices(core, IniFile::read(s.ConfigPath));
     openSerialPort(core);
     gatherWindowFields(core, windows.main);
     saveConfig(core);
@@ -70,5 +70,5 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 std::string selectedPortDevice(const Settings& s, const CommunicationSettingsFields& dialog)
 {
     if (dialog.Combo6Index < 0) return "";
-    return configuredPortDevice(dialog.Combo6Index, s.ConfigPath);
+    return configuredPortDevice(dialog.Combo6Index, IniFile::read(s.ConfigPath));
 }

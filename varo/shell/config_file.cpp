@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <type_traits>
 
@@ -86,18 +85,17 @@ const std::vector<ConfigKey>& configKeys()
     return keys;
 }
 
-void readConfigKey(VaroCore& core, int16_t Settings::*field)
+void readConfigKey(VaroCore& core, const IniFile& config, int16_t Settings::*field)
 {
     const ConfigKey& key = keyOf(field);
-    Settings& s = core.settings;
-    assignNumber(core, s.*field, leadingNumber(readIni(key.section, key.key, s.ConfigPath)));
+    assignNumber(core, core.settings.*field, leadingNumber(config.value(key.section, key.key)));
 }
 
-void readConfigKey(VaroCore& core, std::string Settings::*field)
+void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::*field)
 {
     const ConfigKey& key = keyOf(field);
     Settings& s = core.settings;
-    std::string value = readIni(key.section, key.key, s.ConfigPath);
+    std::string value = config.value(key.section, key.key);
     switch (key.kind) {
     case Kind::Colour: {
         int16_t colour = 0;
@@ -113,9 +111,7 @@ void readConfigKey(VaroCore& core, std::string Settings::*field)
 std::string saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
-    const std::string& path = s.ConfigPath;
-    if (!fileExists(path)) std::ofstream(path, std::ios::binary);
-    std::string failure;
+    IniFile config = IniFile::read(s.ConfigPath);
     for (const ConfigKey& key : configKeys()) {
         if (!key.written) continue;
         std::string value;
@@ -124,7 +120,7 @@ std::string saveConfig(VaroCore& core)
         case Kind::Colour: value = s.*key.text != "MONO" ? "1" : "0"; break;
         default: value = s.*key.text;
         }
-        if (writeIni(key.section, key.key, value, path) == 0 && failure.empty()) failure = std::strerror(errno);
+        config.set(key.section, key.key, value);
     }
-    return failure;
+    return config.save(s.ConfigPath) == 0 ? "" : std::strerror(errno);
 }

@@ -3,6 +3,7 @@
 // record each key holds; start-up reads the keys through it and saveConfig
 // writes them back.
 
+#include "platform/ini_file.h"
 #include "varo/core/varo_core.h"
 
 #include <string>
@@ -28,11 +29,11 @@ struct ConfigKey {
 // (which fixes the order of sections and keys in a new file).
 const std::vector<ConfigKey>& configKeys();
 
-// Reads the key of field from Config.ini into field.
-void readConfigKey(VaroCore& core, int16_t Settings::*field);
-void readConfigKey(VaroCore& core, std::string Settings::*field);
+// Reads the key of field from Config.ini, read once into config, into field.
+void readConfigKey(VaroCore& core, const IniFile& config, int16_t Settings::*field);
+void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::*field);
 
 // Writes the written keys from the settings record, creating the file when it
-// is missing. "" when every key was written, else the operating system's
-// reason for the first that was not ("Permission denied").
+// is missing; the file is read once and replaced once. "" when it was written,
+// else the operating system's reason ("Permission denied").
 std::string saveConfig(VaroCore& core);

@@ -108,16 +108,16 @@ std::string displayEntryKey(long n)
     return "Disp" + (n >= 0 && n < 10 ? "0" + digits : digits);
 }
 
-std::string readDisplayEntry(const std::string& configPath, long n)
+std::string readDisplayEntry(const IniFile& config, long n)
 {
-    return readIni("VaroSettings", displayEntryKey(n), configPath);
+    return config.value("VaroSettings", displayEntryKey(n));
 }
 
-std::vector<std::string> readDisplayTable(const std::string& configPath)
+std::vector<std::string> readDisplayTable(const IniFile& config)
 {
     std::vector<std::string> entries;
     for (long n = 1;; ++n) {
-        std::string entry = readDisplayEntry(configPath, n);
+        std::string entry = readDisplayEntry(config, n);
         if (entry.size() <= kNameWidth) return entries;
         entries.push_back(entry);
     }
@@ -179,11 +179,11 @@ bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value)
     return true;
 }
 
-void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form)
+void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
     form.Text6 = kDisplayTableHeader;
-    form.List1 = readDisplayTable(s.ConfigPath);
+    form.List1 = readDisplayTable(config);
     form.Text4 = std::to_string(s.TxtBLK);
     form.Text8 = std::to_string(s.GraBlk);
     if (s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()))
@@ -201,12 +201,14 @@ void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form)
 void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
 {
     const Settings& s = core.settings;
-    long n = static_cast<long>(readDisplayTable(s.ConfigPath).size()) + 1;
+    IniFile config = IniFile::read(s.ConfigPath);
+    long n = static_cast<long>(readDisplayTable(config).size()) + 1;
     std::string name;
     if (!takeNewEntryValues(core, form, name)) return;
     std::string entry = formatDisplayEntry(name, s.Rows, s.Char, s.Multiplex, s.TxtBLK, s.GraBlk, s.Sched);
     form.List1.push_back(entry);
-    writeIni("VaroSettings", displayEntryKey(n), entry, s.ConfigPath);
+    config.set("VaroSettings", displayEntryKey(n), entry);
+    config.save(s.ConfigPath);
 }
 
 void openDisplayParameterWindow(const Settings& s, DisplayParameterFields& form)

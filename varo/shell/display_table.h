@@ -4,6 +4,7 @@
 // of the display parameter window: its scroll bars, ADD, OK and the double
 // click on a row.
 
+#include "platform/ini_file.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
 
@@ -33,10 +34,10 @@ constexpr const char* kUnreadableRow = "ERRORE";
 std::string displayEntryKey(long n);
 
 // The entry n of the table in the settings file, "" when missing.
-std::string readDisplayEntry(const std::string& configPath, long n);
+std::string readDisplayEntry(const IniFile& config, long n);
 
 // The entries from Disp01 on, up to the first one missing or of 12 characters or fewer.
-std::vector<std::string> readDisplayTable(const std::string& configPath);
+std::vector<std::string> readDisplayTable(const IniFile& config);
 
 // Column positions of the entry's numbers.
 namespace entrycolumn {
@@ -60,7 +61,7 @@ bool setCharScroll(VaroCore& core, DisplayParameterFields& form, long long value
 bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value);
 
 // Fills the display parameter window from the settings record and the table at start-up.
-void fillDisplayParameterWindow(VaroCore& core, DisplayParameterFields& form);
+void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayParameterFields& form);
 
 // Opening the window: the row of the current entry (DispNum) is selected, so
 // that OK without another choice keeps the display; no row when DispNum names

@@ -11,6 +11,7 @@ namespace {
 constexpr int32_t kNotationPauseMs = 500;
 constexpr int32_t kCommandTimeoutMs = 2000;
 constexpr int32_t kDialTimeoutMs = 60000;
+constexpr int32_t kLineEndTimeoutMs = 200;
 constexpr int kDialAttempts = 6;
 constexpr int64_t kAnswerPollUs = 10'000;
 
@@ -35,7 +36,7 @@ std::string dialableNumber(const std::string& typed)
 
 void delayMs(VaroCore& core, int32_t ms)
 {
-    core.host.pauseMicroseconds(static_cast<int64_t>(ms) * 1000);
+    waitMicroseconds(core, static_cast<int64_t>(ms) * 1000);
 }
 
 void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
@@ -59,6 +60,7 @@ int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expe
     const std::string wanted = lowerAscii(expected);
     std::string received;
     for (;;) {
+        stopIfCancelled(core);
         while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
         if (!wanted.empty()) {
             size_t found = lowerAscii(received).find(wanted);
@@ -101,6 +103,7 @@ int16_t dial(VaroCore& core, const std::string& number)
     core.panel.clear();
     std::string command = (s.TonePulse == kPulseDialling ? "~ATDP" : "~ATDT") + dialableNumber(number);
     core.sio.SioRxClear(s.Port);
+    waitForEmptyTransmitQueue(core);  // the end of the set-up command goes out first
     core.sio.SioTxClear(s.Port);
     bool connected = false;
     for (int attempt = 1; !connected && attempt <= kDialAttempts; ++attempt) {
@@ -109,6 +112,9 @@ int16_t dial(VaroCore& core, const std::string& number)
         delayMs(core, 1);
         connected = modemCommand(core, command, "CONNECT", kDialTimeoutMs);
     }
+    // The rest of the answer ("CONNECT 9600" and its line end) is still coming
+    // over the line: it is taken here, not by the first session as the display's answer.
+    if (connected) readModemAnswer(core, kLineEndTimeoutMs, "\n");
     status(core, connected ? "Connection OK " : "Line busy     ", 3);
     return connected ? 1 : 0;
 }
@@ -117,11 +123,17 @@ bool hangUp(VaroCore& core)
 {
     core.panel.clear();
     bool hungUp = false;
-    if (core.sio.SioDSR(core.settings.Port) > 0) {
-        hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
-        status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
-    } else {
-        status(core, "Modem not ready ", 2);
+    try {
+        if (core.sio.SioDSR(core.settings.Port) > 0) {
+            hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
+            status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
+        } else {
+            status(core, "Modem not ready ", 2);
+        }
+    } catch (const SessionCancelled&) {
+        // Dropping DTR still hangs up most modems.
+        setDirectLineMode(core);
+        throw;
     }
     setDirectLineMode(core);
     return hungUp;

@@ -14,7 +14,8 @@
 
 constexpr int32_t kModemCharacterDelayMs = 200;
 
-// Waits ms milliseconds on the monotonic clock, processing window events.
+// Waits ms milliseconds on the monotonic clock, processing window events. In a
+// session, this and every other wait of the modem end soon after a cancel.
 void delayMs(VaroCore& core, int32_t ms);
 
 // Sends text in the modem notation, pausing charDelay after each character.
@@ -35,8 +36,9 @@ int16_t modemInit(VaroCore& core);
 // Dials number (the text of Text2): 1 when connected, 0 otherwise.
 int16_t dial(VaroCore& core, const std::string& number);
 
-// Leaves the connection, hangs up and puts the line into its direct mode;
-// true when the modem confirmed the hang-up.
+// Leaves the connection, hangs up and puts the line into its direct mode (also
+// when cancelled), letting the end of the command go out first; true when the
+// modem confirmed the hang-up.
 bool hangUp(VaroCore& core);
 
 // The "DIAL" button: modemInit, then dial. Ignored while a session or another

@@ -4,6 +4,7 @@
 #include "varo/core/setting_codes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/serial_error.h"
+#include "varo/link/session_io.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ namespace {
 void setLineMode(VaroCore& core, char lines, char flow)
 {
     const int port = core.settings.Port;
+    // What was just written (the end of a modem command) goes out before the flush.
+    waitForEmptyTransmitQueue(core);
     core.sio.SioRxClear(port);
     core.sio.SioTxClear(port);
     core.sio.SioDTR(port, lines);
@@ -67,8 +70,7 @@ void setModemLineMode(VaroCore& core)
     setLineMode(core, 'S', 'H');
 }
 
-void loadPortDevices(VaroCore& core)
+void loadPortDevices(VaroCore& core, const IniFile& config)
 {
-    for (int port = 0; port < sio::kPortCount; ++port)
-        core.sio.setDevice(port, configuredPortDevice(port, core.settings.ConfigPath));
+    for (int port = 0; port < sio::kPortCount; ++port) core.sio.setDevice(port, configuredPortDevice(port, config));
 }

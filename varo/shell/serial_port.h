@@ -1,6 +1,7 @@
 #pragma once
 // Opening the serial port with the settings record, and the two line modes.
 
+#include "platform/ini_file.h"
 #include "varo/core/varo_core.h"
 #include "varo/link/serial_error.h"
 
@@ -14,10 +15,12 @@ constexpr int kTransmitQueueSize = 1024;
 // names the device and the reason.
 void openSerialPort(VaroCore& core);
 
-// Direct cable: queues discarded, DTR and RTS dropped, no flow control.
+// Direct cable: bytes written go out, then the queues are discarded, DTR and
+// RTS dropped, no flow control.
 void setDirectLineMode(VaroCore& core);
-// Modem: queues discarded, DTR and RTS raised, hardware flow control.
+// Modem: bytes written go out, then the queues are discarded, DTR and RTS
+// raised, hardware flow control.
 void setModemLineMode(VaroCore& core);
 
 // Points ports 0 to 3 at the devices of the [Ports] section of Config.ini.
-void loadPortDevices(VaroCore& core);
+void loadPortDevices(VaroCore& core, const IniFile& config);

@@ -1,5 +1,6 @@
 #include "varo/shell/startup.h"
 
+#include "platform/byte_file.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "platform/working_folder.h"
@@ -86,15 +87,17 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
 
     s.StartDir = startDir;
     s.ConfigPath = findFileIgnoringCase(startDir, "Config.ini");
+    const IniFile config = IniFile::read(s.ConfigPath);
+    if (config.cutLines() > 0) core.host.messageBox(cutLinesMessage(s.ConfigPath, config.cutLines()));
 
-    readConfigKey(core, &Settings::ColourName);
-    readConfigKey(core, &Settings::TelNum);
-    readConfigKey(core, &Settings::GraphPath);
-    readConfigKey(core, &Settings::TextPath);
-    readConfigKey(core, &Settings::SchedPath);
+    readConfigKey(core, config, &Settings::ColourName);
+    readConfigKey(core, config, &Settings::TelNum);
+    readConfigKey(core, config, &Settings::GraphPath);
+    readConfigKey(core, config, &Settings::TextPath);
+    readConfigKey(core, config, &Settings::SchedPath);
 
-    readConfigKey(core, &Settings::X);
-    readConfigKey(core, &Settings::Y);
+    readConfigKey(core, config, &Settings::X);
+    readConfigKey(core, config, &Settings::Y);
     if (s.X == 0 || s.Y == 0) {
         s.X = 96;
         s.Y = 32;
@@ -103,10 +106,10 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     s.PixelRows = s.Y;
     assignNumber(core, s.Rows, roundHalfEven(static_cast<double>(s.PixelRows) / s.CellHeight));
 
-    readConfigKey(core, &Settings::Multiplex);
-    readConfigKey(core, &Settings::DispNum);
+    readConfigKey(core, config, &Settings::Multiplex);
+    readConfigKey(core, config, &Settings::DispNum);
 
-    std::string entry = readDisplayEntry(s.ConfigPath, s.DispNum);
+    std::string entry = readDisplayEntry(config, s.DispNum);
     assignNumber(core, s.Rows, displayEntryColumn(entry, entrycolumn::Rows));
     assignNumber(core, s.Char, displayEntryColumn(entry, entrycolumn::Char));
     assignNumber(core, s.Multiplex, displayEntryColumn(entry, entrycolumn::Multiplex));
@@ -114,19 +117,19 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     assignNumber(core, s.GraBlk, displayEntryColumn(entry, entrycolumn::GraBlk));
     assignNumber(core, s.Sched, displayEntryColumn(entry, entrycolumn::Sched));
 
-    readConfigKey(core, &Settings::InitBaudRate);
+    readConfigKey(core, config, &Settings::InitBaudRate);
     if (s.InitBaudRate <= 2 || s.InitBaudRate >= 8) s.InitBaudRate = 3;
-    readConfigKey(core, &Settings::CommSystem);
-    readConfigKey(core, &Settings::TonePulse);
-    readConfigKey(core, &Settings::Port);
-    readConfigKey(core, &Settings::CurrBaudRate);
-    readConfigKey(core, &Settings::DataBit);
-    readConfigKey(core, &Settings::Parity);
-    readConfigKey(core, &Settings::StopBit);
-    readConfigKey(core, &Settings::Sdelay);
-    readConfigKey(core, &Settings::Idelay);
+    readConfigKey(core, config, &Settings::CommSystem);
+    readConfigKey(core, config, &Settings::TonePulse);
+    readConfigKey(core, config, &Settings::Port);
+    readConfigKey(core, config, &Settings::CurrBaudRate);
+    readConfigKey(core, config, &Settings::DataBit);
+    readConfigKey(core, config, &Settings::Parity);
+    readConfigKey(core, config, &Settings::StopBit);
+    readConfigKey(core, config, &Settings::Sdelay);
+    readConfigKey(core, config, &Settings::Idelay);
 
-    loadPortDevices(core);
+    loadPortDevices(core, config);
     openSerialPort(core);
 
     if (s.Multiplex > 2) s.Multiplex = 0;
@@ -134,25 +137,25 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
 
     applyCommSystem(core, fields);
 
-    readConfigKey(core, &Settings::StartTextPage);
-    readConfigKey(core, &Settings::EndTextPage);
-    readConfigKey(core, &Settings::StartGraphPage);
-    readConfigKey(core, &Settings::EndGraphPage);
-    readConfigKey(core, &Settings::DisplayNum);
-    readConfigKey(core, &Settings::HourOn);
-    readConfigKey(core, &Settings::MinOn);
-    readConfigKey(core, &Settings::HourOff);
-    readConfigKey(core, &Settings::MinOff);
-    readConfigKey(core, &Settings::BrightHourOn);
-    readConfigKey(core, &Settings::BrightMinOn);
-    readConfigKey(core, &Settings::BrightHourOff);
-    readConfigKey(core, &Settings::BrightMinOff);
-    readConfigKey(core, &Settings::Language);
-    readConfigKey(core, &Settings::Clock);
-    readConfigKey(core, &Settings::Disable24);
-    readConfigKey(core, &Settings::UpdateTime);
-    readConfigKey(core, &Settings::MaxBrightLevel);
-    readConfigKey(core, &Settings::MinBrightLevel);
+    readConfigKey(core, config, &Settings::StartTextPage);
+    readConfigKey(core, config, &Settings::EndTextPage);
+    readConfigKey(core, config, &Settings::StartGraphPage);
+    readConfigKey(core, config, &Settings::EndGraphPage);
+    readConfigKey(core, config, &Settings::DisplayNum);
+    readConfigKey(core, config, &Settings::HourOn);
+    readConfigKey(core, config, &Settings::MinOn);
+    readConfigKey(core, config, &Settings::HourOff);
+    readConfigKey(core, config, &Settings::MinOff);
+    readConfigKey(core, config, &Settings::BrightHourOn);
+    readConfigKey(core, config, &Settings::BrightMinOn);
+    readConfigKey(core, config, &Settings::BrightHourOff);
+    readConfigKey(core, config, &Settings::BrightMinOff);
+    readConfigKey(core, config, &Settings::Language);
+    readConfigKey(core, config, &Settings::Clock);
+    readConfigKey(core, config, &Settings::Disable24);
+    readConfigKey(core, config, &Settings::UpdateTime);
+    readConfigKey(core, config, &Settings::MaxBrightLevel);
+    readConfigKey(core, config, &Settings::MinBrightLevel);
 
     applyDisable24(core, fields);
     fillMainWindowFields(core, fields, entry);
@@ -175,7 +178,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     fields.Label23 = " " + s.GraphPath;
     fields.Label16 = " " + s.TextPath;
 
-    fillDisplayParameterWindow(core, windows.displayParameters);
+    fillDisplayParameterWindow(core, config, windows.displayParameters);
 }
 
 std::string unsavedSettingsQuestion(const std::string& configPath, const std::string& reason)

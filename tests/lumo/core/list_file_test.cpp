@@ -1,6 +1,7 @@
 #include "lumo/core/editor_core.h"
 #include "lumo/core/list_file.h"
 
+#include "platform/byte_file.h"
 #include "platform/virtual_host.h"
 #include "tests/lumo/core/scripted_dialogs.h"
 #include "tests/test_support.h"
@@ -51,6 +52,23 @@ TEST(EditorLists, MissingFilesGiveOneBlankItemAndTheirMessage)
     EXPECT_EQ(readCommandList(dir.file("none.txt"), host), Items{"          "});
     EXPECT_EQ(readHelpList("", host), Items{"          "});
     EXPECT_EQ(host.messages, (Items{"Could not find a help1 file", "Could not find a help2 file"}));
+}
+
+TEST(EditorLists, HugeLinesAreCutAndTheFileNamed)
+{
+    TempDir dir;
+    VirtualHost host;
+    ScriptedDialogs dialogs;
+    EditorCore core(host, dialogs);
+    const std::string huge(100000, 'x');
+    writeFileBytes(dir.file("config.ini"), "[Path]\r\nHelpPath=" + dir.file("funct.txt") + "\r\nHelp1Path=" +
+                                               dir.file("help.txt") + "\r\n[Junk]\r\nx=" + huge + "\r\n");
+    writeFileBytes(dir.file("funct.txt"), "*P Graphic\r\n" + huge + "\r\n*D Delay\r\n");
+    writeFileBytes(dir.file("help.txt"), huge + "\n" + huge);
+    startEditor(core, dir.path());
+    EXPECT_EQ(host.messages, (Items{cutLinesMessage(dir.file("config.ini"), 1), cutLinesMessage(dir.file("funct.txt"), 1),
+                                    cutLinesMessage(dir.file("help.txt"), 2)}));
+    EXPECT_EQ(core.commandList, (Items{"*P Graphic", huge.substr(0, kMaxLineLength), "*D Delay"}));
 }
 
 TEST(EditorLists, StartUpWithoutAnyFileShowsThreeMessagesInTurn)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -268,6 +269,16 @@ TEST(PageSessionTransmit, MissingScheduleFileSendsEmptyRecordsAndSaysSo)
     EXPECT_EQ(tail, concat({repeat(' ', 13), {160}}));
 }
 
+TEST(PageSessionTransmit, AHugeScheduleLineIsCutAndSaysSo)
+{
+    SessionRig rig;
+    rig.core.settings.UpdateTime = 1;
+    writeFileBytes(rig.core.settings.SchedPath, "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
+    EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
+    EXPECT_EQ(rig.display.schedule[0][0], '*');
+    EXPECT_EQ(rig.core.panel.trimmedRow(7), "  Schedule file: lines over 64 KiB cut");
+}
+
 TEST(PageSessionReceive, PagesWrittenIntoTheFilesByteForByte)
 {
     SessionRig rig;
@@ -319,20 +330,79 @@ TEST(PageSessionReceive, CorruptBlockIsRefusedCountedAndStillWritten)
     EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   1 Error(s) ");
 }
 
-TEST(PageSessionReceive, MissingBytesFailTheBlockAsBlanks)
+// A display that falls silent destroys nothing: a page of which no byte came
+// keeps what the file held, and is named as failed.
+TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
     s.StartTextPage = 1;
-    s.EndTextPage = 2;
+    s.EndTextPage = 3;
+    s.StartGraphPage = 1;
+    s.EndGraphPage = 1;
+    const std::string local = std::string(kPaglun, 'a') + std::string(kPaglun, 'b') + std::string(kPaglun, 'c');
+    writeFileBytes(s.TextPath, local);
+    writeFileBytes(s.GraphPath, std::string(192, 'g'));
     rig.display.setTextPage(1, repeat('1', kPaglun));
     rig.display.faults.stopAfterBlock = 1;
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
-    EXPECT_EQ(rig.core.session.errorCount, 1);
-    EXPECT_EQ(readFileBytes(s.TextPath), std::string(kPaglun, '1') + std::string(kPaglun, ' '));
+    EXPECT_EQ(rig.core.session.errorCount, 6);
+    EXPECT_EQ(readFileBytes(s.TextPath), std::string(kPaglun, '1') + local.substr(kPaglun));
+    EXPECT_EQ(readFileBytes(s.GraphPath), std::string(192, 'g'));
     EXPECT_EQ(rig.sent().back(), wire::kRefused);
-    // Only the first missing byte waits out Idelay; the rest of the page is not waited for.
-    EXPECT_LT(rig.host.monotonicMicroseconds(), 1'200'000);  // 101 steps and the opening's 0.1 s
+    EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   6 Error(s) ");
+    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text pages 2 to 3, ...");
+    ASSERT_EQ(rig.core.session.failedBlocks.size(), 6u);
+    EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text pages 2 to 3, graphic page 1 blocks 1 to 4");
+    // Only the first missing byte of a block waits out Idelay; the rest of it is not waited for.
+    EXPECT_LT(rig.host.monotonicMicroseconds(), 6'200'000);  // six blocks of 101 steps, the opening's 0.1 s
+}
+
+// A page of which only a part came is written with blanks for the rest, and fails.
+TEST(PageSessionReceive, APageReceivedInPartIsWrittenWithBlanksAndFails)
+{
+    SessionRig rig;
+    Settings& s = rig.core.settings;
+    s.StartTextPage = 1;
+    s.EndTextPage = 1;
+    writeFileBytes(s.TextPath, std::string(kPaglun, 'a'));
+    rig.geometry.textPageLength = 20;  // the display sends 20 bytes and its checksum, then nothing
+    rig.display.setTextPage(1, repeat('1', 20));
+    EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
+    EXPECT_EQ(readFileBytes(s.TextPath), std::string(20, '1') + std::string(1, '\xd4') + std::string(27, ' '));
+    EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
+    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text page 1");
+}
+
+// Received pages go into a copy of the file that replaces it when the section
+// ends, however it ends: meanwhile the file is the old one, so a crash leaves
+// the old pages; a cancel still lands the pages received before it.
+TEST(PageSessionReceive, TheFileIsReplacedWholeWhenTheSectionEnds)
+{
+    for (bool cancel : {false, true}) {
+        SessionRig rig;
+        Settings& s = rig.core.settings;
+        s.StartTextPage = 1;
+        s.EndTextPage = 5;
+        std::string local;
+        for (char c : std::string("abcde")) local += std::string(kPaglun, c);
+        writeFileBytes(s.TextPath, local);
+        for (int p = 1; p <= 5; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('0' + p), kPaglun));
+        rig.display.faults.stopAfterBlock = 3;  // page 4 waits out Idelay from about 0.1 s on
+        std::string during;
+        rig.host.schedule(600'000, [&] {
+            during = readFileBytes(s.TextPath);
+            if (cancel) rig.core.session.cancelRequested = true;
+        });
+        EXPECT_EQ(receive(rig), cancel ? SessionOutcome::Cancelled : SessionOutcome::CompletedWithErrors);
+        EXPECT_EQ(during, local) << cancel;
+        EXPECT_EQ(readFileBytes(s.TextPath),
+                  std::string(kPaglun, '1') + std::string(kPaglun, '2') + std::string(kPaglun, '3') + local.substr(3 * kPaglun))
+            << cancel;
+        EXPECT_EQ(rig.core.panel.trimmedRow(8), cancel ? "  Cancelled" : "  Failed: text pages 4 to 5");
+        auto entries = std::filesystem::directory_iterator(rig.dir.path());
+        EXPECT_EQ(std::distance(begin(entries), end(entries)), 1);  // no copy left behind
+    }
 }
 
 TEST(PageSessionReceive, TimeSettingsShownAndScheduleDumped)
@@ -389,8 +459,9 @@ TEST(PageSessionControl, CancelEndsAfterTheCurrentByteWithoutSummary)
     s.StartTextPage = 1;
     s.EndTextPage = 50;
     rig.host.schedule(100'000, [&] { rig.core.session.cancelRequested = true; });
-    EXPECT_EQ(transmit(rig), SessionOutcome::EndedEarly);
+    EXPECT_EQ(transmit(rig), SessionOutcome::Cancelled);
     EXPECT_EQ(panelText(rig, 28, 0, 7), std::string(7, ' '));
+    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Cancelled");
     EXPECT_FALSE(rig.core.session.sessionRunning);
     EXPECT_FALSE(rig.core.session.cancelRequested);
     // The port stays usable: the next session runs.

@@ -109,6 +109,77 @@ TEST(Modem, InitialiseDialRunASessionAndHangUp)
     EXPECT_FALSE(rig.line->dtr || rig.line->rts || rig.line->hardwareFlow);
 }
 
+// Each byte written stays a millisecond in the transmit queue, as at 9600 baud.
+// The modem's answer to "+++" already waits when the end of ATH0 is queued,
+// and the set-up's answer when the end of its command is: the flushes of
+// dialling and hanging up let the queue empty first, so nothing is cut.
+TEST(Modem, FlushesLetTheEndOfACommandGoOutFirst)
+{
+    ModemRig rig;
+    auto forward = rig.line->onByteFromProgram;
+    rig.line->onByteFromProgram = [&rig, forward](uint8_t byte) {
+        forward(byte);
+        ++rig.line->queuedForSending;
+        rig.host.schedule(rig.host.monotonicMicroseconds() + 1'000, [&rig] { --rig.line->queuedForSending; });
+    };
+    EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
+    EXPECT_EQ(disableModemButton(rig.core), SessionOutcome::Completed);
+    EXPECT_EQ(rig.line->discardedFromSending, 0);
+    EXPECT_EQ(rig.modem->commands().back(), "ATH0");
+    EXPECT_EQ(rig.sentText().substr(rig.sentText().size() - 5), "ATH0\r");
+}
+
+// At a line speed the rest of "CONNECT 9600" arrives after the word: dialling
+// takes it, so that the first session does not read it as the display's answer.
+TEST(Modem, TheRestOfTheConnectLineIsNotTheDisplaysAnswer)
+{
+    ModemRig rig;
+    int64_t lineFree = 0;
+    rig.modem->send = [&rig, &lineFree](uint8_t byte) {
+        lineFree = std::max(lineFree, rig.host.monotonicMicroseconds()) + 1'000;  // a byte a millisecond
+        rig.host.schedule(lineFree, [&rig, byte] { rig.line->peerSend(byte); });
+    };
+    EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
+    MainWindowFields fields;
+    fields.Text1 = "7";
+    fields.Text4 = "1";
+    fields.Text5 = "1";
+    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
+    EXPECT_EQ(rig.core.panel.textAt(28, 0, 24), "DISPLAY  7   0 Error(s) ");
+}
+
+// A cancel (Escape, or a signal to varoctl) ends every wait of the modem within
+// a second: the answers to the set-up, a dial that is never answered, the
+// pauses of the command notation.
+TEST(Modem, ACancelEndsEveryWaitWithinASecond)
+{
+    struct Case {
+        const char* name;
+        HayesFaults faults;
+        int64_t cancelAt;
+    } cases[] = {
+        {"set-up unanswered", [] { HayesFaults f; f.silent = true; return f; }(), 1'800'000},
+        {"dial unanswered", [] { HayesFaults f; f.silentDial = true; return f; }(), 30'000'000},
+        {"notation pause", {}, 300'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModemRig rig;
+        rig.modem->faults = c.faults;
+        rig.host.schedule(c.cancelAt, [&rig] { rig.core.session.cancelRequested = true; });
+        EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Cancelled);
+        EXPECT_LE(rig.host.monotonicMicroseconds(), c.cancelAt + 1'000'000);
+        EXPECT_FALSE(rig.core.session.cancelRequested);
+        EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Cancelled");
+    }
+    // Cancelled while hanging up: the line still drops DTR, which hangs up most modems.
+    ModemRig rig;
+    EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
+    rig.host.schedule(rig.host.monotonicMicroseconds() + 600'000, [&rig] { rig.core.session.cancelRequested = true; });
+    EXPECT_EQ(disableModemButton(rig.core), SessionOutcome::Cancelled);
+    EXPECT_FALSE(rig.line->dtr || rig.line->rts || rig.line->hardwareFlow);
+}
+
 TEST(Modem, LowerCaseAnswerIsAccepted)
 {
     ModemRig rig;

@@ -230,6 +230,18 @@ TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)
     EXPECT_NE(after.find("Disp01=Mono 2R20C        2     20"), std::string::npos);
 }
 
+// A huge line costs neither time nor memory: start-up reads the file once,
+// keeps 64 KiB of the line and says so; the keys after it are read.
+TEST_F(StartUp, AHugeLineIsCutAndReported)
+{
+    writeFileBytes(dir.file("Config.ini"), "[Junk]\r\nx=" + std::string(5'000'000, 'a') +
+                                               "\r\n[DisplaySettings]\r\nDisplayNum=42\r\n");
+    start();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("Config.ini") +
+                                                       ": 1 line longer than 65536 characters was cut to that length"}));
+    EXPECT_EQ(s.DisplayNum, 42);
+}
+
 TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
 {
     writeFileBytes(dir.file("Config.ini"),
