@@ -1,6 +1,7 @@
 #include "varoctl/command_options.h"
 
 #include "platform/serial/port_devices.h"
+#include "varoctl/local_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -46,16 +47,11 @@ const char* const kStatuses =
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
 
-std::string text(const QString& value)
-{
-    return value.toLocal8Bit().toStdString();
-}
-
 // The operations of the positional arguments; false after naming what is wrong.
 bool readOperations(const QStringList& words, std::vector<Operation>& operations)
 {
     for (int i = 0; i < words.size(); ++i) {
-        const std::string verb = text(words[i]);
+        const std::string verb = localText(words[i]);
         bool known = false;
         for (const char* name : kVerbs) known = known || verb == name;
         if (known) {
@@ -65,7 +61,7 @@ bool readOperations(const QStringList& words, std::vector<Operation>& operations
         if (verb == "command") {
             const QString entry = i + 1 < words.size() ? words[++i] : QString();
             if (entry.size() != 1 || entry[0] < '1' || entry[0] > '5') {
-                usageError("command takes an entry of the function list, 1 to 5, not '" + text(entry) + "'");
+                usageError("command takes an entry of the function list, 1 to 5, not '" + localText(entry) + "'");
                 return false;
             }
             operations.push_back({verb, entry[0].unicode() - '0'});
@@ -103,18 +99,18 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     const QCommandLineOption help({"h", "help"}, "Show this help.");
     const QCommandLineOption version("version", "Show the version.");
     const QCommandLineOption folder(
-        "C", "Work in DIR as if started there (its Config.ini; --log relative to it). Several -C make a fleet.",
-        "DIR");
-    const QCommandLineOption fleet("fleet", "Work in each folder FILE lists, one a line (# begins a comment; "
-                                            "relative to FILE's folder), as a fleet.",
+        "C", "Work in DIR as if started there (its Config.ini; --log relative to it). Several -C make a fleet.", "DIR");
+    const QCommandLineOption fleet("fleet",
+                                   "Work in each folder FILE lists, one a line (# begins a comment; "
+                                   "relative to FILE's folder), as a fleet.",
                                    "FILE");
     const QCommandLineOption device("device",
                                     "Reach the display through DEV instead of the [Ports] setting of the current "
                                     "COM port: a device path, socket://HOST:PORT, rfc2217://HOST:PORT or sim://.",
                                     "DEV");
     const QCommandLineOption remote("remote", "The display's remote number, 1 to 99 (DisplayNum).", "N");
-    const QCommandLineOption textPages("text-pages",
-                                       "Text pages A to B (StartTextPage, EndTextPage); 0-0 sends none.", "A-B");
+    const QCommandLineOption textPages("text-pages", "Text pages A to B (StartTextPage, EndTextPage); 0-0 sends none.",
+                                       "A-B");
     const QCommandLineOption graphicPages(
         "graphic-pages", "Graphic pages A to B (StartGraphPage, EndGraphPage); 0-0 sends none.", "A-B");
     const QCommandLineOption noTime("no-time", "Leave the time settings and the schedule out (UpdateTime NO).");
@@ -125,15 +121,16 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                   "B");
     const QCommandLineOption quiet({"q", "quiet"}, "No progress on standard error.");
     const QCommandLineOption json("json", "The result as one JSON object on standard output instead of the panel.");
-    const QCommandLineOption log("log", "Append every byte of the sessions to FILE, with the time, the direction "
-                                        "and each frame decoded.",
+    const QCommandLineOption log("log",
+                                 "Append every byte of the sessions to FILE, with the time, the direction "
+                                 "and each frame decoded.",
                                  "FILE");
-    parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet,
-                       json, log});
+    parser.addOptions(
+        {help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet, json, log});
     parser.addPositionalArgument("operation", "tx, rx, verify, command N, dial, hangup or ports; several in order.",
                                  "OPERATION...");
 
-    if (!parser.parse(arguments)) return usageError(text(parser.errorText()));
+    if (!parser.parse(arguments)) return usageError(localText(parser.errorText()));
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         std::fputs(kStatuses, stdout);
@@ -145,7 +142,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     }
     for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log})
         if (parser.values(*single).size() > 1)
-            return usageError("--" + text(single->names().front()) + " is given more than once");
+            return usageError("--" + localText(single->names().front()) + " is given more than once");
 
     if (!readOperations(parser.positionalArguments(), o.operations)) return kExitUsage;
     o.folders = parser.values(folder);
@@ -157,24 +154,26 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
 
     RunOverrides& r = o.overrides;
     if (parser.isSet(device)) {
-        const std::string problem = deviceProblem(text(parser.value(device)));
+        const std::string problem = deviceProblem(localText(parser.value(device)));
         if (!problem.empty()) return usageError("--device: " + problem);
-        r.device = text(parser.value(device));
+        r.device = localText(parser.value(device));
     }
-    if (parser.isSet(remote)) r.remote = text(parser.value(remote));
+    if (parser.isSet(remote)) r.remote = localText(parser.value(remote));
     for (auto [option, range] : {std::pair{&textPages, &r.textPages}, std::pair{&graphicPages, &r.graphicPages}}) {
         if (!parser.isSet(*option)) continue;
-        *range = splitPageRange(text(parser.value(*option)));
+        *range = splitPageRange(localText(parser.value(*option)));
         if (!*range)
-            return usageError("--" + text(option->names().front()) + " takes A-B, two page numbers joined by -, or "
-                              "one page number; not '" + text(parser.value(*option)) + "'");
+            return usageError("--" + localText(option->names().front()) +
+                              " takes A-B, two page numbers joined by -, or "
+                              "one page number; not '" +
+                              localText(parser.value(*option)) + "'");
     }
     r.noTime = parser.isSet(noTime);
     if (parser.isSet(baud)) {
-        r.speedCode = speedCodeOfBaud(text(parser.value(baud)));
+        r.speedCode = speedCodeOfBaud(localText(parser.value(baud)));
         if (!r.speedCode)
             return usageError("--baud takes 300, 600, 1200, 2400, 4800, 9600, 19200 or 38400, not '" +
-                              text(parser.value(baud)) + "'");
+                              localText(parser.value(baud)) + "'");
     }
     for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log})
         if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front() << parser.value(*passed);

@@ -26,13 +26,13 @@ struct Operation {
 
 struct CommandOptions {
     std::vector<Operation> operations;
-    QStringList folders;    // -C, in order; relative to the folder varoctl was started in
-    QString fleetFile;      // --fleet
+    QStringList folders;  // -C, in order; relative to the folder varoctl was started in
+    QString fleetFile;    // --fleet
     RunOverrides overrides;
     QStringList memberArguments;  // the options that reach each folder of a fleet, as given
     bool quiet = false;
     bool json = false;
-    QString logFile;        // --log, relative to the folder worked in
+    QString logFile;  // --log, relative to the folder worked in
 };
 
 // Reads the command line into options. Answers --help and --version itself;

@@ -3,6 +3,7 @@
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "platform/serial/port_devices.h"
+#include "varoctl/local_text.h"
 #include "varoctl/run_result.h"
 
 #include <QCoreApplication>
@@ -30,11 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::string text(const QString& value)
-{
-    return QFile::encodeName(value).toStdString();
-}
-
 struct Member {
     QString shown;   // the folder as given
     QString folder;  // its absolute path
@@ -51,7 +47,7 @@ struct Member {
 // The device the folder's session reaches, as Config.ini and --device say; "" without a Config.ini.
 std::string deviceOfFolder(const QString& folder, const RunOverrides& overrides)
 {
-    const std::string configPath = findFileIgnoringCase(text(folder), "Config.ini");
+    const std::string configPath = findFileIgnoringCase(localText(folder), "Config.ini");
     if (!fileExists(configPath)) return "";
     if (overrides.device) return *overrides.device;
     const IniFile config = IniFile::read(configPath);
@@ -69,13 +65,13 @@ void onSignal(int)
 const char* statusWords(int status)
 {
     switch (status) {
-    case kExitCompleted: return "completed";
-    case kExitWithErrors: return "completed with errors";
-    case kExitEndedEarly: return "ended early";
-    case kExitUsage: return "usage error";
-    case kExitNoConfig: return "no Config.ini";
-    case kExitCancelled: return "cancelled";
-    default: return "failed";
+        case kExitCompleted: return "completed";
+        case kExitWithErrors: return "completed with errors";
+        case kExitEndedEarly: return "ended early";
+        case kExitUsage: return "usage error";
+        case kExitNoConfig: return "no Config.ini";
+        case kExitCancelled: return "cancelled";
+        default: return "failed";
     }
 }
 
@@ -136,7 +132,7 @@ QStringList Fleet::argumentsFor(const Member& member) const
     QStringList arguments{"-C", member.folder, "--json", "--quiet"};
     arguments << options_.memberArguments;
     for (const Operation& operation : options_.operations) {
-        arguments << QString::fromStdString(operation.verb);
+        arguments << qtText(operation.verb);
         if (operation.entry > 0) arguments << QString::number(operation.entry);
     }
     return arguments;
@@ -194,7 +190,7 @@ void Fleet::finished(Member& member)
     if (!options_.quiet)
         std::fprintf(stderr, "varoctl: %s: %s, exit status %d, %.1f s\n", qPrintable(member.shown),
                      statusWords(member.status), member.status, member.seconds);
-    startNext(member.device.empty() ? text(member.folder) : deviceIdentity(member.device));
+    startNext(member.device.empty() ? localText(member.folder) : deviceIdentity(member.device));
     if (running_ == 0) loop_.quit();
 }
 
@@ -215,7 +211,7 @@ void Fleet::printRows() const
         int errors = 0;
         QString failed;
         summarise(member, errors, failed);
-        rows.push_back({member.shown, QString::fromStdString(member.device.empty() ? "-" : member.device),
+        rows.push_back({member.shown, qtText(member.device.empty() ? "-" : member.device),
                         QString::number(member.status), statusWords(member.status), QString::number(errors),
                         QString::number(member.seconds, 'f', 2), failed});
     }
@@ -236,7 +232,7 @@ int Fleet::run()
         member.device = deviceOfFolder(member.folder, options_.overrides);
         // The simulated display and a folder without Config.ini share nothing with another folder.
         std::string lane = deviceIdentity(member.device);
-        lanes_[lane.empty() ? text(member.folder) : lane].push_back(i);
+        lanes_[lane.empty() ? localText(member.folder) : lane].push_back(i);
     }
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("varoctl: pipe");
@@ -267,15 +263,15 @@ int Fleet::run()
         QJsonArray fleet;
         for (const Member& member : members_) {
             QJsonObject row{{"folder", member.folder},
-                            {"device", QString::fromStdString(member.device)},
+                            {"device", qtText(member.device)},
                             {"exit_status", member.status},
                             {"elapsed_seconds", std::round(member.seconds * 1000) / 1000},
                             {"result", member.result.isEmpty() ? QJsonValue() : QJsonValue(member.result)}};
             if (!member.message.isEmpty()) row["message"] = member.message;
             fleet.append(row);
         }
-        printJson(QJsonObject{{"fleet", fleet}, {"exit_status", worst},
-                              {"elapsed_seconds", std::round(seconds * 1000) / 1000}});
+        printJson(QJsonObject{
+            {"fleet", fleet}, {"exit_status", worst}, {"elapsed_seconds", std::round(seconds * 1000) / 1000}});
     } else {
         printRows();
         std::printf("fleet: %zu folders in %.2f s, exit status %d\n", members_.size(), seconds, worst);
@@ -291,7 +287,7 @@ bool readFleetFile(const QString& path, QStringList& folders, std::string& probl
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        problem = text(path) + ": " + text(file.errorString());
+        problem = localText(path) + ": " + localText(file.errorString());
         return false;
     }
     const QDir base = QFileInfo(path).absoluteDir();
@@ -304,7 +300,7 @@ bool readFleetFile(const QString& path, QStringList& folders, std::string& probl
         if (!line.isEmpty()) folders << QDir::cleanPath(base.absoluteFilePath(line));
     }
     if (folders.isEmpty()) {
-        problem = text(path) + ": lists no folder";
+        problem = localText(path) + ": lists no folder";
         return false;
     }
     return true;
@@ -313,7 +309,7 @@ bool readFleetFile(const QString& path, QStringList& folders, std::string& probl
 int runFleet(const CommandOptions& options, const QStringList& folders)
 {
     if (!options.logFile.isEmpty() && QFileInfo(options.logFile).isAbsolute())
-        return usageError("--log " + text(options.logFile) +
+        return usageError("--log " + localText(options.logFile) +
                           ": every folder of a fleet writes its own log; give a name relative to the folders");
     std::vector<Member> members;
     QStringList seen;
@@ -323,7 +319,7 @@ int runFleet(const CommandOptions& options, const QStringList& folders)
         member.folder = QFileInfo(folder).absoluteFilePath();
         const QString real = QFileInfo(folder).canonicalFilePath();
         if (!real.isEmpty() && seen.contains(real))
-            return usageError(text(folder) + " is named twice in the fleet");
+            return usageError(localText(folder) + " is named twice in the fleet");
         if (!real.isEmpty()) seen << real;
         members.push_back(member);
     }

@@ -15,13 +15,13 @@
 #include "varo/link/session_opening.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
+#include "varoctl/local_text.h"
 #include "varoctl/page_comparison.h"
 #include "varoctl/run_result.h"
 #include "varoctl/session_progress.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -46,11 +46,6 @@ void onInterrupt(int)
     if (interruptFlag) *interruptFlag = true;
 }
 
-std::string text(const QString& value)
-{
-    return QFile::encodeName(value).toStdString();
-}
-
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -59,20 +54,20 @@ double secondsSince(Clock::time_point start)
 int exitStatus(SessionOutcome outcome)
 {
     switch (outcome) {
-    case SessionOutcome::Completed: return kExitCompleted;
-    case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
-    case SessionOutcome::Cancelled: return kExitCancelled;
-    default: return kExitEndedEarly;
+        case SessionOutcome::Completed: return kExitCompleted;
+        case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
+        case SessionOutcome::Cancelled: return kExitCancelled;
+        default: return kExitEndedEarly;
     }
 }
 
 SessionOutcome outcomeOf(int status)
 {
     switch (status) {
-    case kExitCompleted: return SessionOutcome::Completed;
-    case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
-    case kExitCancelled: return SessionOutcome::Cancelled;
-    default: return SessionOutcome::EndedEarly;
+        case kExitCompleted: return SessionOutcome::Completed;
+        case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
+        case kExitCancelled: return SessionOutcome::Cancelled;
+        default: return SessionOutcome::EndedEarly;
     }
 }
 
@@ -126,8 +121,9 @@ std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const std::s
     if (r.speedCode) {
         const std::string baud = "--baud " + std::to_string(sio::kBaudRates[static_cast<size_t>(*r.speedCode)]);
         if (s.CommSystem == kModemLine)
-            return Refusal{true, baud + ": the folder's line is a MODEM line (CommSystem=2), whose speed "
-                                              "InitBaudRate sets; --baud sets the working speed of a direct line"};
+            return Refusal{true, baud +
+                                     ": the folder's line is a MODEM line (CommSystem=2), whose speed "
+                                     "InitBaudRate sets; --baud sets the working speed of a direct line"};
         const std::string problem = isFirstFamily(s.DispNum) ? workingSpeedProblem(core) : "";
         if (!problem.empty()) return Refusal{true, baud + ": " + problem};
     }
@@ -151,9 +147,8 @@ int noFolder(const CommandOptions& o, const std::string& folder, const std::stri
 {
     std::fprintf(stderr, "varoctl: %s\n", message.c_str());
     if (o.json)
-        printJson(QJsonObject{{"folder", QString::fromLocal8Bit(folder.c_str())},
-                              {"exit_status", kExitNoConfig},
-                              {"message", QString::fromLocal8Bit(message.c_str())}});
+        printJson(
+            QJsonObject{{"folder", qtText(folder)}, {"exit_status", kExitNoConfig}, {"message", qtText(message)}});
     return kExitNoConfig;
 }
 
@@ -252,7 +247,8 @@ void FolderRun::report(const OperationResult& result)
         std::fflush(stdout);
     }
     if (!result.failed.empty())
-        std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(), failedBlockList(result.failed).c_str());
+        std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(),
+                     failedBlockList(result.failed).c_str());
     if (!result.message.empty())
         std::fprintf(stderr, "varoctl: %s ended early: %s\n", result.operation.c_str(), result.message.c_str());
 }
@@ -261,11 +257,12 @@ std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, con
 {
     const Settings& s = core_.settings;
     const int graphicLength = isFirstFamily(s.DispNum) ? s.gralun * 6 / 8 : s.gralun;
-    std::vector<FailedBlock> differing = differingPages({FailedBlock::Item::TextPage, s.StartTextPage, s.EndTextPage, s.paglun},
-                                                        s.TextPath, text(folder.filePath("text")), received.failed);
+    std::vector<FailedBlock> differing =
+        differingPages({FailedBlock::Item::TextPage, s.StartTextPage, s.EndTextPage, s.paglun}, s.TextPath,
+                       localText(folder.filePath("text")), received.failed);
     std::vector<FailedBlock> graphic =
         differingPages({FailedBlock::Item::GraphicPage, s.StartGraphPage, s.EndGraphPage, graphicLength}, s.GraphPath,
-                       text(folder.filePath("graphic")), received.failed);
+                       localText(folder.filePath("graphic")), received.failed);
     differing.insert(differing.end(), graphic.begin(), graphic.end());
     return differing;
 }
@@ -283,13 +280,13 @@ OperationResult FolderRun::verify()
     if (sent.outcome == SessionOutcome::Completed || sent.outcome == SessionOutcome::CompletedWithErrors) {
         QTemporaryDir received;
         if (!received.isValid()) {
-            result.message = "no temporary folder for the pages received: " + text(received.errorString());
+            result.message = "no temporary folder for the pages received: " + localText(received.errorString());
             result.status = kExitEndedEarly;
         } else {
             Settings& s = core_.settings;
             const Settings kept = s;
-            s.TextPath = text(received.filePath("text"));
-            s.GraphPath = text(received.filePath("graphic"));
+            s.TextPath = localText(received.filePath("text"));
+            s.GraphPath = localText(received.filePath("graphic"));
             s.UpdateTime = kKeepTime;
             OperationResult back = run({"rx"});
             s.TextPath = kept.TextPath;
@@ -350,8 +347,9 @@ std::string operationList(const std::vector<Operation>& operations)
 int runFolder(const CommandOptions& o, const QString& folderArgument)
 {
     if (!folderArgument.isEmpty() && !QDir::setCurrent(folderArgument))
-        return noFolder(o, text(folderArgument), "cannot work in " + text(folderArgument) + ": no such folder");
-    const std::string folder = text(QDir::currentPath());
+        return noFolder(o, localText(folderArgument),
+                        "cannot work in " + localText(folderArgument) + ": no such folder");
+    const std::string folder = localText(QDir::currentPath());
     if (!fileExists(findFileIgnoringCase(folder, "Config.ini")))
         return noFolder(o, folder, "no Config.ini in " + folder + ": run varoctl in the working folder of the display");
     const std::optional<Refusal> refusal = checkBeforeStarting(o, folder);
@@ -362,14 +360,14 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
 
     std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, std::fclose);
     if (!o.logFile.isEmpty()) {
-        logFile.reset(std::fopen(text(o.logFile).c_str(), "a"));
-        if (!logFile) return usageError("--log " + text(o.logFile) + ": " + std::strerror(errno));
+        logFile.reset(std::fopen(localText(o.logFile).c_str(), "a"));
+        if (!logFile) return usageError("--log " + localText(o.logFile) + ": " + std::strerror(errno));
     }
     EventLoopHost host;
     VaroProgram program(host, makeDeviceOpener, logFile.get());
     if (program.wireLog)
-        program.wireLog->note("varoctl " + text(QCoreApplication::applicationVersion()) + " in " + folder + ": " +
-                  operationList(o.operations));
+        program.wireLog->note("varoctl " + localText(QCoreApplication::applicationVersion()) + " in " + folder + ": " +
+                              operationList(o.operations));
     VaroCore& core = program.core;
     VaroWindows windows;
     startUp(core, windows, folder, o.overrides);
@@ -380,7 +378,9 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
-    FolderFacts facts = factsOf(core, windows, folder);
+    // As the window does before a session: the entry fields, overrides included, into the record.
+    gatherWindowFields(core, windows.main);
+    const FolderFacts facts = factsOf(core, windows, folder);
     const int port = core.settings.Port;
     // A port that cannot be opened, or a value of Config.ini that the display
     // must not be sent: nothing is tried.
@@ -390,8 +390,8 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         failed.status = kExitEndedEarly;
         failed.panel = panelRows(core);
         failed.message = core.sio.isOpen(port) ? refusal->message
-                                               : "cannot open " + facts.port + " (" + facts.device + "): " +
-                                                     trimBlanks(core.panel.row(1));
+                                               : "cannot open " + facts.port + " (" + facts.device +
+                                                     "): " + trimBlanks(core.panel.row(1));
         std::fprintf(stderr, "varoctl: %s\n", failed.message.c_str());
         if (o.json)
             printJson(resultJson(facts, failed));
@@ -401,9 +401,6 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         core.sio.SioDone(port);
         return kExitEndedEarly;
     }
-    // As the window does before a session: the entry fields, overrides included, into the record.
-    gatherWindowFields(core, windows.main);
-    facts.remote = core.settings.DisplayNum;
 
     FolderRun run(core, windows, o);
     std::vector<OperationResult> results;

@@ -10,7 +10,7 @@
 struct PageRange {
     FailedBlock::Item item;  // TextPage or GraphicPage
     int first = 0, last = 0;
-    int length = 0;          // bytes of a page in the files
+    int length = 0;  // bytes of a page in the files
 };
 
 // The pages of the range whose bytes differ, page p being length bytes from

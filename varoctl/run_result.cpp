@@ -1,5 +1,7 @@
 #include "varoctl/run_result.h"
 
+#include "varoctl/local_text.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -8,11 +10,6 @@
 
 namespace {
 
-QString q(const std::string& text)
-{
-    return QString::fromLocal8Bit(text.c_str());
-}
-
 double rounded(double seconds)
 {
     return std::round(seconds * 1000) / 1000;
@@ -20,16 +17,16 @@ double rounded(double seconds)
 
 void addFacts(QJsonObject& object, const FolderFacts& facts)
 {
-    object["folder"] = q(facts.folder);
-    object["port"] = q(facts.port);
-    object["device"] = q(facts.device);
-    object["display"] = QJsonObject{{"DispNum", facts.dispNum}, {"model", q(facts.model)}};
+    object["folder"] = qtText(facts.folder);
+    object["port"] = qtText(facts.port);
+    object["device"] = qtText(facts.device);
+    object["display"] = QJsonObject{{"DispNum", facts.dispNum}, {"model", qtText(facts.model)}};
     object["remote"] = facts.remote;
 }
 
 QJsonObject blockJson(const FailedBlock& block)
 {
-    QJsonObject object{{"section", sectionName(block.item)}, {"name", q(failedBlockList({block}))}};
+    QJsonObject object{{"section", sectionName(block.item)}, {"name", qtText(failedBlockList({block}))}};
     if (block.number != 0) object[block.item == FailedBlock::Item::ScheduleRecord ? "record" : "page"] = block.number;
     if (block.block != 0) object["block"] = block.block;
     return object;
@@ -61,7 +58,7 @@ QJsonObject sectionJson(const SectionTally& section, const std::vector<FailedBlo
 
 QJsonObject operationJson(const OperationResult& r)
 {
-    QJsonObject object{{"operation", q(r.operation)},
+    QJsonObject object{{"operation", qtText(r.operation)},
                        {"outcome", outcomeName(r.outcome)},
                        {"exit_status", r.status},
                        {"elapsed_seconds", rounded(r.seconds)},
@@ -71,9 +68,9 @@ QJsonObject operationJson(const OperationResult& r)
     object["sections"] = sections;
     object["failed"] = blocksJson(r.failed);
     QJsonArray panel;
-    for (const std::string& row : r.panel) panel.append(q(row));
+    for (const std::string& row : r.panel) panel.append(qtText(row));
     object["panel"] = panel;
-    if (!r.message.empty()) object["message"] = q(r.message);
+    if (!r.message.empty()) object["message"] = qtText(r.message);
     if (!r.parts.empty()) {
         object["transmit"] = operationJson(r.parts[0]);
         if (r.parts.size() > 1) object["receive"] = operationJson(r.parts[1]);
@@ -89,10 +86,10 @@ QJsonObject operationJson(const OperationResult& r)
 const char* outcomeName(SessionOutcome outcome)
 {
     switch (outcome) {
-    case SessionOutcome::Completed: return "completed";
-    case SessionOutcome::CompletedWithErrors: return "completed with errors";
-    case SessionOutcome::EndedEarly: return "ended early";
-    case SessionOutcome::Cancelled: return "cancelled";
+        case SessionOutcome::Completed: return "completed";
+        case SessionOutcome::CompletedWithErrors: return "completed with errors";
+        case SessionOutcome::EndedEarly: return "ended early";
+        case SessionOutcome::Cancelled: return "cancelled";
     }
     return "";
 }

@@ -43,8 +43,7 @@ const char* outcomeName(SessionOutcome outcome);
 QJsonObject resultJson(const FolderFacts& facts, const OperationResult& result);
 
 // One operation: its object. A chain: {"operations": [...], "exit_status", "elapsed_seconds"} and the facts.
-QJsonObject runJson(const FolderFacts& facts, const std::vector<OperationResult>& results, int status,
-                    double seconds);
+QJsonObject runJson(const FolderFacts& facts, const std::vector<OperationResult>& results, int status, double seconds);
 
 // Prints the object as one line of JSON on standard output.
 void printJson(const QJsonObject& object);

@@ -5,6 +5,7 @@
 #include "platform/serial/port_devices.h"
 #include "platform/serial/rfc2217_backend.h"
 #include "platform/serial/socket_backend.h"
+#include "varoctl/local_text.h"
 #include "varoctl/run_result.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@
 namespace {
 
 constexpr const char* kByIdFolder = "/dev/serial/by-id";
-
-std::string text(const QString& value)
-{
-    return QFile::encodeName(value).toStdString();
-}
-
-QString q(const std::string& value)
-{
-    return QFile::decodeName(value.c_str());
-}
 
 QString hex4(quint16 id)
 {
@@ -71,7 +62,7 @@ std::string reachText(const std::string& device)
 QJsonObject folderPorts(const std::string& folder, const RunOverrides& overrides)
 {
     const std::string configPath = findFileIgnoringCase(folder, "Config.ini");
-    QJsonObject object{{"folder", q(folder)}};
+    QJsonObject object{{"folder", qtText(folder)}};
     const bool hasConfig = fileExists(configPath);
     object["config"] = hasConfig;
     const IniFile config = IniFile::read(configPath);
@@ -81,9 +72,9 @@ QJsonObject folderPorts(const std::string& folder, const RunOverrides& overrides
         std::string device = configuredPortDevice(port, config);
         if (port == current && overrides.device) device = *overrides.device;
         ports.append(QJsonObject{{"port", QString("COM%1").arg(port + 1)},
-                                 {"device", q(device)},
+                                 {"device", qtText(device)},
                                  {"current", port == current},
-                                 {"reaches", q(reachText(device))}});
+                                 {"reaches", qtText(reachText(device))}});
     }
     object["com"] = ports;
     return object;
@@ -95,7 +86,8 @@ void printMachinePort(const QJsonObject& port)
     for (const QJsonValue& name : port["by_id"].toArray()) std::printf("    by-id: %s\n", qPrintable(name.toString()));
     for (const char* field : {"description", "maker", "serial_number"}) {
         const QString value = port[field].toString();
-        if (!value.isEmpty()) std::printf("    %s: %s\n", QString(field).replace('_', ' ').toLocal8Bit().constData(), qPrintable(value));
+        if (!value.isEmpty())
+            std::printf("    %s: %s\n", QString(field).replace('_', ' ').toLocal8Bit().constData(), qPrintable(value));
     }
     if (port.contains("usb_vendor_id"))
         std::printf("    USB vendor:product: %s:%s\n", qPrintable(port["usb_vendor_id"].toString()),
@@ -128,7 +120,7 @@ int listPorts(const CommandOptions& options)
             status = kExitNoConfig;
             continue;
         }
-        folders.append(folderPorts(text(QFileInfo(folder).absoluteFilePath()), options.overrides));
+        folders.append(folderPorts(localText(QFileInfo(folder).absoluteFilePath()), options.overrides));
     }
     if (options.json) {
         printJson(QJsonObject{{"ports", machine}, {"folders", folders}, {"exit_status", status}});

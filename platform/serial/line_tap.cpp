@@ -8,9 +8,7 @@ namespace {
 // The device as it is, telling the tap what passes.
 class TappedBackend : public SerialBackend {
 public:
-    TappedBackend(std::unique_ptr<SerialBackend> inner, LineTap tap) : inner_(std::move(inner)), tap_(std::move(tap))
-    {
-    }
+    TappedBackend(std::unique_ptr<SerialBackend> inner, LineTap tap) : inner_(std::move(inner)), tap_(std::move(tap)) {}
 
     void setBaudRate(int baud) override
     {

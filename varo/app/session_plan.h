@@ -13,7 +13,7 @@ struct PlannedSection {
     FailedBlock::Item item;  // what each block carries
     int first = 1;           // the first and last page or record; 1 and 1 for items of one block
     int last = 1;
-    int blocksEach = 1;      // blocks of each page or record
+    int blocksEach = 1;  // blocks of each page or record
 
     int blocks() const { return (last - first + 1) * blocksEach; }
 };

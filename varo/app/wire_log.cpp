@@ -68,7 +68,8 @@ std::string modeAnswer(const Bytes& bytes, bool complete)
 {
     if (bytes.empty()) return "no mode answer";
     if (!complete) return "mode answer " + hexBytes(bytes) + ": " + std::to_string(bytes.size()) + " of 3 bytes";
-    bool ready = bytes[0] == wire::kModeAnswer[0] && bytes[1] == wire::kModeAnswer[1] && bytes[2] == wire::kModeAnswer[2];
+    bool ready =
+        bytes[0] == wire::kModeAnswer[0] && bytes[1] == wire::kModeAnswer[1] && bytes[2] == wire::kModeAnswer[2];
     return "mode answer " + hexBytes(bytes) + (ready ? ": ready" : ": not ready");
 }
 
@@ -109,13 +110,13 @@ std::string block(const std::string& what, int length, const Bytes& bytes, bool 
 const char* commandText(uint8_t letter)
 {
     switch (letter) {
-    case 'P': return "clear all text pages";
-    case 'D': return "clear the block of pages";
-    case 'C': return "enable scheduling";
-    case 'K':
-    case 'R': return "disable scheduling";
-    case 'B': return "set the brightness";
-    default: return "not a command";
+        case 'P': return "clear all text pages";
+        case 'D': return "clear the block of pages";
+        case 'C': return "enable scheduling";
+        case 'K':
+        case 'R': return "disable scheduling";
+        case 'B': return "set the brightness";
+        default: return "not a command";
     }
 }
 
@@ -148,8 +149,9 @@ void WireDecoder::closeIdle()
 {
     std::string text;
     if (!programText_.empty())
-        out_.push_back(lineText(programText_, text) ? "modem command: " + text
-                                                    : "to the line: " + hexBytes(Bytes(programText_.begin(), programText_.end())));
+        out_.push_back(lineText(programText_, text)
+                           ? "modem command: " + text
+                           : "to the line: " + hexBytes(Bytes(programText_.begin(), programText_.end())));
     if (!displayText_.empty()) {
         bool isText = lineText(displayText_, text);
         if (!isText)
@@ -183,33 +185,33 @@ std::vector<std::string> WireDecoder::take(const LineEvent& event)
 {
     out_.clear();
     switch (event.kind) {
-    case LineEvent::Kind::Speed: break;
-    case LineEvent::Kind::ReceivedDropped:
-    case LineEvent::Kind::UnsentDropped: {
-        std::vector<std::string> pending = finish();
-        out_ = pending;
-        break;
-    }
-    case LineEvent::Kind::Sent:
-    case LineEvent::Kind::Received: {
-        const Side side = event.kind == LineEvent::Kind::Sent ? Side::Program : Side::Display;
-        const uint8_t byte = event.byte;
-        if (side == Side::Display && !frames_.empty() && frames_.front().side == Side::Program) {
-            stray_.push_back(byte);
+        case LineEvent::Kind::Speed: break;
+        case LineEvent::Kind::ReceivedDropped:
+        case LineEvent::Kind::UnsentDropped: {
+            std::vector<std::string> pending = finish();
+            out_ = pending;
             break;
         }
-        closeStray();
-        while (!frames_.empty() && frames_.front().side != side) closeFrontFrame(false);
-        if (frames_.empty() && side == Side::Program && wakeUpRun_ > 0 && byte != wire::kWakeUp) afterWakeUp();
-        if (frames_.empty()) {
-            takeIdle(side, byte);
+        case LineEvent::Kind::Sent:
+        case LineEvent::Kind::Received: {
+            const Side side = event.kind == LineEvent::Kind::Sent ? Side::Program : Side::Display;
+            const uint8_t byte = event.byte;
+            if (side == Side::Display && !frames_.empty() && frames_.front().side == Side::Program) {
+                stray_.push_back(byte);
+                break;
+            }
+            closeStray();
+            while (!frames_.empty() && frames_.front().side != side) closeFrontFrame(false);
+            if (frames_.empty() && side == Side::Program && wakeUpRun_ > 0 && byte != wire::kWakeUp) afterWakeUp();
+            if (frames_.empty()) {
+                takeIdle(side, byte);
+                break;
+            }
+            Frame& frame = frames_.front();
+            frame.bytes.push_back(byte);
+            if (frame.bytes.size() == frame.length) closeFrontFrame(true);
             break;
         }
-        Frame& frame = frames_.front();
-        frame.bytes.push_back(byte);
-        if (frame.bytes.size() == frame.length) closeFrontFrame(true);
-        break;
-    }
     }
     return out_;
 }
@@ -241,14 +243,17 @@ void WireDecoder::afterWakeUp()
     });
     expect(Side::Display, 3, modeAnswer, [this](const Bytes& answer) {
         if (!ready(answer)) return;
-        expect(Side::Program, 1, [this](const Bytes& b, bool) {
-            if (b[0] == wire::kModemMark) return std::string("modem mark FF: the line keeps its speed");
-            int code = legacy_ ? b[0] - 1 : 6 - b[0];
-            std::string speed = code >= 0 && code < static_cast<int>(sio::kBaudRates.size())
-                                    ? std::to_string(sio::kBaudRates[static_cast<size_t>(code)]) + " baud"
-                                    : "no speed";
-            return "speed byte " + hexByte(b[0]) + ": " + speed;
-        }, [this](const Bytes& b) { afterSpeedOrModemMark(b[0]); });
+        expect(
+            Side::Program, 1,
+            [this](const Bytes& b, bool) {
+                if (b[0] == wire::kModemMark) return std::string("modem mark FF: the line keeps its speed");
+                int code = legacy_ ? b[0] - 1 : 6 - b[0];
+                std::string speed = code >= 0 && code < static_cast<int>(sio::kBaudRates.size())
+                                        ? std::to_string(sio::kBaudRates[static_cast<size_t>(code)]) + " baud"
+                                        : "no speed";
+                return "speed byte " + hexByte(b[0]) + ": " + speed;
+            },
+            [this](const Bytes& b) { afterSpeedOrModemMark(b[0]); });
     });
 }
 
@@ -269,21 +274,25 @@ void WireDecoder::afterSpeedOrModemMark(uint8_t byte)
 
 void WireDecoder::expectHeader()
 {
-    expect(Side::Program, kHeaderLength, [this](const Bytes& h, bool complete) {
-        if (!complete) return "session header: " + hexBytes(h) + ", " + std::to_string(h.size()) + " of " +
-                              std::to_string(kHeaderLength) + " bytes";
-        if (h[10] == kCommandFrameEnd) return "command frame: " + ranges(h);
-        std::string flag = h[0] == wire::kTimeSettingsFollow ? "time settings follow"
-                           : h[0] == wire::kNoTimeSettings  ? "no time settings"
-                                                            : "update flag " + hexByte(h[0]);
-        std::string command = h[1] == wire::kPageSession      ? "page session E"
-                              : h[1] == wire::kLegacyTransfer ? "legacy transfer C"
-                                                              : "command " + hexByte(h[1]);
-        std::string direction = h[10] == wire::kTransmitCommand  ? "the display is to receive (13)"
-                                : h[10] == wire::kReceiveCommand ? "the display is to send (12)"
-                                                                 : "direction " + hexByte(h[10]);
-        return "session header: " + command + ", " + flag + ", " + ranges(h) + ", " + direction;
-    }, [this](const Bytes& h) { afterHeader(h); });
+    expect(
+        Side::Program, kHeaderLength,
+        [this](const Bytes& h, bool complete) {
+            if (!complete)
+                return "session header: " + hexBytes(h) + ", " + std::to_string(h.size()) + " of " +
+                       std::to_string(kHeaderLength) + " bytes";
+            if (h[10] == kCommandFrameEnd) return "command frame: " + ranges(h);
+            std::string flag = h[0] == wire::kTimeSettingsFollow ? "time settings follow"
+                               : h[0] == wire::kNoTimeSettings   ? "no time settings"
+                                                                 : "update flag " + hexByte(h[0]);
+            std::string command = h[1] == wire::kPageSession      ? "page session E"
+                                  : h[1] == wire::kLegacyTransfer ? "legacy transfer C"
+                                                                  : "command " + hexByte(h[1]);
+            std::string direction = h[10] == wire::kTransmitCommand  ? "the display is to receive (13)"
+                                    : h[10] == wire::kReceiveCommand ? "the display is to send (12)"
+                                                                     : "direction " + hexByte(h[10]);
+            return "session header: " + command + ", " + flag + ", " + ranges(h) + ", " + direction;
+        },
+        [this](const Bytes& h) { afterHeader(h); });
 }
 
 void WireDecoder::afterHeader(const Bytes& header)
@@ -297,21 +306,24 @@ void WireDecoder::afterHeader(const Bytes& header)
                nameOrNumber(names::ClockNames, code / 16 + 1L, code / 16);
     };
     switch (header[10]) {
-    case wire::kTransmitCommand:
-        expect(Side::Program, 1, language, [this](const Bytes&) { expectDataPhase(true); });
-        break;
-    case wire::kReceiveCommand:
-        expect(Side::Display, 3, modeAnswer, [this, language](const Bytes& answer) {
-            if (ready(answer)) expect(Side::Display, 1, language, [this](const Bytes&) { expectDataPhase(false); });
-        });
-        break;
-    case kCommandFrameEnd:
-        expect(Side::Program, 1, [](const Bytes& b, bool) {
-            return std::string("command letter ") + static_cast<char>(printable(b[0]) ? b[0] : '?') + ": " +
-                   commandText(b[0]);
-        }, [this](const Bytes& b) { expectCommand(b[0]); });
-        break;
-    default: break;
+        case wire::kTransmitCommand:
+            expect(Side::Program, 1, language, [this](const Bytes&) { expectDataPhase(true); });
+            break;
+        case wire::kReceiveCommand:
+            expect(Side::Display, 3, modeAnswer, [this, language](const Bytes& answer) {
+                if (ready(answer)) expect(Side::Display, 1, language, [this](const Bytes&) { expectDataPhase(false); });
+            });
+            break;
+        case kCommandFrameEnd:
+            expect(
+                Side::Program, 1,
+                [](const Bytes& b, bool) {
+                    return std::string("command letter ") + static_cast<char>(printable(b[0]) ? b[0] : '?') + ": " +
+                           commandText(b[0]);
+                },
+                [this](const Bytes& b) { expectCommand(b[0]); });
+            break;
+        default: break;
     }
 }
 
@@ -348,8 +360,10 @@ void WireDecoder::expectDataPhase(bool transmit)
           legacy_ ? g.graphicLength : g.graphicCells);
     if (h[0] != wire::kTimeSettingsFollow) return;
     expectBlock(transmit, "time settings", legacy_ ? kLegacyTimeRecordLength : kTimeSettingsLength);
-    if (!legacy_) expectSchedule(transmit, kScheduleRecordLength);
-    else if (g.scheduleFlag == 1) expectSchedule(transmit, kLegacyScheduleEntryLength);
+    if (!legacy_)
+        expectSchedule(transmit, kScheduleRecordLength);
+    else if (g.scheduleFlag == 1)
+        expectSchedule(transmit, kLegacyScheduleEntryLength);
 }
 
 void WireDecoder::expectCommand(uint8_t letter)
@@ -393,11 +407,11 @@ void WireLog::record(const LineEvent& event)
 {
     const std::string stamp = stamp_();
     switch (event.kind) {
-    case LineEvent::Kind::Sent: line(stamp, "out " + hexByte(event.byte)); break;
-    case LineEvent::Kind::Received: line(stamp, "in  " + hexByte(event.byte)); break;
-    case LineEvent::Kind::Speed: line(stamp, "line " + std::to_string(event.baud) + " baud"); break;
-    case LineEvent::Kind::ReceivedDropped: line(stamp, "line received bytes discarded"); break;
-    case LineEvent::Kind::UnsentDropped: line(stamp, "line unsent bytes discarded"); break;
+        case LineEvent::Kind::Sent: line(stamp, "out " + hexByte(event.byte)); break;
+        case LineEvent::Kind::Received: line(stamp, "in  " + hexByte(event.byte)); break;
+        case LineEvent::Kind::Speed: line(stamp, "line " + std::to_string(event.baud) + " baud"); break;
+        case LineEvent::Kind::ReceivedDropped: line(stamp, "line received bytes discarded"); break;
+        case LineEvent::Kind::UnsentDropped: line(stamp, "line unsent bytes discarded"); break;
     }
     const std::vector<std::string> frames = decoder_.take(event);
     for (const std::string& frame : frames) line(stamp, "= " + frame);
@@ -409,9 +423,9 @@ void WireLog::record(const LineEvent& event)
 
 std::string WireLog::localTimeStamp()
 {
-    timeval now {};
+    timeval now{};
     gettimeofday(&now, nullptr);
-    tm local {};
+    tm local{};
     localtime_r(&now.tv_sec, &local);
     char text[40];
     size_t length = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);

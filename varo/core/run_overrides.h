@@ -17,12 +17,12 @@ struct PageRangeText {
 };
 
 struct RunOverrides {
-    std::optional<std::string> device;     // what the current port reaches instead of its [Ports] setting
-    std::optional<int16_t> speedCode;      // CurrBaudRate, the working speed after the speed switch
-    std::optional<std::string> remote;     // the remote number, as typed into "Remote ID#"
+    std::optional<std::string> device;  // what the current port reaches instead of its [Ports] setting
+    std::optional<int16_t> speedCode;   // CurrBaudRate, the working speed after the speed switch
+    std::optional<std::string> remote;  // the remote number, as typed into "Remote ID#"
     std::optional<PageRangeText> textPages;
     std::optional<PageRangeText> graphicPages;
-    bool noTime = false;                   // the time settings and the schedule stay at home
+    bool noTime = false;  // the time settings and the schedule stay at home
 };
 
 // "3-7" as 3 to 7, "3" as 3 to 3; nothing for anything but one or two whole

@@ -31,11 +31,14 @@ TEST(SessionPlan, BlocksOfEachSectionInTheOrderTheyTravel)
         Settings settings;
         std::vector<std::pair<Item, int>> sections;  // item, blocks
     } cases[] = {
-        {"types 1 to 5: a text page is one block", settingsFor(1, 1, 5, 2, 3, kUpdateTime),
+        {"types 1 to 5: a text page is one block",
+         settingsFor(1, 1, 5, 2, 3, kUpdateTime),
          {{Item::TextPage, 5}, {Item::GraphicPage, 8}, {Item::TimeSettings, 1}, {Item::ScheduleRecord, 40}}},
-        {"legacy: TxtBLK blocks a text page", settingsFor(6, 1, 5, 2, 3, kUpdateTime),
+        {"legacy: TxtBLK blocks a text page",
+         settingsFor(6, 1, 5, 2, 3, kUpdateTime),
          {{Item::TextPage, 10}, {Item::GraphicPage, 8}, {Item::TimeSettings, 1}, {Item::ScheduleRecord, 40}}},
-        {"legacy without a schedule", settingsFor(6, 1, 1, 0, 0, kUpdateTime, 0),
+        {"legacy without a schedule",
+         settingsFor(6, 1, 1, 0, 0, kUpdateTime, 0),
          {{Item::TextPage, 2}, {Item::TimeSettings, 1}}},
         {"no time settings, no graphic pages", settingsFor(2, 3, 3, 0, 9, kKeepTime), {{Item::TextPage, 1}}},
         {"a range that ends below its start moves nothing", settingsFor(2, 5, 3, 0, 0, kKeepTime), {}},

@@ -30,7 +30,8 @@ std::vector<uint8_t> bytesOf(std::istringstream& tokens)
         }
         const size_t star = token.find('*');
         const int count = star == std::string::npos ? 1 : std::stoi(token.substr(star + 1));
-        bytes.insert(bytes.end(), static_cast<size_t>(count), static_cast<uint8_t>(std::stoi(token.substr(0, star), nullptr, 16)));
+        bytes.insert(bytes.end(), static_cast<size_t>(count),
+                     static_cast<uint8_t>(std::stoi(token.substr(0, star), nullptr, 16)));
     }
     return bytes;
 }
@@ -64,7 +65,8 @@ TEST(WireDecoder, NamesEveryFrameOfTheFixtures)
 {
     struct Case {
         const char* fixture;
-        SimulatedGeometry geometry;  // text page length, graphic cells, graphic blocks, text blocks, graphic length, schedule
+        SimulatedGeometry
+            geometry;  // text page length, graphic cells, graphic blocks, text blocks, graphic length, schedule
     } cases[] = {
         {"first_family_transmit.txt", {4, 8, 2, 1, 6, 1}},
         {"legacy_not_ready.txt", {4, 8, 2, 2, 6, 0}},
@@ -97,8 +99,10 @@ TEST(WireDecoder, ScheduleRecordsTravelFromTheLastWhenSentAndFromTheFirstWhenRec
         feed(true, {0, 27});
         feed(false, {'S', '1', 6});
         feed(true, {1, 'E', 0, 0, 0, 0, 0, 0, 0, 0, static_cast<uint8_t>(transmit ? 19 : 18)});
-        if (transmit) feed(true, {1});
-        else feed(false, {'S', '1', 6, 1});
+        if (transmit)
+            feed(true, {1});
+        else
+            feed(false, {'S', '1', 6, 1});
         feed(transmit, std::vector<uint8_t>(26, 0));  // time settings and their checksum
         feed(!transmit, {6});
         feed(transmit, std::vector<uint8_t>(14, 0));  // the first schedule record
@@ -114,7 +118,12 @@ TEST(WireLog, StampsEveryByteSpeedAndDiscardWithTheFramesBetween)
 {
     std::FILE* file = std::tmpfile();
     {
-        WireLog log(file, [] { return SimulatedGeometry{4, 8, 2}; }, [] { return std::string("T"); });
+        WireLog log(
+            file,
+            [] {
+                return SimulatedGeometry{4, 8, 2};
+            },
+            [] { return std::string("T"); });
         log.note("varoctl in /signs/shop");
         log.record({LineEvent::Kind::ReceivedDropped});
         for (int i = 0; i < 128; ++i) log.record({LineEvent::Kind::Sent, 'S'});
@@ -131,16 +140,17 @@ TEST(WireLog, StampsEveryByteSpeedAndDiscardWithTheFramesBetween)
         for (int i = 0; i < 128; ++i) lines += "T out 53\n";
         return lines;
     }();
-    EXPECT_EQ(text, "T # varoctl in /signs/shop\n"
-                    "T line received bytes discarded\n" +
-                        sRun +
-                        "T out 31\n"
-                        "T = wake-up run: 128 bytes S, types 1 to 5\n"
-                        "T line 19200 baud\n"
-                        "T in  06\n"
-                        "T = from the display out of turn: 06\n"
-                        "T = address: 31, 1 of 3 bytes\n"
-                        "T = no mode answer\n");
+    EXPECT_EQ(text,
+              "T # varoctl in /signs/shop\n"
+              "T line received bytes discarded\n" +
+                  sRun +
+                  "T out 31\n"
+                  "T = wake-up run: 128 bytes S, types 1 to 5\n"
+                  "T line 19200 baud\n"
+                  "T in  06\n"
+                  "T = from the display out of turn: 06\n"
+                  "T = address: 31, 1 of 3 bytes\n"
+                  "T = no mode answer\n");
 }
 
 }  // namespace

@@ -14,10 +14,11 @@ TEST(RunOverrides, PageRangesAreOneOrTwoNumbersOfDigits)
         const char* start;  // nullptr: refused
         const char* end;
     } cases[] = {
-        {"3-7", "3", "7"},   {"3", "3", "3"},     {"0-0", "0", "0"},           {"7-3", "7", "3"},
-        {"99999-1", "99999", "1"}, {"12-", nullptr, nullptr}, {"-5", nullptr, nullptr}, {"a-b", nullptr, nullptr},
-        {"3-7-9", nullptr, nullptr}, {" 3-7", nullptr, nullptr}, {"", nullptr, nullptr},
-        {"1234567890-1", nullptr, nullptr}, {"+3-7", nullptr, nullptr},
+        {"3-7", "3", "7"},          {"3", "3", "3"},           {"0-0", "0", "0"},
+        {"7-3", "7", "3"},          {"99999-1", "99999", "1"}, {"12-", nullptr, nullptr},
+        {"-5", nullptr, nullptr},   {"a-b", nullptr, nullptr}, {"3-7-9", nullptr, nullptr},
+        {" 3-7", nullptr, nullptr}, {"", nullptr, nullptr},    {"1234567890-1", nullptr, nullptr},
+        {"+3-7", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         std::optional<PageRangeText> range = splitPageRange(c.text);
