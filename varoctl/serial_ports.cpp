@@ -107,28 +107,28 @@ void printFolderPorts(const QJsonObject& folder)
 
 }  // namespace
 
-int listPorts(const CommandOptions& options)
+int listPorts(const CommandOptions& options, const QStringList& folders)
 {
     QJsonArray machine;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) machine.append(machinePort(info));
-    QJsonArray folders;
+    QJsonArray comPorts;
     int status = kExitCompleted;
-    const QStringList named = options.folders.isEmpty() ? QStringList{QDir::currentPath()} : options.folders;
+    const QStringList named = folders.isEmpty() ? QStringList{QDir::currentPath()} : folders;
     for (const QString& folder : named) {
         if (!QFileInfo(folder).isDir()) {
             std::fprintf(stderr, "varoctl: cannot work in %s: no such folder\n", qPrintable(folder));
             status = kExitNoConfig;
             continue;
         }
-        folders.append(folderPorts(localText(QFileInfo(folder).absoluteFilePath()), options.overrides));
+        comPorts.append(folderPorts(localText(QFileInfo(folder).absoluteFilePath()), options.overrides));
     }
     if (options.json) {
-        printJson(QJsonObject{{"ports", machine}, {"folders", folders}, {"exit_status", status}});
+        printJson(QJsonObject{{"ports", machine}, {"folders", comPorts}, {"exit_status", status}});
         return status;
     }
     std::printf("Serial ports of this machine:\n");
     if (machine.isEmpty()) std::printf("  none found\n");
     for (const QJsonValue& port : machine) printMachinePort(port.toObject());
-    for (const QJsonValue& folder : folders) printFolderPorts(folder.toObject());
+    for (const QJsonValue& folder : comPorts) printFolderPorts(folder.toObject());
     return status;
 }

@@ -20,7 +20,6 @@ int main(int argc, char** argv)
     const int answered = readCommandLine(QCoreApplication::arguments(), options);
     if (answered >= 0) return answered;
 
-    if (options.operations.front().verb == "ports") return listPorts(options);
     QStringList folders = options.folders;
     if (!options.fleetFile.isEmpty()) {
         std::string problem;
@@ -28,6 +27,7 @@ int main(int argc, char** argv)
         if (!readFleetFile(options.fleetFile, listed, problem)) return usageError("--fleet " + problem);
         folders << listed;
     }
+    if (options.operations.front().verb == "ports") return listPorts(options, folders);
     if (folders.size() > 1) return runFleet(options, folders);
     return runFolder(options, folders.isEmpty() ? QString() : folders.front());
 }
