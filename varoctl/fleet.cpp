@@ -35,6 +35,7 @@ struct Member {
     QString shown;   // the folder as given
     QString folder;  // its absolute path
     std::string device;
+    std::string lane;  // the folders of one lane run one after the other
     QProcess* process = nullptr;
     bool started = false, finished = false;
     int status = kExitEndedEarly;
@@ -65,13 +66,13 @@ void onSignal(int)
 const char* statusWords(int status)
 {
     switch (status) {
-        case kExitCompleted: return "completed";
-        case kExitWithErrors: return "completed with errors";
-        case kExitEndedEarly: return "ended early";
-        case kExitUsage: return "usage error";
-        case kExitNoConfig: return "no Config.ini";
-        case kExitCancelled: return "cancelled";
-        default: return "failed";
+    case kExitCompleted: return "completed";
+    case kExitWithErrors: return "completed with errors";
+    case kExitEndedEarly: return "ended early";
+    case kExitUsage: return "usage error";
+    case kExitNoConfig: return "no Config.ini";
+    case kExitCancelled: return "cancelled";
+    default: return "failed";
     }
 }
 
@@ -190,7 +191,7 @@ void Fleet::finished(Member& member)
     if (!options_.quiet)
         std::fprintf(stderr, "varoctl: %s: %s, exit status %d, %.1f s\n", qPrintable(member.shown),
                      statusWords(member.status), member.status, member.seconds);
-    startNext(member.device.empty() ? localText(member.folder) : deviceIdentity(member.device));
+    startNext(member.lane);
     if (running_ == 0) loop_.quit();
 }
 
@@ -231,8 +232,9 @@ int Fleet::run()
         Member& member = members_[i];
         member.device = deviceOfFolder(member.folder, options_.overrides);
         // The simulated display and a folder without Config.ini share nothing with another folder.
-        std::string lane = deviceIdentity(member.device);
-        lanes_[lane.empty() ? localText(member.folder) : lane].push_back(i);
+        member.lane = deviceIdentity(member.device);
+        if (member.lane.empty()) member.lane = localText(member.folder);
+        lanes_[member.lane].push_back(i);
     }
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
         std::perror("varoctl: pipe");

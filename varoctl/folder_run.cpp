@@ -54,20 +54,20 @@ double secondsSince(Clock::time_point start)
 int exitStatus(SessionOutcome outcome)
 {
     switch (outcome) {
-        case SessionOutcome::Completed: return kExitCompleted;
-        case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
-        case SessionOutcome::Cancelled: return kExitCancelled;
-        default: return kExitEndedEarly;
+    case SessionOutcome::Completed: return kExitCompleted;
+    case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
+    case SessionOutcome::Cancelled: return kExitCancelled;
+    default: return kExitEndedEarly;
     }
 }
 
 SessionOutcome outcomeOf(int status)
 {
     switch (status) {
-        case kExitCompleted: return SessionOutcome::Completed;
-        case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
-        case kExitCancelled: return SessionOutcome::Cancelled;
-        default: return SessionOutcome::EndedEarly;
+    case kExitCompleted: return SessionOutcome::Completed;
+    case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
+    case kExitCancelled: return SessionOutcome::Cancelled;
+    default: return SessionOutcome::EndedEarly;
     }
 }
 

@@ -86,10 +86,10 @@ QJsonObject operationJson(const OperationResult& r)
 const char* outcomeName(SessionOutcome outcome)
 {
     switch (outcome) {
-        case SessionOutcome::Completed: return "completed";
-        case SessionOutcome::CompletedWithErrors: return "completed with errors";
-        case SessionOutcome::EndedEarly: return "ended early";
-        case SessionOutcome::Cancelled: return "cancelled";
+    case SessionOutcome::Completed: return "completed";
+    case SessionOutcome::CompletedWithErrors: return "completed with errors";
+    case SessionOutcome::EndedEarly: return "ended early";
+    case SessionOutcome::Cancelled: return "cancelled";
     }
     return "";
 }

@@ -26,11 +26,11 @@ std::string placeInSection(const FailedBlock& block)
 const char* sectionName(FailedBlock::Item item)
 {
     switch (item) {
-        case FailedBlock::Item::TextPage: return "text pages";
-        case FailedBlock::Item::GraphicPage: return "graphic pages";
-        case FailedBlock::Item::TimeSettings: return "time settings";
-        case FailedBlock::Item::ScheduleRecord: return "schedule";
-        case FailedBlock::Item::BrightnessLevels: return "brightness levels";
+    case FailedBlock::Item::TextPage: return "text pages";
+    case FailedBlock::Item::GraphicPage: return "graphic pages";
+    case FailedBlock::Item::TimeSettings: return "time settings";
+    case FailedBlock::Item::ScheduleRecord: return "schedule";
+    case FailedBlock::Item::BrightnessLevels: return "brightness levels";
     }
     return "";
 }

@@ -14,11 +14,11 @@ namespace {
 std::string describe(const LineEvent& event)
 {
     switch (event.kind) {
-        case LineEvent::Kind::Sent: return "out " + std::to_string(event.byte);
-        case LineEvent::Kind::Received: return "in " + std::to_string(event.byte);
-        case LineEvent::Kind::Speed: return "baud " + std::to_string(event.baud);
-        case LineEvent::Kind::ReceivedDropped: return "drop in";
-        case LineEvent::Kind::UnsentDropped: return "drop out";
+    case LineEvent::Kind::Sent: return "out " + std::to_string(event.byte);
+    case LineEvent::Kind::Received: return "in " + std::to_string(event.byte);
+    case LineEvent::Kind::Speed: return "baud " + std::to_string(event.baud);
+    case LineEvent::Kind::ReceivedDropped: return "drop in";
+    case LineEvent::Kind::UnsentDropped: return "drop out";
     }
     return "";
 }

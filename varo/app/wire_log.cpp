@@ -110,13 +110,13 @@ std::string block(const std::string& what, int length, const Bytes& bytes, bool 
 const char* commandText(uint8_t letter)
 {
     switch (letter) {
-        case 'P': return "clear all text pages";
-        case 'D': return "clear the block of pages";
-        case 'C': return "enable scheduling";
-        case 'K':
-        case 'R': return "disable scheduling";
-        case 'B': return "set the brightness";
-        default: return "not a command";
+    case 'P': return "clear all text pages";
+    case 'D': return "clear the block of pages";
+    case 'C': return "enable scheduling";
+    case 'K':
+    case 'R': return "disable scheduling";
+    case 'B': return "set the brightness";
+    default: return "not a command";
     }
 }
 
@@ -185,33 +185,29 @@ std::vector<std::string> WireDecoder::take(const LineEvent& event)
 {
     out_.clear();
     switch (event.kind) {
-        case LineEvent::Kind::Speed: break;
-        case LineEvent::Kind::ReceivedDropped:
-        case LineEvent::Kind::UnsentDropped: {
-            std::vector<std::string> pending = finish();
-            out_ = pending;
+    case LineEvent::Kind::Speed: break;
+    case LineEvent::Kind::ReceivedDropped:
+    case LineEvent::Kind::UnsentDropped: return finish();  // a session starts, or the line changes its mode
+    case LineEvent::Kind::Sent:
+    case LineEvent::Kind::Received: {
+        const Side side = event.kind == LineEvent::Kind::Sent ? Side::Program : Side::Display;
+        const uint8_t byte = event.byte;
+        if (side == Side::Display && !frames_.empty() && frames_.front().side == Side::Program) {
+            stray_.push_back(byte);
             break;
         }
-        case LineEvent::Kind::Sent:
-        case LineEvent::Kind::Received: {
-            const Side side = event.kind == LineEvent::Kind::Sent ? Side::Program : Side::Display;
-            const uint8_t byte = event.byte;
-            if (side == Side::Display && !frames_.empty() && frames_.front().side == Side::Program) {
-                stray_.push_back(byte);
-                break;
-            }
-            closeStray();
-            while (!frames_.empty() && frames_.front().side != side) closeFrontFrame(false);
-            if (frames_.empty() && side == Side::Program && wakeUpRun_ > 0 && byte != wire::kWakeUp) afterWakeUp();
-            if (frames_.empty()) {
-                takeIdle(side, byte);
-                break;
-            }
-            Frame& frame = frames_.front();
-            frame.bytes.push_back(byte);
-            if (frame.bytes.size() == frame.length) closeFrontFrame(true);
+        closeStray();
+        while (!frames_.empty() && frames_.front().side != side) closeFrontFrame(false);
+        if (frames_.empty() && side == Side::Program && wakeUpRun_ > 0 && byte != wire::kWakeUp) afterWakeUp();
+        if (frames_.empty()) {
+            takeIdle(side, byte);
             break;
         }
+        Frame& frame = frames_.front();
+        frame.bytes.push_back(byte);
+        if (frame.bytes.size() == frame.length) closeFrontFrame(true);
+        break;
+    }
     }
     return out_;
 }
@@ -221,19 +217,23 @@ std::vector<std::string> WireDecoder::finish()
     out_.clear();
     closeStray();
     while (!frames_.empty()) closeFrontFrame(false);
-    if (wakeUpRun_ > 0) afterWakeUp();
-    frames_.clear();
+    if (wakeUpRun_ > 0) closeWakeUpRun();
     closeIdle();
     return out_;
 }
 
-void WireDecoder::afterWakeUp()
+void WireDecoder::closeWakeUpRun()
 {
     closeIdle();
     legacy_ = wakeUpRun_ >= kLegacyRunLength;
     out_.push_back("wake-up run: " + std::to_string(wakeUpRun_) + " bytes S, " +
                    (legacy_ ? "legacy family" : "types 1 to 5"));
     wakeUpRun_ = 0;
+}
+
+void WireDecoder::afterWakeUp()
+{
+    closeWakeUpRun();
     header_.clear();
     expect(Side::Program, 3, [](const Bytes& b, bool complete) {
         if (!complete) return "address: " + hexBytes(b) + ", " + std::to_string(b.size()) + " of 3 bytes";
@@ -306,24 +306,24 @@ void WireDecoder::afterHeader(const Bytes& header)
                nameOrNumber(names::ClockNames, code / 16 + 1L, code / 16);
     };
     switch (header[10]) {
-        case wire::kTransmitCommand:
-            expect(Side::Program, 1, language, [this](const Bytes&) { expectDataPhase(true); });
-            break;
-        case wire::kReceiveCommand:
-            expect(Side::Display, 3, modeAnswer, [this, language](const Bytes& answer) {
-                if (ready(answer)) expect(Side::Display, 1, language, [this](const Bytes&) { expectDataPhase(false); });
-            });
-            break;
-        case kCommandFrameEnd:
-            expect(
-                Side::Program, 1,
-                [](const Bytes& b, bool) {
-                    return std::string("command letter ") + static_cast<char>(printable(b[0]) ? b[0] : '?') + ": " +
-                           commandText(b[0]);
-                },
-                [this](const Bytes& b) { expectCommand(b[0]); });
-            break;
-        default: break;
+    case wire::kTransmitCommand:
+        expect(Side::Program, 1, language, [this](const Bytes&) { expectDataPhase(true); });
+        break;
+    case wire::kReceiveCommand:
+        expect(Side::Display, 3, modeAnswer, [this, language](const Bytes& answer) {
+            if (ready(answer)) expect(Side::Display, 1, language, [this](const Bytes&) { expectDataPhase(false); });
+        });
+        break;
+    case kCommandFrameEnd:
+        expect(
+            Side::Program, 1,
+            [](const Bytes& b, bool) {
+                return std::string("command letter ") + static_cast<char>(printable(b[0]) ? b[0] : '?') + ": " +
+                       commandText(b[0]);
+            },
+            [this](const Bytes& b) { expectCommand(b[0]); });
+        break;
+    default: break;
     }
 }
 
@@ -407,11 +407,11 @@ void WireLog::record(const LineEvent& event)
 {
     const std::string stamp = stamp_();
     switch (event.kind) {
-        case LineEvent::Kind::Sent: line(stamp, "out " + hexByte(event.byte)); break;
-        case LineEvent::Kind::Received: line(stamp, "in  " + hexByte(event.byte)); break;
-        case LineEvent::Kind::Speed: line(stamp, "line " + std::to_string(event.baud) + " baud"); break;
-        case LineEvent::Kind::ReceivedDropped: line(stamp, "line received bytes discarded"); break;
-        case LineEvent::Kind::UnsentDropped: line(stamp, "line unsent bytes discarded"); break;
+    case LineEvent::Kind::Sent: line(stamp, "out " + hexByte(event.byte)); break;
+    case LineEvent::Kind::Received: line(stamp, "in  " + hexByte(event.byte)); break;
+    case LineEvent::Kind::Speed: line(stamp, "line " + std::to_string(event.baud) + " baud"); break;
+    case LineEvent::Kind::ReceivedDropped: line(stamp, "line received bytes discarded"); break;
+    case LineEvent::Kind::UnsentDropped: line(stamp, "line unsent bytes discarded"); break;
     }
     const std::vector<std::string> frames = decoder_.take(event);
     for (const std::string& frame : frames) line(stamp, "= " + frame);

@@ -47,6 +47,7 @@ private:
     void takeIdle(Side side, uint8_t byte);
     void closeIdle();
     void closeStray();
+    void closeWakeUpRun();
     void afterWakeUp();
     void afterSpeedOrModemMark(uint8_t byte);
     void expectHeader();
