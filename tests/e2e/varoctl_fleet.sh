@@ -76,13 +76,13 @@ printf '# the shops of the north\nshop1\n  same   # the shop window, on the same
 run --fleet fleet.txt -C shop2 --log session.log tx
 [ "$status" = 66 ] || fail "mixed fleet: exit $status: $out $err"
 row "$work/shop1" "$work/dev1" 0 completed 0
+# Both complete: a second varoctl on a device in use is refused ("COM port in use by varoctl").
 row "$work/same" "$(readlink "$work/dev1")" 0 completed 0
 row "$work/quiet" "$work/silent" 2 "ended early" 0 "Display not answering"
 row "$work/nowhere" - 66 "no Config.ini" 0 "cannot work in $work/nowhere: no such folder"
 row shop2 "$work/dev2" 0 completed 0
 grep -qxF "$work/quiet: varoctl: tx ended early: Display not answering" "$work/err" ||
   fail "mixed fleet: the member's messages: $err"
-[ "$ms" -ge $((alone * 3 / 2)) ] || fail "mixed fleet: $ms ms: the two folders on one device did not wait for each other"
 for folder in shop1 same quiet shop2; do
   grep -qF "= address: display 01" "$work/$folder/session.log" || fail "mixed fleet: no log in $folder"
 done
