@@ -6,6 +6,7 @@
 #include "graphic_pages/page_commands.h"
 #include "graphic_pages/play_command.h"
 #include "platform/ini_file.h"
+#include "suite_version.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -154,7 +155,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("graphic-pages");
-    QCoreApplication::setApplicationVersion("1.0");
+    QCoreApplication::setApplicationVersion(SUITE_VERSION);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(kDescription);

@@ -9,6 +9,7 @@
 #include "sim/line_speed_report.h"
 #include "sim/line_timetable.h"
 #include "sim/simulated_display.h"
+#include "suite_version.h"
 #include "varo/app/simulated_port.h"
 #include "varo/shell/startup.h"
 
@@ -18,6 +19,7 @@
 #include <pty.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,7 +73,12 @@ const char* const kUsage =
     "                           and when it was read or written, in seconds since 1970\n"
     "  --dump-text FILE         after every complete session, write the text pages\n"
     "  --dump-graphic FILE      after every complete session, write the graphic pages\n"
-    "  --window                 show the sign: dispsim-face plays the pages it holds (needs --config)\n";
+    "  --window                 show the sign: dispsim-face plays the pages it holds (needs --config)\n"
+    "  --link PATH              with --pty: a symbolic link PATH to the pseudo-terminal, for a\n"
+    "                           Config.ini that names a device that stays the same; a link\n"
+    "                           already there is replaced, and the link is removed at the end\n"
+    "  --version                print the version and end\n"
+    "  -h, --help               print this help and end\n";
 
 std::atomic<bool> stopRequested{false};
 
@@ -96,6 +103,7 @@ struct Options {
     std::string config;  // the folder of --config
     bool window = false;
     bool logTimes = false;
+    std::string link;  // --link: a symbolic link to the pseudo-terminal
 };
 
 // The geometry varo itself would use with the Config.ini of folder.
@@ -169,13 +177,45 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
         else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
         else if (a == "--window") o.window = true;
+        else if (a == "--link") ok = value() && !(o.link = argv[i]).empty();
         else ok = false;
         if (!ok) {
             if (!reported) std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
             return false;
         }
     }
+    if (!o.link.empty() && !o.pty) {
+        std::fprintf(stderr, "dispsim: --link goes with --pty\n");
+        return false;
+    }
+    struct stat existing {};
+    if (!o.link.empty() && lstat(o.link.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode)) {
+        std::fprintf(stderr, "dispsim: --link %s: there is a file of that name that is no symbolic link\n",
+                     o.link.c_str());
+        return false;
+    }
     return o.pty != !o.listen.empty() && (!o.window || !o.config.empty());
+}
+
+// Points the symbolic link path at target, replacing a link already there in one step.
+bool makeLink(const std::string& path, const std::string& target)
+{
+    const std::string temporary = path + ".dispsim-" + std::to_string(getpid());
+    unlink(temporary.c_str());
+    if (symlink(target.c_str(), temporary.c_str()) == 0 && rename(temporary.c_str(), path.c_str()) == 0) return true;
+    std::fprintf(stderr, "dispsim: --link %s: %s\n", path.c_str(), std::strerror(errno));
+    unlink(temporary.c_str());
+    return false;
+}
+
+// Removes the link at path when it still points at target (another dispsim may have taken it over).
+void removeLink(const std::string& path, const std::string& target)
+{
+    char pointsAt[PATH_MAX];
+    ssize_t length = readlink(path.c_str(), pointsAt, sizeof pointsAt - 1);
+    if (length < 0) return;
+    pointsAt[length] = '\0';
+    if (target == pointsAt) unlink(path.c_str());
 }
 
 void writeDump(const std::string& path, const std::string& bytes)
@@ -383,12 +423,18 @@ int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
         std::perror("dispsim: openpty");
         return 1;
     }
+    if (!o.link.empty() && !makeLink(o.link, name)) {
+        close(master);
+        close(slave);
+        return 1;
+    }
     // The own open slave keeps the pseudo-terminal alive between clients.
     std::printf("%s\n", name);
     end.display.onSpeedSwitch = [master] { reportSpeedSwitch(master); };
     std::fflush(stdout);
     // Returns when stopped or unplugged: closing the master unplugs the line.
     LineServer(master, end, o, log).run();
+    if (!o.link.empty()) removeLink(o.link, name);
     close(master);
     close(slave);
     return 0;
@@ -444,9 +490,15 @@ int serveTcp(const LineEnd& end, const Options& o, FILE* log)
 
 int main(int argc, char** argv)
 {
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::fputs(kUsage, stdout);
-        return 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("dispsim %s\n", SUITE_VERSION);
+            return 0;
+        }
     }
     Options o;
     if (!parse(argc, argv, o)) {
@@ -462,6 +514,7 @@ int main(int argc, char** argv)
     action.sa_handler = onSignal;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
     // A paced line wakes at its byte times, not up to the default 50 us later.
     if (o.baud > 0) prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);

@@ -6,8 +6,22 @@
 
 #include <string>
 
+// The simulated display inside the program.
+constexpr const char* kSimScheme = "sim://";
+
 // The platform's own name for port (0 is COM1): /dev/ttyS0 .. /dev/ttyS3.
 std::string defaultPortDevice(int port);
 
 // The [Ports] value for port in the settings file, or the default.
 std::string configuredPortDevice(int port, const IniFile& config);
+
+// Why device names nothing a port could reach, "" when it may: a device path
+// that does not exist or is no character device ("/dev/ttyUSB9: No such file
+// or directory"), a server address that is not HOST:PORT, an unknown scheme.
+std::string deviceProblem(const std::string& device);
+
+// What two ports reach alike when they reach the same device: the real path of
+// a device path (through /dev/serial/by-id/... and other links), "tcp://HOST:PORT"
+// for both kinds of serial device server; "" for the simulated display, which
+// every program has of its own.
+std::string deviceIdentity(const std::string& device);

@@ -96,17 +96,29 @@ bool validPortNumber(const std::string& text)
 
 }  // namespace
 
-TcpConnectResult connectTcpLink(const std::string& device, const std::string& scheme, int timeoutMs)
+std::string splitTcpAddress(const std::string& device, const std::string& scheme, TcpAddress& split)
 {
     // The reason comes first: the StatusPanel cuts long lines at its edge.
     std::string address = device.substr(scheme.size());
     size_t colon = address.rfind(':');
-    if (colon == std::string::npos || colon + 1 == address.size()) return failure("No port number (HOST:PORT): " + device);
-    std::string host = address.substr(0, colon);
-    std::string service = address.substr(colon + 1);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-    if (host.empty()) return failure("No host name (HOST:PORT): " + device);
-    if (!validPortNumber(service)) return failure("Port number not 1 to 65535: " + device);
+    if (colon == std::string::npos || colon + 1 == address.size()) return "No port number (HOST:PORT): " + device;
+    split.host = address.substr(0, colon);
+    split.service = address.substr(colon + 1);
+    if (split.host.size() >= 2 && split.host.front() == '[' && split.host.back() == ']')
+        split.host = split.host.substr(1, split.host.size() - 2);
+    if (split.host.empty()) return "No host name (HOST:PORT): " + device;
+    if (!validPortNumber(split.service)) return "Port number not 1 to 65535: " + device;
+    return "";
+}
+
+TcpConnectResult connectTcpLink(const std::string& device, const std::string& scheme, int timeoutMs)
+{
+    TcpAddress split;
+    std::string problem = splitTcpAddress(device, scheme, split);
+    if (!problem.empty()) return failure(problem);
+    const std::string& host = split.host;
+    const std::string& service = split.service;
+    std::string address = device.substr(scheme.size());
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;

@@ -46,6 +46,15 @@ struct TcpConnectResult {
     OpenResult failure;  // code and text when there is no link
 };
 
+struct TcpAddress {
+    std::string host;     // without the brackets of an IPv6 address
+    std::string service;  // the port number
+};
+
+// The HOST:PORT after scheme at the start of device: "" when it is one, else
+// why not ("Port number not 1 to 65535: socket://host:99999").
+std::string splitTcpAddress(const std::string& device, const std::string& scheme, TcpAddress& split);
+
 // Connects to HOST:PORT after scheme at the start of device (IPv6 hosts in
 // brackets); waits at most timeoutMs for the connection. A malformed address or
 // a port number outside 1 to 65535 is refused with a text saying so.

@@ -61,7 +61,7 @@ has() { grep -qF -- "$2" <<< "$1"; }
 # A refused block in the middle of dial tx hangup: the chain exits 1, the
 # transfer's summary and its failed page stay visible above the hang-up's panel.
 start refused 2 3 --modem --refuse-block 2
-run dial tx hangup
+run --quiet dial tx hangup
 [ "$status" = 1 ] || fail "refused over the modem: exit $status: $out $err"
 has "$out" "DISPLAY  1   1 Error(s)" || fail "refused over the modem: no summary: $out"
 has "$out" "  Failed: text page 2" || fail "refused over the modem: failed page not on the panel: $out"

@@ -5,8 +5,10 @@
 
 #include "platform/host.h"
 #include "sim/simulated_display.h"
+#include "varo/app/wire_log.h"
 #include "varo/core/varo_core.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -14,10 +16,13 @@
 using DeviceOpenerMaker = std::function<SerialLibrary::Opener(std::function<OpenResult()> openSimulatedDisplay)>;
 
 struct VaroProgram {
-    VaroProgram(Host& host, const DeviceOpenerMaker& makeOpener);
+    // With a log file, everything that passes through the devices is logged
+    // there with the frames decoded (see WireLog); the file stays the caller's.
+    VaroProgram(Host& host, const DeviceOpenerMaker& makeOpener, FILE* logFile = nullptr);
     VaroProgram(const VaroProgram&) = delete;
     VaroProgram& operator=(const VaroProgram&) = delete;
 
+    std::unique_ptr<WireLog> wireLog;  // with a log file only
     // Takes the geometry of the current display entry whenever a session opens it.
     std::shared_ptr<SimulatedDisplay> simulatedDisplay;
     SerialLibrary sio;

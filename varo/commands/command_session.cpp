@@ -70,7 +70,9 @@ bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
     sendByte(core, static_cast<int>((smaller + larger) % 256));
     bool accepted = receiveSessionByte(core) == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, 3);
-    if (!accepted) countFailure(core, {FailedBlock::Item::BrightnessLevels});
+    const FailedBlock levels{FailedBlock::Item::BrightnessLevels};
+    if (!accepted) countFailure(core, levels);
+    if (core.session.blockDone) core.session.blockDone(levels, accepted);
     return accepted;
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,11 @@ struct SessionFields {
     // signal handler too. The session that stops takes it back (runSession);
     // one asked for between sessions stops the next at its first step.
     std::atomic<bool> cancelRequested{false};
+    // Told of every block of a session once its reply has travelled (sent and
+    // answered, or received and answered): what it carried, named as a failed
+    // block would be, and whether it was accepted; errorCount already counts
+    // it. varoctl reports the progress of a session with it; nothing else does.
+    std::function<void(const FailedBlock& block, bool accepted)> blockDone;
 };
 
 struct VaroCore {

@@ -95,6 +95,7 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const F
     bool accepted = reply == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
     if (!accepted) countFailure(core, what);
+    if (core.session.blockDone) core.session.blockDone(what, accepted);
     return accepted;
 }
 
@@ -126,5 +127,6 @@ void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBloc
     sendByte(core, accepted ? wire::kAccepted : wire::kRefused);
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
     if (!accepted) countFailure(core, what);
+    if (core.session.blockDone) core.session.blockDone(what, accepted);
     stepPause(core);
 }

@@ -48,8 +48,8 @@ void waitForEmptyTransmitQueue(VaroCore& core);
 void countFailure(VaroCore& core, const FailedBlock& what);
 
 // Sends the bytes and their checksum, then awaits the reply between two step
-// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow) and counts a failure of
-// the block, which carries what.
+// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow), counts a failure of
+// the block, which carries what, and tells blockDone.
 bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const FailedBlock& what);
 
 // Receives length bytes and the checksum. Each byte is masked before it is
@@ -63,7 +63,8 @@ struct ReceivedBlock {
 ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask = 0xFF);
 
 // Answers a received block between two step pauses: 6 and "OK   ", or 15,
-// "ERROR" at (+46, verdictRow) and a failure of the block, which carries what.
+// "ERROR" at (+46, verdictRow) and a failure of the block, which carries what;
+// blockDone is told before the second pause.
 void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBlock& what);
 
 // The failed blocks at (2, kOutcomeRow), "Failed: text page 3, ...", when there are any.

@@ -73,7 +73,7 @@ void applyCommSystem(VaroCore& core, MainWindowFields& fields)
     }
 }
 
-void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
+void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, const RunOverrides& overrides)
 {
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
@@ -130,6 +130,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
     readConfigKey(core, config, &Settings::Idelay);
 
     loadPortDevices(core, config);
+    applyLineOverrides(core, overrides);
     openSerialPort(core);
 
     if (s.Multiplex > 2) s.Multiplex = 0;
@@ -159,6 +160,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir)
 
     applyDisable24(core, fields);
     fillMainWindowFields(core, fields, entry);
+    applyFieldOverrides(core, fields, overrides);
     windows.displayParameters.Label7 = entry.substr(0, 12);
 
     windows.communicationSettings = kFilledCommunicationSettings;

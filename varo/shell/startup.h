@@ -3,6 +3,7 @@
 // serial port, and the contents of the windows; back again at the end.
 
 #include "varo/core/gather_fields.h"
+#include "varo/core/run_overrides.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
 
@@ -17,7 +18,10 @@ struct VaroWindows {
 
 // Fills the settings record from Config.ini in startDir, opens the serial port
 // and fills the windows. A failure shows "Error N occurred" and start-up goes on.
-void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir);
+// overrides (varoctl's options) take the place of Config.ini's settings: the
+// device and the working speed before the port opens, the entry fields once filled.
+void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir,
+             const RunOverrides& overrides = RunOverrides{});
 
 // The controls and the line mode of the communication system: on a direct
 // line (CommSystem 1) the modem controls hidden, their buttons disabled and

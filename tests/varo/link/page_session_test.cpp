@@ -1,4 +1,5 @@
 #include "tests/varo/link/session_rig.h"
+#include "varo/core/setting_codes.h"
 #include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/page_transfer.h"
@@ -449,6 +450,38 @@ TEST(PageSessionReceive, FourHundredTextAndGraphicPages)
     EXPECT_EQ(text.size(), 400u * kPaglun);
     EXPECT_EQ(text.substr(399 * kPaglun, 3), "KKK");
     EXPECT_EQ(readFileBytes(s.GraphPath), std::string(400 * 192, ' '));
+}
+
+// Each block is told once its reply has travelled, with what it carried and
+// the errors counted so far, in both directions.
+TEST(PageSessionControl, EveryBlockIsToldWhenItsReplyHasTravelled)
+{
+    for (int16_t rtfun : {int16_t{kTransmit}, int16_t{kReceive}}) {
+        SCOPED_TRACE(rtfun == kTransmit ? "transmit" : "receive");
+        SessionRig rig;
+        Settings& s = rig.core.settings;
+        s.StartTextPage = 2;
+        s.EndTextPage = 3;
+        s.StartGraphPage = 1;
+        s.EndGraphPage = 1;
+        s.UpdateTime = 1;
+        if (rtfun == kTransmit)
+            rig.display.faults.refuseBlock = 2;
+        else
+            rig.display.faults.corruptSentBlock = 2;
+        std::vector<std::string> told;
+        rig.core.session.blockDone = [&](const FailedBlock& block, bool accepted) {
+            told.push_back(failedBlockList({block}) + (accepted ? " OK " : " ERROR ") +
+                           std::to_string(rig.core.session.errorCount));
+        };
+        EXPECT_EQ(varop_2r(rig.core, 7, rtfun, kPaglun, kGralun, kBlocco), SessionOutcome::CompletedWithErrors);
+        ASSERT_EQ(told.size(), 2u + 4 + 1 + 40);
+        EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + 8),
+                  (std::vector<std::string>{"text page 2 OK 0", "text page 3 ERROR 1", "graphic page 1 block 1 OK 1",
+                                            "graphic page 1 block 2 OK 1", "graphic page 1 block 3 OK 1",
+                                            "graphic page 1 block 4 OK 1", "time settings OK 1",
+                                            rtfun == kTransmit ? "schedule record 40 OK 1" : "schedule record 1 OK 1"}));
+    }
 }
 
 TEST(PageSessionControl, CancelEndsAfterTheCurrentByteWithoutSummary)

@@ -1,4 +1,5 @@
 #include "tests/varo/shell/shell_rig.h"
+#include "varo/core/setting_codes.h"
 #include "varo/shell/config_file.h"
 
 #include "platform/ini_file.h"
@@ -351,6 +352,31 @@ TEST_F(StartUp, GatheringEntryFields)
     EXPECT_EQ(s.HourOff, 7);
     EXPECT_EQ(s.MinOff, 5);
     EXPECT_EQ(s.TelNum, "0123");  // a direct line keeps the telephone number
+}
+
+TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile)
+{
+    const std::string config = fixtureBytes("shop_config.ini");
+    writeFileBytes(dir.file("Config.ini"), config);
+    RunOverrides overrides;
+    overrides.device = "/dev/serial/by-id/sign";
+    overrides.speedCode = 6;
+    overrides.remote = "12";
+    overrides.graphicPages = PageRangeText{"1", "1"};
+    overrides.noTime = true;
+    startUp(core, windows, dir.path(), overrides);
+    EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/serial/by-id/sign"});  // COM2's, not the [Ports] one
+    EXPECT_EQ(line->baud, 2400);  // the port opens at the initial speed
+    EXPECT_EQ(s.CurrBaudRate, 6);
+    EXPECT_EQ(fields.Label14, "COM2:19200,N,8,1");
+    EXPECT_EQ(s.UpdateTime, kKeepTime);
+    gatherWindowFields(core, fields);
+    EXPECT_EQ(s.DisplayNum, 12);
+    EXPECT_EQ(s.StartTextPage, 1);  // not overridden
+    EXPECT_EQ(s.EndTextPage, 12);
+    EXPECT_EQ(s.StartGraphPage, 1);
+    EXPECT_EQ(s.EndGraphPage, 1);
+    EXPECT_EQ(configBytes(), config);
 }
 
 TEST(PortStatusText, BuiltFromTheNameTables)
