@@ -44,6 +44,6 @@ done
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cp -r /usr/share/varo/demo/. "$folder/"
-(cd "$folder" && varoctl tx) > "$folder/tx.out" || { cat "$folder/tx.out"; fail "varoctl tx to sim:// failed"; }
+(cd "$folder" && varoctl --quiet tx) > "$folder/tx.out" || { cat "$folder/tx.out"; fail "varoctl tx to sim:// failed"; }
 grep -q "0 Error(s)" "$folder/tx.out" || { cat "$folder/tx.out"; fail "the transfer counted errors"; }
 echo "check-package: $package installs, its programs run from /usr/bin, and a transfer to sim:// completes"
