@@ -6,7 +6,7 @@
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "platform/qt/device_opener.h"
-#include "platform/qt/event_loop_host.h"
+#include "platform/qt/headless_host.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/varo_program.h"
 #include "varo/commands/function_list.h"
@@ -67,10 +67,12 @@ struct Operation {
 };
 
 std::atomic<bool>* interruptFlag = nullptr;
+Host* interruptedHost = nullptr;  // its wait ends at once
 
 void onInterrupt(int)
 {
     if (interruptFlag) *interruptFlag = true;
+    if (interruptedHost) interruptedHost->wakeWaits();
 }
 
 bool parse(int argc, char** argv, std::vector<Operation>& operations)
@@ -138,13 +140,14 @@ int main(int argc, char** argv)
                      folder.c_str());
         return kExitNoConfig;
     }
-    EventLoopHost host;
+    HeadlessHost host;
     VaroProgram program(host, makeDeviceOpener);
     VaroCore& core = program.core;
     VaroWindows windows;
     startUp(core, windows, folder);
 
     interruptFlag = &core.session.cancelRequested;
+    interruptedHost = &host;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
@@ -189,6 +192,7 @@ int main(int argc, char** argv)
         status = kExitCancelled;
     }
     interruptFlag = nullptr;
+    interruptedHost = nullptr;
     core.sio.SioDone(port);
     return status;
 }
