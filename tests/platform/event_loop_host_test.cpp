@@ -1,8 +1,10 @@
-// The waits of the Qt programs' host: one piece however long, ended by the
-// deadline, by input on a descriptor, or by wakeWaits, also from a signal
-// handler. They run on the real clock, each a few milliseconds.
+// The waits of the Qt programs' hosts, with windows and without: one piece
+// however long, ended by the deadline, by input on a descriptor, or by
+// wakeWaits, also from a signal handler. They run on the real clock, each a few
+// milliseconds.
 
 #include "platform/qt/event_loop_host.h"
+#include "platform/qt/headless_host.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace {
@@ -29,12 +32,30 @@ QCoreApplication& application()
     return app;
 }
 
-EventLoopHost* signalledHost = nullptr;
+Host* signalledHost = nullptr;
 
 void wakeFromSignal(int)
 {
     signalledHost->wakeWaits();
 }
+
+// What another thread does after a few milliseconds.
+std::thread soon(std::function<void()> action)
+{
+    return std::thread([action = std::move(action)] {
+        usleep(10'000);
+        action();
+    });
+}
+
+template <typename HostType>
+class QtHost : public testing::Test {
+protected:
+    QtHost() { application(); }
+    HostType waiting;
+};
+using QtHosts = testing::Types<EventLoopHost, HeadlessHost>;
+TYPED_TEST_SUITE(QtHost, QtHosts);
 
 struct Pipe {
     int ends[2] = {-1, -1};
@@ -46,10 +67,9 @@ struct Pipe {
     }
 };
 
-TEST(EventLoopHost, AWaitLastsUntilItsDeadlineAndRunsTheEvents)
+TYPED_TEST(QtHost, AWaitLastsUntilItsDeadlineAndRunsTheEvents)
 {
-    application();
-    EventLoopHost host;
+    Host& host = this->waiting;
     bool eventRan = false;
     QTimer::singleShot(5, [&] { eventRan = true; });
     const int64_t start = host.monotonicMicroseconds();
@@ -59,15 +79,11 @@ TEST(EventLoopHost, AWaitLastsUntilItsDeadlineAndRunsTheEvents)
     EXPECT_TRUE(eventRan);  // and the event did not end the wait
 }
 
-TEST(EventLoopHost, InputOnTheDescriptorEndsTheWait)
+TYPED_TEST(QtHost, InputOnTheDescriptorEndsTheWait)
 {
-    application();
-    EventLoopHost host;
+    Host& host = this->waiting;
     Pipe input;
-    std::thread writer([&] {
-        usleep(10'000);
-        [[maybe_unused]] ssize_t n = write(input.ends[1], "x", 1);
-    });
+    std::thread writer = soon([&] { [[maybe_unused]] ssize_t n = write(input.ends[1], "x", 1); });
     const int64_t start = host.monotonicMicroseconds();
     host.waitForInput(start + kLongWait, input.ends[0]);
     writer.join();
@@ -76,13 +92,13 @@ TEST(EventLoopHost, InputOnTheDescriptorEndsTheWait)
     EXPECT_EQ(read(input.ends[0], &byte, 1), 1);  // the input is left for the reader
 }
 
-TEST(EventLoopHost, WakeWaitsEndsTheWaitInProgressOrElseTheNextOnly)
+TYPED_TEST(QtHost, WakeWaitsEndsTheWaitInProgressOrElseTheNextOnly)
 {
-    application();
-    EventLoopHost host;
-    QTimer::singleShot(5, [&] { host.wakeWaits(); });
+    Host& host = this->waiting;
+    std::thread waker = soon([&] { host.wakeWaits(); });
     int64_t start = host.monotonicMicroseconds();
     host.waitUntil(start + kLongWait);
+    waker.join();
     EXPECT_LT(host.monotonicMicroseconds() - start, kPrompt);
 
     host.wakeWaits();
@@ -94,25 +110,32 @@ TEST(EventLoopHost, WakeWaitsEndsTheWaitInProgressOrElseTheNextOnly)
     EXPECT_GE(host.monotonicMicroseconds() - start, 20'000);
 }
 
-TEST(EventLoopHost, ASignalHandlerEndsTheWait)
+TYPED_TEST(QtHost, ASignalHandlerEndsTheWait)
 {
-    application();
-    EventLoopHost host;
+    Host& host = this->waiting;
     signalledHost = &host;
     struct sigaction action {};
     struct sigaction previous {};
     action.sa_handler = wakeFromSignal;
     sigaction(SIGUSR1, &action, &previous);
-    std::thread signaller([waiting = pthread_self()] {
-        usleep(10'000);
-        pthread_kill(waiting, SIGUSR1);
-    });
+    std::thread signaller = soon([waiting = pthread_self()] { pthread_kill(waiting, SIGUSR1); });
     const int64_t start = host.monotonicMicroseconds();
     host.waitUntil(start + kLongWait);
     signaller.join();
     EXPECT_LT(host.monotonicMicroseconds() - start, kPrompt);
     sigaction(SIGUSR1, &previous, nullptr);
     signalledHost = nullptr;
+}
+
+// Escape in a window: the key's handler runs inside the wait and ends it.
+TEST(EventLoopHost, AnEventThatWakesEndsTheWait)
+{
+    application();
+    EventLoopHost host;
+    QTimer::singleShot(5, [&] { host.wakeWaits(); });
+    const int64_t start = host.monotonicMicroseconds();
+    host.waitUntil(start + kLongWait);
+    EXPECT_LT(host.monotonicMicroseconds() - start, kPrompt);
 }
 
 }  // namespace
