@@ -11,7 +11,7 @@ constexpr int kOutcomeColumn = 2;
 constexpr size_t kOutcomeWidth = 52;  // up to column 53: the received settings start at column 55
 
 // Waits the line time of bytes still due in whole milliseconds, rounded down
-// (the host's timers count milliseconds: rounded up, the wait would delay the
+// (a window's timers count milliseconds: rounded up, the wait would delay the
 // answer); nothing below a millisecond.
 void waitForLine(VaroCore& core, int64_t duration)
 {
