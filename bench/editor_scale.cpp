@@ -1,8 +1,9 @@
 // Editor scale: lumo's core on a text page file of 9999 pages (16 x 4,
-// monochrome). "Erase Page" 1, "Insert Page" 1, copyBlock of 1000 pages and
-// "Make text file" (goal: under 50 ms each), and redrawPages (goal: under
-// 5 ms); each min / median / max of repeated runs, as the line
-// TABLE<TAB>ROW<TAB>VALUE of the bench scripts.
+// monochrome). "Erase Page" 1, "Insert Page" 1, copyBlock and the block
+// erasure ("Delete Block") of 1000 pages (goal: under 5 ms each, the file
+// replaced and synced to the disk), "Make text file" (goal: under 50 ms) and
+// redrawPages (goal: under 5 ms); each min / median / max of repeated runs, as
+// the line TABLE<TAB>ROW<TAB>VALUE of the bench scripts.
 
 #include "lumo/core/editor_core.h"
 #include "lumo/core/page_operations.h"
@@ -66,9 +67,10 @@ int main()
     core.canvas.resetLayout(4);
     auto answerPage = [&] { host.inputAnswers.push_back(std::string("1")); };
 
-    measure("Erase Page 1", 50, answerPage, [&] { erasePage(core); });
-    measure("Insert Page 1", 50, answerPage, [&] { insertPage(core); });
-    measure("copyBlock of 1000 pages", 50, [] {}, [&] { copyBlock(core, 1, 1000, 5000); });
+    measure("Erase Page 1", 5, answerPage, [&] { erasePage(core); });
+    measure("Insert Page 1", 5, answerPage, [&] { insertPage(core); });
+    measure("copyBlock of 1000 pages", 5, [] {}, [&] { copyBlock(core, 1, 1000, 5000); });
+    measure("Delete Block of 1000 pages", 5, [] {}, [&] { eraseBlock(core, 2000, 2999); });
     std::string newFile = (folder / "new.txf").string();
     measure("Make text file", 50, [&] { host.inputAnswers.push_back(newFile); }, [&] { makeTextFile(core); });
     core.settings.textPath = textPath;

@@ -73,10 +73,15 @@ once() {
   sleep 0.2
   if [ "$trace" = 1 ]; then
     rm -f "$dir/strace"
-    timeout -s INT "$window" strace -f -c -p "$program" -o "$dir/strace" 2> /dev/null || true
+    timeout -s INT "$window" strace -f -c -p "$program" -o "$dir/strace" 2> "$dir/strace.err" || true
     wait "$shell" || true
-    [ -s "$dir/strace" ] && awk -v w="$window" '$NF == "total" { printf "%.0f\n", $4 / w }' "$dir/strace" >> "$dir/syscalls"
-    return
+    # A process that made no system call at all leaves strace nothing to count.
+    if grep -q attached "$dir/strace.err"; then
+      awk -v w="$window" '$NF == "total" { n = $4 } END { printf "%.0f\n", n / w }' "$dir/strace" >> "$dir/syscalls"
+    else
+      echo "idle_cpu: $*: strace could not watch it; run left out" >&2
+    fi
+    return 0
   fi
   local before after
   before=$(sample "$program")

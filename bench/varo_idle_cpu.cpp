@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 
 #include <sys/resource.h>
 
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
     startUp(core, windows, argv[1]);
     MainWindow window(core, windows);
     window.show();
+    // The focus where the click that starts an operation leaves it: on a
+    // button, where no text cursor blinks.
+    window.findChild<QPushButton*>(page ? "Command2" : "Command15")->setFocus();
     if (page) {
         measure("page session, reply never comes", [&] {
             core.settings.CommSystem = 1;

@@ -16,11 +16,16 @@ namespace {
 // within the file system's limit on a name.
 constexpr size_t kLongestTemporaryBase = 200;
 
-// Copies the whole of the file at path into fd.
-int copyInto(const std::string& path, int fd)
+// Copies the file at path from offset on into fd, at the same offsets.
+int copyInto(const std::string& path, int fd, int64_t offset)
 {
     int source = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (source < 0) return errno == ENOENT ? 0 : errno;
+    if (lseek(source, offset, SEEK_SET) < 0 || lseek(fd, offset, SEEK_SET) < 0) {
+        int error = errno;
+        ::close(source);
+        return error;
+    }
     int error = 0;
     for (;;) {
         ssize_t n = copy_file_range(source, nullptr, fd, nullptr, 1 << 30, 0);
@@ -83,6 +88,11 @@ void FileReplacement::discard()
 
 int FileReplacement::begin(const std::string& path, bool keepContent)
 {
+    return beginKeepingFrom(path, keepContent ? 0 : -1);
+}
+
+int FileReplacement::beginKeepingFrom(const std::string& path, int64_t offset)
+{
     discard();
     char resolved[PATH_MAX];
     target_ = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
@@ -115,7 +125,7 @@ int FileReplacement::begin(const std::string& path, bool keepContent)
         umask(mask);
         fchmod(fd, 0666 & ~mask);
     }
-    int error = keepContent && exists ? copyInto(target_, fd) : 0;
+    int error = offset >= 0 && exists && offset < old.st_size ? copyInto(target_, fd, offset) : 0;
     if (error != 0) {
         discard();
         errno = error;  // the reason stays for the caller

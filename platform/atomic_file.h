@@ -28,6 +28,10 @@ public:
     // copy of the file (empty when there is none), else empty. 0, or the file
     // error number.
     int begin(const std::string& path, bool keepContent);
+    // The same with the temporary file holding the file's bytes from offset on,
+    // at the same offsets; the bytes before them are the caller's to write. A
+    // negative offset keeps nothing.
+    int beginKeepingFrom(const std::string& path, int64_t offset);
 
     // The temporary file, for reading and writing by byte offset.
     ByteFile& file() { return file_; }

@@ -20,9 +20,19 @@ public:
     // only when more than the given time has passed on the monotonic clock.
     virtual void pauseMicroseconds(int64_t duration) = 0;
 
-    // Like pauseMicroseconds, but returns as soon as the file descriptor has
-    // input to read (a serial device); -1 waits the whole time.
-    virtual void waitForInput(int descriptor, int64_t duration) = 0;
+    // Waits until the monotonic clock reaches deadline or wakeWaits is called,
+    // letting the program process its events meanwhile, at least once.
+    virtual void waitUntil(int64_t deadline) = 0;
+
+    // Like waitUntil, but input ends the wait too: input to read on the file
+    // descriptor (a serial device), or with -1 the input of a device without
+    // one. It may also end earlier for another reason: the caller looks again at
+    // what it waits for.
+    virtual void waitForInput(int64_t deadline, int descriptor) = 0;
+
+    // Ends the wait in progress at once, or else the next one to start. Safe to
+    // call from a signal handler.
+    virtual void wakeWaits() = 0;
 
     // A clock that only moves forward, in microseconds from an arbitrary start.
     virtual int64_t monotonicMicroseconds() = 0;

@@ -6,14 +6,38 @@ void VirtualHost::pauseMicroseconds(int64_t duration)
 {
     ++pauseCount;
     int64_t until = now_ + (duration > 0 ? duration : 0);
-    while (!pending_.empty() && pending_.begin()->first <= until) {
+    while (runNextAction(until)) {
+    }
+    now_ = until;
+}
+
+void VirtualHost::waitUntil(int64_t deadline)
+{
+    ++pauseCount;
+    while (!woken_ && runNextAction(deadline)) {
+    }
+    if (!woken_ && deadline > now_) now_ = deadline;
+    woken_ = false;
+}
+
+void VirtualHost::waitForInput(int64_t deadline, int)
+{
+    ++pauseCount;
+    if (!woken_ && !runNextAction(deadline) && deadline > now_) now_ = deadline;
+    woken_ = false;
+}
+
+bool VirtualHost::runNextAction(int64_t until)
+{
+    if (pending_.empty() || pending_.begin()->first > until) return false;
+    if (pending_.begin()->first > now_) now_ = pending_.begin()->first;
+    while (!pending_.empty() && pending_.begin()->first <= now_) {
         auto next = pending_.begin();
-        if (next->first > now_) now_ = next->first;
         auto action = std::move(next->second);
         pending_.erase(next);
         action();
     }
-    now_ = until;
+    return true;
 }
 
 void VirtualHost::schedule(int64_t at, std::function<void()> action)

@@ -14,8 +14,13 @@
 class VirtualHost : public Host {
 public:
     void pauseMicroseconds(int64_t duration) override;
-    // Input arrives only through scheduled actions: the whole time passes.
-    void waitForInput(int, int64_t duration) override { pauseMicroseconds(duration); }
+    // Runs the actions that fall due before the deadline; one that calls
+    // wakeWaits ends the wait at its time.
+    void waitUntil(int64_t deadline) override;
+    // Input arrives only through scheduled actions: the wait ends after the
+    // first of them that falls due before the deadline, at its time.
+    void waitForInput(int64_t deadline, int descriptor) override;
+    void wakeWaits() override { woken_ = true; }
     int64_t monotonicMicroseconds() override { return now_; }
     LocalDateTime localNow() override;
     void beep() override { ++beeps; }
@@ -41,7 +46,7 @@ public:
     // The local date and time at virtual time 0.
     LocalDateTime startTime;
 
-    int pauseCount = 0;  // number of pauses, that is of event-processing rounds
+    int pauseCount = 0;  // number of pauses and waits, that is of event-processing rounds
     int beeps = 0;
     std::vector<std::string> messages;
     std::vector<std::string> messageTitles;  // of the boxes that have a title
@@ -53,6 +58,11 @@ public:
     std::vector<std::string> inputDefaults;
 
 private:
+    // Runs the first action due at or before until, and the others due at the
+    // same time; false when none is due.
+    bool runNextAction(int64_t until);
+
     int64_t now_ = 0;
+    bool woken_ = false;
     std::multimap<int64_t, std::function<void()>> pending_;
 };

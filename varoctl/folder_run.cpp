@@ -3,7 +3,7 @@
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "platform/qt/device_opener.h"
-#include "platform/qt/event_loop_host.h"
+#include "platform/qt/headless_host.h"
 #include "platform/virtual_host.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/session_plan.h"
@@ -40,10 +40,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::atomic<bool>* interruptFlag = nullptr;
+Host* interruptedHost = nullptr;  // its wait ends at once
 
 void onInterrupt(int)
 {
     if (interruptFlag) *interruptFlag = true;
+    if (interruptedHost) interruptedHost->wakeWaits();
 }
 
 double secondsSince(Clock::time_point start)
@@ -363,7 +365,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         logFile.reset(std::fopen(localText(o.logFile).c_str(), "a"));
         if (!logFile) return usageError("--log " + localText(o.logFile) + ": " + std::strerror(errno));
     }
-    EventLoopHost host;
+    HeadlessHost host;
     VaroProgram program(host, makeDeviceOpener, logFile.get());
     if (program.wireLog)
         program.wireLog->note("varoctl " + localText(QCoreApplication::applicationVersion()) + " in " + folder + ": " +
@@ -373,6 +375,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     startUp(core, windows, folder, o.overrides);
 
     interruptFlag = &core.session.cancelRequested;
+    interruptedHost = &host;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
@@ -398,6 +401,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         else
             for (const std::string& row : failed.panel) std::printf("%s\n", row.c_str());
         interruptFlag = nullptr;
+        interruptedHost = nullptr;
         core.sio.SioDone(port);
         return kExitEndedEarly;
     }
@@ -442,6 +446,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     }
     if (o.json) printJson(runJson(facts, results, status, secondsSince(start)));
     interruptFlag = nullptr;
+    interruptedHost = nullptr;
     core.sio.SioDone(port);
     return status;
 }

@@ -33,15 +33,6 @@ int16_t askOperationPage(EditorCore& core, const std::string& title)
     return askPageNumber(core.host, pageNumberPrompt(maxPages), title, maxPages);
 }
 
-// Writes record from as record to.
-bool copyRecord(PageRecordFile& file, int16_t from, int16_t to, Host& host)
-{
-    std::string record;
-    int error = file.read(from, record);
-    if (error == 0) error = file.write(to, record);
-    return succeeded(host, error);
-}
-
 // Blanks either the text area or the command field of page.
 void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
 {
@@ -64,29 +55,27 @@ void removePage(EditorCore& core, int16_t page)
 {
     PageRecordFile file(pageGeometry(core.settings));
     const int16_t maxPages = core.settings.maxPages;
-    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
-    for (int16_t k = page; k < maxPages; ++k)
-        if (!copyRecord(file, static_cast<int16_t>(k + 1), k, core.host)) return;
-    if (succeeded(core.host, file.write(maxPages, file.blankRecord()))) succeeded(core.host, file.commit());
+    if (succeeded(core.host, file.open(core.settings.textPath)) &&
+        succeeded(core.host, file.copyRecords(static_cast<int16_t>(page + 1), page, maxPages - page)) &&
+        succeeded(core.host, file.write(maxPages, file.blankRecord())))
+        succeeded(core.host, file.commit());
 }
 
 void insertBlankPage(EditorCore& core, int16_t page)
 {
     PageRecordFile file(pageGeometry(core.settings));
-    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
-    for (int16_t k = core.settings.maxPages; k > page; --k)
-        if (!copyRecord(file, static_cast<int16_t>(k - 1), k, core.host)) return;
-    if (succeeded(core.host, file.write(page, file.blankRecord()))) succeeded(core.host, file.commit());
+    if (succeeded(core.host, file.open(core.settings.textPath)) &&
+        succeeded(core.host, file.copyRecords(page, static_cast<int16_t>(page + 1), core.settings.maxPages - page)) &&
+        succeeded(core.host, file.write(page, file.blankRecord())))
+        succeeded(core.host, file.commit());
 }
 
 void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destination)
 {
     PageRecordFile file(pageGeometry(core.settings));
-    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
-    for (int16_t k = 0; k <= end - start; ++k)
-        if (!copyRecord(file, static_cast<int16_t>(start + k), static_cast<int16_t>(destination + k), core.host))
-            return;
-    succeeded(core.host, file.commit());
+    if (succeeded(core.host, file.open(core.settings.textPath)) &&
+        succeeded(core.host, file.copyRecords(start, destination, end - start + 1)))
+        succeeded(core.host, file.commit());
 }
 
 void blankRecords(EditorCore& core, int16_t start, int16_t end)

@@ -1,10 +1,11 @@
 #pragma once
 // The text page file kept open through one page operation: whole records read
-// and written by page number with one opening of the file, so that moving
-// every record of a large file is a single pass over it. An operation that
+// and written by page number with one opening of the file. An operation that
 // changes the file works on a copy, which replaces the file in one step when
 // the operation is done: a crash or a failure in the middle leaves the old file,
-// never pages moved in part.
+// never pages moved in part. The records are moved in memory: the pages are
+// read once, at the first need, and written into the copy once, when the
+// operation is done; the bytes past them are copied within the kernel.
 
 #include "lumo/core/text_page_file.h"
 #include "platform/atomic_file.h"
@@ -21,8 +22,8 @@ public:
     // writing. 0, or the file error number.
     int open(const std::string& path);
 
-    // Replaces the file with the copy; without it the file stays as it was.
-    // 0, or the file error number.
+    // Writes the pages into the copy and replaces the file with it; without it
+    // the file stays as it was. 0, or the file error number.
     int commit();
 
     // Opens for reading only. A path of at most 4 characters or a missing file
@@ -37,14 +38,28 @@ public:
     // Writes the record as page, cut or padded with blanks to recordLength.
     int write(int16_t page, const std::string& record);
 
+    // Copies count records from page from on to page to on, each as read gives
+    // it and write puts it, one after the other: from the first, or from the
+    // last when the target lies above the source and overlaps it, so that no
+    // record is overwritten before it is copied. Only on a file opened with open.
+    int copyRecords(int16_t from, int16_t to, int count);
+
     // recordLength blanks.
     std::string blankRecord() const;
 
 private:
+    // Where the last page ends.
+    int64_t pagesEnd() const;
+    // The file's bytes up to end (as far as it has them) in image_.
+    int load(int64_t end);
+    // Makes image_ reach end, with zeros past the file's end, as the file reads there.
+    void reach(int64_t end);
+
     PageGeometry geometry_;
-    ByteFile reader_;
-    FileReplacement replacement_;
-    ByteFile* file_ = &reader_;  // the file read and written: the file itself, or the copy
-    bool blank_ = false;  // no file to read: every page is blank
-    int64_t length_ = 0;  // bytes in the file, kept up to date by write
+    ByteFile reader_;  // the file itself
+    FileReplacement replacement_;  // holds the bytes past the pages from the start
+    bool editing_ = false;  // open: records are read and written in image_
+    bool blank_ = false;    // no file to read: every page is blank
+    int64_t length_ = 0;    // bytes in the file, kept up to date by write
+    std::string image_;     // the file's first bytes, as the operation leaves them
 };

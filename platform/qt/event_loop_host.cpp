@@ -1,15 +1,27 @@
 #include "platform/qt/event_loop_host.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 
-#include <poll.h>
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <optional>
+
+EventLoopHost::EventLoopHost() : wakeDescriptor_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+EventLoopHost::~EventLoopHost()
+{
+    if (wakeDescriptor_ >= 0) close(wakeDescriptor_);
+}
 
 void EventLoopHost::pauseMicroseconds(int64_t duration)
 {
@@ -28,22 +40,46 @@ void EventLoopHost::pauseMicroseconds(int64_t duration)
     } while (elapsed.nsecsElapsed() / 1000 <= duration);
 }
 
-void EventLoopHost::waitForInput(int descriptor, int64_t duration)
+void EventLoopHost::waitForInput(int64_t deadline, int descriptor)
 {
-    if (descriptor < 0) {
-        pauseMicroseconds(duration);
-        return;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const int64_t remaining = deadline - monotonicMicroseconds();
+    // Whole milliseconds, rounded up: a wait never ends early for lack of input.
+    timer.start(static_cast<int>(remaining > 0 ? std::min<int64_t>((remaining + 999) / 1000, INT_MAX) : 0));
+
+    std::optional<QSocketNotifier> wake;
+    if (wakeDescriptor_ >= 0) {
+        wake.emplace(wakeDescriptor_, QSocketNotifier::Read);
+        QObject::connect(&*wake, &QSocketNotifier::activated, &loop, [this, &loop] {
+            uint64_t count = 0;
+            [[maybe_unused]] ssize_t taken = read(wakeDescriptor_, &count, sizeof count);
+            loop.quit();
+        });
     }
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QCoreApplication::processEvents();
-    for (;;) {
-        int64_t remaining = duration - elapsed.nsecsElapsed() / 1000;
-        if (remaining < 0) return;
-        pollfd input{descriptor, POLLIN, 0};
-        int ready = poll(&input, 1, static_cast<int>((remaining + 999) / 1000));
-        if (ready != 0 && !(ready < 0 && errno == EINTR)) return;
+    // A copy of the descriptor: the device's own library may watch the
+    // original in the same event loop (Qt Serial Port does), and event
+    // dispatchers keep one notifier per descriptor.
+    const int watched = descriptor >= 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
+    std::optional<QSocketNotifier> input;
+    if (watched >= 0) {
+        input.emplace(watched, QSocketNotifier::Read);
+        QObject::connect(&*input, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
     }
+    loop.exec();
+    input.reset();
+    if (watched >= 0) close(watched);
+}
+
+void EventLoopHost::wakeWaits()
+{
+    const int savedErrno = errno;  // a signal handler may call this
+    const uint64_t one = 1;
+    [[maybe_unused]] ssize_t written = write(wakeDescriptor_, &one, sizeof one);
+    errno = savedErrno;
 }
 
 int64_t EventLoopHost::monotonicMicroseconds()

@@ -7,6 +7,7 @@
 
 #include <sys/ioctl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -91,17 +92,14 @@ public:
         if (port_.bytesAvailable() == 0) port_.waitForReadyRead(0);
         return failed_ ? bytesWaiting() : static_cast<int>(port_.bytesAvailable());
     }
-    int readByte() override
+    int readBytes(uint8_t* into, int most) override
     {
-        char c = 0;
-        if (failed_) {
-            if (leftover_.isEmpty()) return -1;
-            c = leftover_.front();
-            leftover_.remove(0, 1);
-        } else if (port_.read(&c, 1) != 1) {
-            return -1;
-        }
-        return static_cast<uint8_t>(c);
+        char* bytes = reinterpret_cast<char*>(into);
+        if (!failed_) return static_cast<int>(std::max<qint64>(port_.read(bytes, most), 0));
+        const int taken = std::min(most, static_cast<int>(leftover_.size()));
+        std::copy_n(leftover_.constData(), taken, bytes);
+        leftover_.remove(0, taken);
+        return taken;
     }
     int bytesQueuedForSending() override
     {

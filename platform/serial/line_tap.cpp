@@ -30,11 +30,11 @@ public:
         return inner_->write(byte);
     }
     int bytesWaiting() override { return inner_->bytesWaiting(); }
-    int readByte() override
+    int readBytes(uint8_t* into, int most) override
     {
-        int byte = inner_->readByte();
-        if (byte >= 0) tap_({LineEvent::Kind::Received, static_cast<uint8_t>(byte)});
-        return byte;
+        const int taken = inner_->readBytes(into, most);
+        for (int i = 0; i < taken; ++i) tap_({LineEvent::Kind::Received, into[i]});
+        return taken;
     }
     int bytesQueuedForSending() override { return inner_->bytesQueuedForSending(); }
     void clearReceived() override

@@ -1,5 +1,7 @@
 #include "platform/serial/memory_line.h"
 
+#include <algorithm>
+
 namespace {
 
 class MemoryBackend : public SerialBackend {
@@ -27,12 +29,13 @@ public:
         return true;
     }
     int bytesWaiting() override { return line_->failed ? -1 : static_cast<int>(line_->toProgram.size()); }
-    int readByte() override
+    int readBytes(uint8_t* into, int most) override
     {
-        if (line_->toProgram.empty()) return -1;
-        int byte = line_->toProgram.front();
-        line_->toProgram.pop_front();
-        return byte;
+        std::deque<uint8_t>& waiting = line_->toProgram;
+        const int taken = std::min(most, static_cast<int>(waiting.size()));
+        std::copy_n(waiting.begin(), taken, into);
+        waiting.erase(waiting.begin(), waiting.begin() + taken);
+        return taken;
     }
     int bytesQueuedForSending() override { return line_->queuedForSending; }
     void clearReceived() override { line_->toProgram.clear(); }

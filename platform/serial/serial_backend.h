@@ -26,8 +26,9 @@ public:
     virtual bool write(uint8_t byte) = 0;
     // Received bytes waiting to be read; -1 when the device failed.
     virtual int bytesWaiting() = 0;
-    // The next received byte, -1 when none waits.
-    virtual int readByte() = 0;
+    // Takes up to most of the received bytes waiting, oldest first, in one
+    // call; the number taken, 0 when none waits.
+    virtual int readBytes(uint8_t* into, int most) = 0;
     // Bytes written and not yet sent on the line.
     virtual int bytesQueuedForSending() = 0;
     virtual void clearReceived() = 0;

@@ -186,8 +186,19 @@ int SerialLibrary::SioGetc(int port)
         dropFailedPort(port);
         return sio::kSystemError;
     }
-    int byte = backend->readByte();
-    return byte < 0 ? sio::kNoData : byte;
+    uint8_t byte = 0;
+    return backend->readBytes(&byte, 1) == 1 ? static_cast<int>(byte) : static_cast<int>(sio::kNoData);
+}
+
+int SerialLibrary::SioRead(int port, uint8_t* into, int most)
+{
+    SerialBackend* backend = openPort(port);
+    if (!backend) return sio::kSystemError;
+    if (backend->bytesWaiting() < 0) {
+        dropFailedPort(port);
+        return sio::kSystemError;
+    }
+    return backend->readBytes(into, most);
 }
 
 int SerialLibrary::SioRxQue(int port)

@@ -57,6 +57,9 @@ public:
     int SioDSR(int port);
     int SioPutc(int port, int byte);
     int SioGetc(int port);
+    // Takes up to most of the received bytes waiting in one call, as many
+    // SioGetc would: the number taken, 0 when none waits, below 0 on failure.
+    int SioRead(int port, uint8_t* into, int most);
     int SioRxQue(int port);
     int SioTxQue(int port);
     int SioRxClear(int port);

@@ -5,6 +5,7 @@
 #include "platform/serial/serial_backend.h"
 #include "platform/serial/tcp_link.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -21,12 +22,12 @@ public:
         if (!received_.empty()) return static_cast<int>(received_.size());
         return working ? 0 : -1;
     }
-    int readByte() override
+    int readBytes(uint8_t* into, int most) override
     {
-        if (received_.empty()) return -1;
-        int byte = received_.front();
-        received_.pop_front();
-        return byte;
+        const int taken = std::min(most, static_cast<int>(received_.size()));
+        std::copy_n(received_.begin(), taken, into);
+        received_.erase(received_.begin(), received_.begin() + taken);
+        return taken;
     }
     int bytesQueuedForSending() override { return link_->queuedForSending(); }
     void clearReceived() override

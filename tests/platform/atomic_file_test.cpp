@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -60,6 +61,24 @@ TEST(AtomicFile, ACopyIsChangedByOffsetAndLandsOnlyWhenCommitted)
     EXPECT_EQ(replacement.commit(), 0);
     EXPECT_EQ(readFileBytes(path), std::string("01ab456789\0\0z", 13));
     EXPECT_EQ(entriesIn(dir.path()), 1);
+}
+
+TEST(AtomicFile, ACopyCanKeepOnlyTheBytesFromAnOffsetOn)
+{
+    TempDir dir;
+    const std::string path = dir.file("pages.txf");
+    writeFileBytes(path, "0123456789");
+    for (auto [offset, written, result] : {std::tuple<int64_t, const char*, std::string>{4, "abcd", "abcd456789"},
+                                           {6, "ab", std::string("ab\0\0\0\0" "6789", 10)},
+                                           {10, "new", "new"},
+                                           {-1, "new", "new"}}) {
+        writeFileBytes(path, "0123456789");
+        FileReplacement replacement;
+        ASSERT_EQ(replacement.beginKeepingFrom(path, offset), 0) << offset;
+        EXPECT_EQ(replacement.file().writeAt(0, written), 0) << offset;
+        EXPECT_EQ(replacement.commit(), 0) << offset;
+        EXPECT_EQ(readFileBytes(path), result) << offset;
+    }
 }
 
 TEST(AtomicFile, AMissingFileStartsEmpty)

@@ -2,11 +2,13 @@
 // a listener on the loopback address.
 
 #include "platform/qt/device_opener.h"
+#include "platform/qt/event_loop_host.h"
 #include "platform/serial/serial_library.h"
 #include "tests/platform/loopback_rig.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,29 @@ TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
     sio.SioRxClear(0);
     EXPECT_EQ(sio.SioRxQue(0), 0);
     EXPECT_EQ(sio.SioDone(0), 0);
+}
+
+// Qt Serial Port watches the device in the same event loop as the host's wait
+// and may take the bytes first: the wait still ends when they come, and they
+// are read in one call.
+TEST(TtyBackend, AWaitOnThePortEndsWhenBytesComeAndTakesThemAtOnce)
+{
+    application();
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    EventLoopHost host;
+    const unsigned char block[] = {'a', 'b', 'c', 0, 0xFF};
+    QTimer::singleShot(10, [&] { ASSERT_EQ(write(pty.master, block, sizeof block), 5); });
+    const int64_t start = host.monotonicMicroseconds();
+    while (sio.SioRxQue(0) < 5 && host.monotonicMicroseconds() - start < 5'000'000)
+        host.waitForInput(start + 5'000'000, sio.inputDescriptor(0));
+    EXPECT_LT(host.monotonicMicroseconds() - start, 1'000'000);
+    uint8_t taken[8] = {};
+    EXPECT_EQ(sio.SioRead(0, taken, 8), 5);
+    EXPECT_EQ(std::vector<uint8_t>(taken, taken + 5), std::vector<uint8_t>(block, block + 5));
+    EXPECT_EQ(sio.SioRead(0, taken, 8), 0);
 }
 
 TEST(TtyBackend, OtherEndClosingClosesThePort)

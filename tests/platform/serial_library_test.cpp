@@ -62,6 +62,24 @@ TEST(SerialLibrary, OpensSendsAndReceives)
     EXPECT_FALSE(l.line->open);
 }
 
+TEST(SerialLibrary, SioReadTakesWhatWaitsInOneCall)
+{
+    Library l;
+    ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+    uint8_t bytes[8] = {};
+    EXPECT_EQ(l.sio.SioRead(0, bytes, 8), 0);
+    l.line->peerSend({1, 2, 3, 4, 5});
+    EXPECT_EQ(l.sio.SioRead(0, bytes, 3), 3);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 3), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(l.sio.SioRead(0, bytes, 8), 2);
+    EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 2), (std::vector<uint8_t>{4, 5}));
+    EXPECT_EQ(l.sio.SioRxQue(0), 0);
+    l.line->failed = true;
+    EXPECT_EQ(l.sio.SioRead(0, bytes, 8), sio::kSystemError);
+    EXPECT_FALSE(l.sio.isOpen(0));
+    EXPECT_EQ(l.sio.SioRead(1, bytes, 8), sio::kSystemError);
+}
+
 TEST(SerialLibrary, PortsThatCannotBeUsed)
 {
     Library l;

@@ -19,8 +19,8 @@ void writeAll(SerialBackend& backend, const Bytes& bytes)
 
 Bytes readAll(SerialBackend& backend)
 {
-    Bytes bytes;
-    for (int byte = backend.readByte(); byte >= 0; byte = backend.readByte()) bytes.push_back(static_cast<uint8_t>(byte));
+    Bytes bytes(static_cast<size_t>(backend.bytesWaiting()));
+    EXPECT_EQ(backend.readBytes(bytes.data(), static_cast<int>(bytes.size()) + 1), static_cast<int>(bytes.size()));
     return bytes;
 }
 

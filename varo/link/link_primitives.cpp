@@ -6,8 +6,14 @@
 #include <cmath>
 
 namespace {
-// The longest part of a wait between two looks for a cancel.
-constexpr int64_t kCancelLookUs = 250'000;
+
+// The steps of 10 ms begun in elapsed microseconds, from 1 to mostSteps.
+int stepsBegun(int64_t elapsed, int mostSteps)
+{
+    int64_t begun = (elapsed + kStepMicroseconds - 1) / kStepMicroseconds;
+    return static_cast<int>(std::clamp<int64_t>(begun, 1, mostSteps));
+}
+
 }  // namespace
 
 void stopIfCancelled(const VaroCore& core)
@@ -17,35 +23,49 @@ void stopIfCancelled(const VaroCore& core)
 
 void waitMicroseconds(VaroCore& core, int64_t duration)
 {
-    int64_t remaining = duration;
+    const int64_t end = core.host.monotonicMicroseconds() + std::max<int64_t>(duration, 0);
     do {
         stopIfCancelled(core);
-        int64_t part = std::min(remaining, kCancelLookUs);
-        core.host.pauseMicroseconds(part);
-        remaining -= part;
-    } while (remaining > 0);
+        core.host.waitUntil(end);
+    } while (core.host.monotonicMicroseconds() < end);
 }
 
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
 {
     const int port = core.settings.Port;
+    const int allowedSteps = timeoutMs < 0 ? 0 : timeoutMs / 10 + 1;
+    const int64_t start = core.host.monotonicMicroseconds();
+    const int64_t deadline = start + allowedSteps * kStepMicroseconds;
     int steps = 0;
-    for (;;) {
-        int waiting = core.sio.SioRxQue(port);
-        // A port that is closed or whose device went away ends the wait at once.
-        if (waiting != 0) break;
-        if (steps > timeoutMs / 10.0) break;
+    // A port that is closed or whose device went away ends the wait at once.
+    while (core.sio.SioRxQue(port) == 0 && steps < allowedSteps) {
         stopIfCancelled(core);
-        answerStep(core);
-        ++steps;
+        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
+        steps = std::max(steps, stepsBegun(core.host.monotonicMicroseconds() - start, allowedSteps));
     }
     if (steps > 200) printAt(core, "RX Error(1)", 40, 1);
     return core.sio.SioGetc(port);
 }
 
-void answerStep(VaroCore& core)
+int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mostSteps)
 {
-    core.host.waitForInput(core.sio.inputDescriptor(core.settings.Port), 10'000);
+    const int port = core.settings.Port;
+    const int64_t end = start + (steps + 1) * kStepMicroseconds;
+    do {
+        stopIfCancelled(core);
+        if (untilInput)
+            core.host.waitForInput(end, core.sio.inputDescriptor(port));
+        else
+            core.host.waitUntil(end);
+    } while (core.host.monotonicMicroseconds() < end && !(untilInput && core.sio.SioRxQue(port) != 0));
+    return std::max(steps + 1, stepsBegun(core.host.monotonicMicroseconds() - start, mostSteps));
+}
+
+int64_t lineMicroseconds(const VaroCore& core, int count)
+{
+    const int code = core.settings.CurrBaudRate;
+    if (code < 0 || code >= static_cast<int>(sio::kBaudRates.size())) return 0;
+    return static_cast<int64_t>(count) * 10 * 1'000'000 / sio::kBaudRates[static_cast<size_t>(code)];
 }
 
 void pause(VaroCore& core, double seconds)

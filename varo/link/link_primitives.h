@@ -17,17 +17,27 @@ struct SessionCancelled {};
 void stopIfCancelled(const VaroCore& core);
 
 // Waits more than duration microseconds, processing window events at least
-// once. Inside a session a cancel ends the wait within a quarter of a second.
+// once. Inside a session a cancel ends the wait at once.
 void waitMicroseconds(VaroCore& core, int64_t duration);
 
+// The time of a wait counted in steps of 10 ms.
+constexpr int64_t kStepMicroseconds = 10'000;
+
 // The received byte 0 to 255, or the serial library's negative code when none
-// arrived within timeoutMs (polled every 10 ms). Inside a session a cancel ends
-// the wait at the next step.
+// arrived within timeoutMs. The time-out is timeoutMs / 10 + 1 steps of 10 ms
+// (none below 0), waited in one piece that input ends; the steps elapsed by the
+// byte's arrival count as made. Inside a session a cancel ends the wait at once.
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs);
 
-// One step of 10 ms of a wait for the display's answer; it ends early when a
-// byte arrives.
-void answerStep(VaroCore& core);
+// Step steps + 1 of a wait for the display's answer that began at start: returns
+// when the step's 10 ms are over or, with untilInput, as soon as a byte waits.
+// The result is the number of steps begun by then, more than steps + 1 when the
+// wake-up came late, at most mostSteps. Inside a session a cancel ends it at once.
+int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mostSteps);
+
+// The time the line takes for count bytes of 10 bits at the speed of
+// CurrBaudRate; 0 when that speed is unknown.
+int64_t lineMicroseconds(const VaroCore& core, int count);
 
 // Waits more than seconds (four places after the point), processing window events at least once.
 void pause(VaroCore& core, double seconds);

@@ -2,11 +2,22 @@
 
 #include "varo/core/wire_bytes.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int64_t kTransmitQueueLimitUs = 2'000'000;
 constexpr int64_t kTransmitQueuePollUs = 1'000;
 constexpr int kOutcomeColumn = 2;
 constexpr size_t kOutcomeWidth = 52;  // up to column 53: the received settings start at column 55
+
+// Waits the line time of bytes still due in whole milliseconds, rounded down
+// (a window's timers count milliseconds: rounded up, the wait would delay the
+// answer); nothing below a millisecond.
+void waitForLine(VaroCore& core, int64_t duration)
+{
+    const int64_t wholeMilliseconds = duration / 1000 * 1000;
+    if (wholeMilliseconds > 0) waitMicroseconds(core, wholeMilliseconds);
+}
 }  // namespace
 
 SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>& session)
@@ -49,6 +60,31 @@ int32_t receiveSessionByte(VaroCore& core)
     int32_t byte = receiveByte(core, core.settings.Idelay);
     stopIfCancelled(core);
     return byte;
+}
+
+std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
+{
+    const int port = core.settings.Port;
+    std::vector<int32_t> bytes;
+    bytes.reserve(static_cast<size_t>(std::max(count, 0)));
+    std::vector<uint8_t> taken(bytes.capacity());
+    while (static_cast<int>(bytes.size()) < count) {
+        stopIfCancelled(core);
+        const int due = count - static_cast<int>(bytes.size());
+        const int got = core.sio.SioRxQue(port) > 0 ? core.sio.SioRead(port, taken.data(), due) : 0;
+        if (got > 0) {
+            bytes.insert(bytes.end(), taken.begin(), taken.begin() + got);
+        } else {
+            bytes.push_back(receiveByte(core, core.settings.Idelay));
+            if (bytes.back() < 0) break;
+        }
+        // The last byte still due wakes the wait for it; the others are there by then.
+        const int rest = count - static_cast<int>(bytes.size());
+        if (rest > 1) waitForLine(core, lineMicroseconds(core, rest - 1));
+    }
+    stopIfCancelled(core);
+    while (static_cast<int>(bytes.size()) < count) bytes.push_back(receiveByte(core, -1));
+    return bytes;
 }
 
 void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
@@ -105,9 +141,9 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
     bool complete = true;
     // Once a byte has not come within the time-out, the block has failed: the
     // rest of it is taken as far as it is there, without waiting for each byte.
-    auto next = [&] { return complete ? receiveSessionByte(core) : receiveByte(core, -1); };
+    const std::vector<int32_t> received = receiveSessionBytes(core, length + 1);
     for (int i = 0; i < length; ++i) {
-        int32_t byte = next();
+        int32_t byte = received[static_cast<size_t>(i)];
         if (byte < 0) {
             complete = false;
             byte = ' ';
@@ -116,7 +152,7 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
         }
         block.bytes += static_cast<char>(byte & mask);
     }
-    int32_t checksum = next();
+    int32_t checksum = received.back();
     block.accepted = complete && checksum >= 0 && checksum == blockChecksum(block.bytes);
     return block;
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 constexpr const char* kVerdictOk = "OK   ";
 constexpr const char* kVerdictError = "ERROR";
@@ -35,6 +36,13 @@ SessionOutcome completedOutcome(const VaroCore& core);
 void sendByte(VaroCore& core, int byte);
 // The next byte within Idelay, or a negative code.
 int32_t receiveSessionByte(VaroCore& core);
+
+// count bytes, each as receiveSessionByte gives it, until one does not come;
+// the rest then as far as they are there, without waiting (negative codes for
+// the missing). Whatever waits is taken at once; while more bytes are due than
+// have come, a pause of the line time they take comes first, so that a block
+// costs a few wake-ups instead of one a byte.
+std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count);
 
 // printAt at (panelCol + dx, panelRow + dy).
 void printRelative(VaroCore& core, const std::string& text, int dx, int dy);

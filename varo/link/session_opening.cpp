@@ -45,18 +45,20 @@ bool verdictPassed(VaroCore& core, const LinkOpening& how, int16_t verdict)
 }
 
 // Waits for the display's answer to the address in steps of 10 ms, counting
-// them on the panel; false when it has not come within answerSteps.
+// them on the panel; false when it has not come within answerSteps. The count
+// is that of the steps elapsed, so that a late wake-up does not stretch the wait.
 bool answerArrived(VaroCore& core, const LinkOpening& how)
 {
     const int port = core.settings.Port;
+    const int64_t start = core.host.monotonicMicroseconds();
     int steps = 0;
     int waiting = core.sio.SioRxQue(port);
     auto stillWaiting = [&] { return how.stepAfterEachLook ? waiting == 0 : waiting <= 0; };
     while (stillWaiting() && steps <= how.answerSteps) {
         stopIfCancelled(core);
         if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
-        ++steps;
-        answerStep(core);
+        // The legacy wait's step after the look that found the answer lasts its 10 ms.
+        steps = answerStep(core, start, steps, !how.stepAfterEachLook || waiting == 0, how.answerSteps + 1);
         printRelative(core, Str(steps), how.counterColumn, how.waitRow);
         if (!how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
     }

@@ -64,5 +64,7 @@ void showFunctionList(VaroCore& core, MainWindowFields& fields)
 
 void cancelRunningSession(VaroCore& core)
 {
-    if (core.session.sessionRunning) core.session.cancelRequested = true;
+    if (!core.session.sessionRunning) return;
+    core.session.cancelRequested = true;
+    core.host.wakeWaits();
 }

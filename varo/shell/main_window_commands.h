@@ -34,5 +34,5 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows);
 void showFunctionList(VaroCore& core, MainWindowFields& fields);
 
 // Escape or closing the window: the running session, if any, stops at its next
-// byte. Nothing is left over for a later session.
+// byte, and a wait in progress ends at once. Nothing is left over for a later session.
 void cancelRunningSession(VaroCore& core);

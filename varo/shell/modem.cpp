@@ -13,7 +13,6 @@ constexpr int32_t kCommandTimeoutMs = 2000;
 constexpr int32_t kDialTimeoutMs = 60000;
 constexpr int32_t kLineEndTimeoutMs = 200;
 constexpr int kDialAttempts = 6;
-constexpr int64_t kAnswerPollUs = 10'000;
 
 void status(VaroCore& core, const std::string& text, int16_t row)
 {
@@ -67,7 +66,7 @@ int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expe
             if (found != std::string::npos) return static_cast<int16_t>(found + 1);
         }
         if (core.host.monotonicMicroseconds() >= deadline) return wanted.empty() ? -1 : 0;
-        core.host.waitForInput(core.sio.inputDescriptor(port), kAnswerPollUs);
+        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
     }
 }
 

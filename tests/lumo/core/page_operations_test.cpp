@@ -190,6 +190,34 @@ TEST(PageOperations, ErasePage1Of9999MovesEveryRecord)
     EXPECT_EQ(editor.file(), bytes.substr(20) + blankPage);
 }
 
+// A record moves as the editor shows it: control codes and missing bytes become
+// blanks. What the file holds beyond the last page stays.
+TEST(PageOperations, ShiftsMoveRecordsAsShownAndKeepWhatLiesBeyondThePages)
+{
+    const std::string second = "b\x07" "bb" + std::string(16, 'B');
+    const std::string shownSecond = "b bb" + std::string(16, 'B');
+    struct Case {
+        const char* name;
+        void (*operation)(EditorCore&);
+        const char* answer;
+        std::string before, after;
+    } cases[] = {
+        {"insert", insertPage, "2", pages({1}) + second + pages({3, 4, 5}) + "\x01" "tail",
+         pages({1, 0}) + shownSecond + pages({3, 4}) + "\x01" "tail"},
+        {"erase, short file", erasePage, "1", pages({1}) + second + "cc",
+         shownSecond + "cc" + std::string(18, ' ') + pages({0, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Editor editor;
+        editor.start(c.before);
+        editor.host.inputAnswers = {c.answer};
+        c.operation(editor.core);
+        EXPECT_EQ(editor.file(), c.after);
+        EXPECT_TRUE(editor.host.messages.empty());
+    }
+}
+
 TEST(PageOperations, AFileThatCannotBeOpenedIsShownOnce)
 {
     Editor editor(9999);

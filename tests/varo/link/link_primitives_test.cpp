@@ -23,6 +23,7 @@ struct Link {
     }
 };
 
+// The time-out is counted in steps of 10 ms but waited in one piece.
 TEST(ReceiveByte, WaitsInStepsOfTenMillisecondsAndWarnsFromStep201)
 {
     struct Case {
@@ -36,7 +37,7 @@ TEST(ReceiveByte, WaitsInStepsOfTenMillisecondsAndWarnsFromStep201)
     for (const Case& c : cases) {
         Link link;
         EXPECT_EQ(receiveByte(link.core, c.timeout), sio::kNoData) << c.timeout;
-        EXPECT_EQ(link.host.pauseCount, c.steps) << c.timeout;
+        EXPECT_EQ(link.host.pauseCount, c.steps > 0 ? 1 : 0) << c.timeout;
         EXPECT_EQ(link.host.monotonicMicroseconds(), c.steps * 10000LL) << c.timeout;
         EXPECT_EQ(link.core.panel.textAt(40, 1, 11), c.warned ? "RX Error(1)" : std::string(11, ' ')) << c.timeout;
     }
@@ -50,13 +51,42 @@ TEST(ReceiveByte, QueuedByteReturnsWithoutWaiting)
     EXPECT_EQ(link.host.pauseCount, 0);
 }
 
-TEST(ReceiveByte, LateByteAfterStep200StillWarns)
+TEST(ReceiveByte, ByteIsTakenWhenItArrivesAndItsStepCounts)
+{
+    struct Case {
+        int64_t arrival;  // microseconds
+        bool warned;      // the byte came during step 201 or later
+    } cases[] = {{1, false}, {25'300, false}, {2'000'000, false}, {2'000'001, true}, {2'500'000, true}};
+    for (const Case& c : cases) {
+        Link link;
+        link.host.schedule(c.arrival, [&] { link.line->peerSend(6); });
+        EXPECT_EQ(receiveByte(link.core, 3000), 6) << c.arrival;
+        EXPECT_EQ(link.host.pauseCount, 1) << c.arrival;
+        EXPECT_EQ(link.host.monotonicMicroseconds(), c.arrival) << c.arrival;
+        EXPECT_EQ(link.core.panel.textAt(40, 1, 11), c.warned ? "RX Error(1)" : std::string(11, ' ')) << c.arrival;
+    }
+}
+
+TEST(ReceiveByte, OtherEventsDoNotEndTheWaitEarly)
 {
     Link link;
-    link.host.schedule(2'500'000, [&] { link.line->peerSend(6); });
-    EXPECT_EQ(receiveByte(link.core, 3000), 6);
-    EXPECT_EQ(link.host.pauseCount, 250);
-    EXPECT_EQ(link.core.panel.textAt(40, 1, 11), "RX Error(1)");
+    link.host.schedule(300'000, [] {});
+    link.host.schedule(700'000, [&] { link.host.wakeWaits(); });
+    EXPECT_EQ(receiveByte(link.core, 1000), sio::kNoData);
+    EXPECT_EQ(link.host.monotonicMicroseconds(), 1'010'000);
+    EXPECT_EQ(link.core.panel.textAt(40, 1, 11), std::string(11, ' '));
+}
+
+TEST(ReceiveByte, CancelInASessionEndsTheWaitAtOnce)
+{
+    Link link;
+    link.core.session.sessionRunning = true;
+    link.host.schedule(700'000, [&] {
+        link.core.session.cancelRequested = true;
+        link.host.wakeWaits();
+    });
+    EXPECT_THROW(receiveByte(link.core, 3000), SessionCancelled);
+    EXPECT_EQ(link.host.monotonicMicroseconds(), 700'000);
 }
 
 TEST(ReceiveByte, ClosedPortEndsTheWaitAtOnce)

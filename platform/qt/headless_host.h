@@ -1,0 +1,14 @@
+#pragma once
+// The host of a program without windows (varoctl): a wait blocks in one system
+// call on the device, the wake-up counter and the deadline, to the
+// microsecond, and Qt's events are processed once it ends. No event loop runs
+// while it waits, so no library's notifier takes bytes one by one as they come.
+
+#include "platform/qt/event_loop_host.h"
+
+class HeadlessHost : public EventLoopHost {
+public:
+    void pauseMicroseconds(int64_t duration) override;
+    void waitUntil(int64_t deadline) override { waitForInput(deadline, -1); }
+    void waitForInput(int64_t deadline, int descriptor) override;
+};
