@@ -1,27 +1,11 @@
-#include "platform/serial/memory_line.h"
-#include "platform/virtual_host.h"
+#include "tests/varo/link/memory_link.h"
 #include "varo/link/link_primitives.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Link {
-    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
-    SerialLibrary sio{[this](const std::string&) {
-        OpenResult result;
-        result.backend = makeMemoryBackend(line);
-        return result;
-    }};
-    VirtualHost host;
-    VaroCore core{sio, host};
-    Link()
-    {
-        sio.setDevice(1, "mem");
-        core.settings.Port = 1;
-        sio.SioReset(1, 4096, 1024);
-    }
-};
+using Link = MemoryLink;
 
 // The time-out is counted in steps of 10 ms but waited in one piece.
 TEST(ReceiveByte, WaitsInStepsOfTenMillisecondsAndWarnsFromStep201)

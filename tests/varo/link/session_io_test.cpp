@@ -1,27 +1,15 @@
-#include "platform/serial/memory_line.h"
-#include "platform/virtual_host.h"
+#include "tests/varo/link/memory_link.h"
 #include "varo/link/session_io.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct PacedLink {
-    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
-    SerialLibrary sio{[this](const std::string&) {
-        OpenResult result;
-        result.backend = makeMemoryBackend(line);
-        return result;
-    }};
-    VirtualHost host;
-    VaroCore core{sio, host};
+struct PacedLink : MemoryLink {
     explicit PacedLink(int16_t speedCode)
     {
-        sio.setDevice(0, "mem");
-        core.settings.Port = 0;
         core.settings.Idelay = 1000;
         core.settings.CurrBaudRate = speedCode;
-        sio.SioReset(0, 4096, 1024);
     }
     // The display sends bytes one after the other from first on, a byte every
     // byteTime microseconds; returns when the last has come.

@@ -2,11 +2,9 @@
 // A varo core wired through an in-memory line to the simulated display, on the
 // virtual clock, in a scratch working folder.
 
-#include "platform/serial/memory_line.h"
-#include "platform/virtual_host.h"
 #include "sim/simulated_display.h"
 #include "tests/test_support.h"
-#include "varo/core/varo_core.h"
+#include "tests/varo/link/memory_link.h"
 
 #include <unistd.h>
 
@@ -15,16 +13,15 @@
 
 using Bytes = std::vector<uint8_t>;
 
-struct SessionRig {
+struct SessionRig : MemoryLink {
     explicit SessionRig(int remoteNumber = 7)
-        : display([this] { return geometry; }, remoteNumber)
+        : MemoryLink(0), display([this] { return geometry; }, remoteNumber)
     {
         previousDir = getcwd(nullptr, 0);
         [[maybe_unused]] int rc = chdir(dir.path().c_str());
         line->onByteFromProgram = [this](uint8_t byte) { display.receive(byte); };
         display.send = [this](uint8_t byte) { line->peerSend(byte); };
         Settings& s = core.settings;
-        s.Port = 0;
         s.Idelay = 1000;
         s.Sdelay = 0;
         s.CommSystem = 1;
@@ -36,11 +33,10 @@ struct SessionRig {
         s.TextPath = dir.file("testo.txf");
         s.GraphPath = dir.file("grafiche.rdr");
         s.SchedPath = dir.file("time.sch");
-        sio.setDevice(0, "mem");
-        sio.SioReset(0, 4096, 1024);
     }
     ~SessionRig()
     {
+        line->onByteFromProgram = nullptr;  // the display goes before the line
         [[maybe_unused]] int rc = chdir(previousDir);
         free(previousDir);
     }
@@ -51,14 +47,6 @@ struct SessionRig {
     TempDir dir;
     char* previousDir = nullptr;
     SimulatedGeometry geometry{48, 256, 4};  // 16 x 2 text, 16 characters x 16 pixel rows
-    std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
-    SerialLibrary sio{[this](const std::string&) {
-        OpenResult result;
-        result.backend = makeMemoryBackend(line);
-        return result;
-    }};
-    VirtualHost host;
-    VaroCore core{sio, host};
     SimulatedDisplay display;
 };
 
