@@ -3,10 +3,8 @@
 
 #include "fuzz/fuzz_support.h"
 #include "platform/ini_file.h"
-#include "platform/serial/serial_library.h"
-#include "platform/virtual_host.h"
 #include "varo/shell/config_file.h"
-#include "varo/shell/startup.h"
+#include "varo/shell/dry_start_up.h"
 
 #include <cstdlib>
 
@@ -14,16 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::string path = inputAsFile(data, size, "Config.ini");
     std::string folder = path.substr(0, path.rfind('/'));
-    SerialLibrary noPort([](const std::string&) {
-        OpenResult result;
-        result.code = sio::kCannotOpen;
-        return result;
-    });
-    VirtualHost host;
-    VaroCore core(noPort, host);
-    VaroWindows windows;
-    startUp(core, windows, folder);
-    saveConfig(core);
+    DryStartUp dry(folder);
+    saveConfig(dry.core);
     std::string before = readIni("Modem", "TelNum", path);
     writeIni("Modem", "TelNum", before + "1", path);
     if (readIni("Modem", "TelNum", path) != (before + "1").substr(0, kMaxProfileValueLength)) std::abort();

@@ -2,8 +2,6 @@
 // port, so that varo and varoctl can be tried without a display.
 
 #include "platform/atomic_file.h"
-#include "platform/serial/serial_library.h"
-#include "platform/virtual_host.h"
 #include "sim/face_launcher.h"
 #include "sim/hayes_modem.h"
 #include "sim/line_speed_report.h"
@@ -11,7 +9,7 @@
 #include "sim/simulated_display.h"
 #include "suite_version.h"
 #include "varo/app/simulated_port.h"
-#include "varo/shell/startup.h"
+#include "varo/shell/dry_start_up.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -109,16 +107,7 @@ struct Options {
 // The geometry varo itself would use with the Config.ini of folder.
 SimulatedGeometry geometryOfFolder(const std::string& folder)
 {
-    SerialLibrary noPort([](const std::string&) {
-        OpenResult result;
-        result.code = sio::kCannotOpen;
-        return result;
-    });
-    VirtualHost quiet;
-    VaroCore core(noPort, quiet);
-    VaroWindows windows;
-    startUp(core, windows, folder);
-    return simulatedGeometry(core.settings);
+    return simulatedGeometry(DryStartUp(folder).core.settings);
 }
 
 // A decimal number of 0 or more that fits an int, and nothing else.

@@ -4,7 +4,6 @@
 #include "platform/number_text.h"
 #include "platform/qt/device_opener.h"
 #include "platform/qt/headless_host.h"
-#include "platform/virtual_host.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/session_plan.h"
 #include "varo/app/varo_program.h"
@@ -13,6 +12,7 @@
 #include "varo/core/session_fields.h"
 #include "varo/core/setting_codes.h"
 #include "varo/link/session_opening.h"
+#include "varo/shell/dry_start_up.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
 #include "varoctl/local_text.h"
@@ -109,15 +109,8 @@ struct Refusal {
 // option refused leaves the device alone.
 std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const std::string& folder)
 {
-    SerialLibrary noPort([](const std::string&) {
-        OpenResult result;
-        result.code = sio::kCannotOpen;
-        return result;
-    });
-    VirtualHost quiet;
-    VaroCore core(noPort, quiet);
-    VaroWindows windows;
-    startUp(core, windows, folder, o.overrides);
+    DryStartUp dry(folder, o.overrides);
+    const VaroCore& core = dry.core;
     const Settings& s = core.settings;
     const RunOverrides& r = o.overrides;
     if (r.speedCode) {
@@ -134,7 +127,7 @@ std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const std::s
     for (const Operation& operation : o.operations) {
         std::optional<WireUse> use = wireUseOf(s, operation);
         if (!use) continue;
-        if (std::optional<FieldRefusal> refusal = checkSessionFields(windows.main, s, *use)) {
+        if (std::optional<FieldRefusal> refusal = checkSessionFields(dry.windows.main, s, *use)) {
             const std::string option = optionOfField(refusal->control, r);
             if (!option.empty()) return Refusal{true, option + ": " + refusal->message};
             return Refusal{false, "Config.ini: " + refusal->message + " Nothing was sent."};

@@ -1,0 +1,21 @@
+#pragma once
+// varo started up in a folder with no port to open and a clock that never
+// waits: the settings record and the entry fields varo would work with there,
+// read without touching any device.
+
+#include "platform/serial/serial_library.h"
+#include "platform/virtual_host.h"
+#include "varo/core/run_overrides.h"
+#include "varo/core/varo_core.h"
+#include "varo/shell/startup.h"
+
+#include <string>
+
+struct DryStartUp {
+    explicit DryStartUp(const std::string& folder, const RunOverrides& overrides = RunOverrides{});
+
+    SerialLibrary noPort;
+    VirtualHost host;
+    VaroCore core{noPort, host};
+    VaroWindows windows;
+};
