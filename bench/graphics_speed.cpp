@@ -34,9 +34,8 @@ void measure(const char* what, double goalMs, const std::function<void()>& opera
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
     }
     std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("%-44s median %7.2f ms  min %7.2f  max %7.2f  goal %5.1f ms  %s\n", what, median, times.front(),
-                times.back(), goalMs, median <= goalMs ? "met" : "MISSED");
+    std::printf("Graphics (ms), min / median / max of %d runs\t%s (goal %g)\t%.2f / %.2f / %.2f\n", kRuns, what, goalMs,
+                times.front(), times[times.size() / 2], times.back());
 }
 
 // A photo-like picture: a sky gradient, a sun, hills and sensor noise.

@@ -69,9 +69,8 @@ int main(int argc, char** argv)
         QApplication::processEvents();
     }
     std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("%-44s median %7.2f ms  min %7.2f  max %7.2f  goal %5.1f ms  %s\n",
-                "Graphics window, 9999 pages 192x32, shown", median, times.front(), times.back(), 300.0,
-                median <= 300 ? "met" : "MISSED");
+    std::printf("Graphics window opened and shown (ms), min / median / max of %d openings\t9999 pages of 192 x 32 (goal "
+                "300)\t%.2f / %.2f / %.2f\n",
+                kRuns, times.front(), times[times.size() / 2], times.back());
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -42,17 +43,16 @@ double threadCpuMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-void print(const char* what, const char* kind, std::vector<double>& times)
+void print(const std::string& what, const char* kind, std::vector<double>& times)
 {
     std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("%-44s %s median %6.3f ms  min %6.3f  max %6.3f  %s\n", what, kind, median, times.front(), times.back(),
-                median <= 2 ? "met" : "MISSED");
+    std::printf("Playing: %s a frame (ms), min / median / max of %d runs of %d frames (goal 2)\t%s\t%.3f / %.3f / %.3f\n",
+                kind, kRuns, kFrames, what.c_str(), times.front(), times[times.size() / 2], times.back());
 }
 
 // Milliseconds a frame, of wall time and of the thread's CPU time, as median,
 // min and max of the runs (goal: 2 ms).
-void measure(const char* what, const std::function<void(int64_t)>& frame)
+void measure(const std::string& what, const std::function<void(int64_t)>& frame)
 {
     std::vector<double> wall, cpu;
     for (int run = 0; run < kRuns; ++run) {
@@ -63,8 +63,8 @@ void measure(const char* what, const std::function<void(int64_t)>& frame)
                        kFrames);
         cpu.push_back((threadCpuMs() - cpuStarted) / kFrames);
     }
-    print(what, "wall", wall);
-    print("", "cpu ", cpu);
+    print(what, "wall time", wall);
+    print(what, "CPU time", cpu);
 }
 
 }  // namespace
@@ -96,8 +96,9 @@ int main(int argc, char** argv)
     for (const auto& [what, record] : pages) {
         sign.textPages = record;
         PagePlayer player(sign, PlayOrder{1, false, LocalDateTime{2024, 3, 5, 14, 7, 9, 2}});
-        measure(what, [&player](int64_t ms) { player.frameAt(ms); });
-        measure("  the same as LEDs, 6 px a LED", [&player](int64_t ms) { ledPicture(player.frameAt(ms), 6); });
+        measure(std::string(what) + ", as dots", [&player](int64_t ms) { player.frameAt(ms); });
+        measure(std::string(what) + ", as LEDs, 6 px a LED",
+                [&player](int64_t ms) { ledPicture(player.frameAt(ms), 6); });
     }
     return 0;
 }

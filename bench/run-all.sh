@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Every benchmark, quiet and under load: each bench script runs once on the
 # machine as it is and once beside a CPU hog on every core (stress-ng --cpu N,
-# N the number of cores; installed when missing), pinned to two cores itself.
+# N the number of cores; installed when missing), pinned to two cores itself
+# (but build_time, which builds on every core as ./run-varo does).
 # Prints one table per figure, the quiet and the loaded column side by side.
 # Arguments name some of the scripts (wire_time wire_gaps idle_cpu
-# editor_scale) instead of all. Run after a build (./run-tests).
+# editor_scale graphics_speed player_speed player_cpu build_time) instead of
+# all. Run after a build (./run-tests).
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
 need stress-ng stress-ng
@@ -28,7 +30,7 @@ busy() {
 
 echo "$cores cores; the benchmarks pinned to cores 0 and 1"
 scripts=("$@")
-[ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps idle_cpu editor_scale)
+[ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps idle_cpu editor_scale graphics_speed player_speed player_cpu build_time)
 for script in "${scripts[@]}"; do
   echo "quiet:  $script; the cores were $(busy) % busy over the second before"
   "$here/bench/$script.sh" > "$work/$script.quiet"
