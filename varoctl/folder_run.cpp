@@ -107,9 +107,8 @@ struct Refusal {
 // The options and the values the operations send, checked as the window checks
 // them, on the folder's settings read without opening the port, so that an
 // option refused leaves the device alone.
-std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const std::string& folder)
+std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const DryStartUp& dry)
 {
-    DryStartUp dry(folder, o.overrides);
     const VaroCore& core = dry.core;
     const Settings& s = core.settings;
     const RunOverrides& r = o.overrides;
@@ -347,7 +346,8 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     const std::string folder = localText(QDir::currentPath());
     if (!fileExists(findFileIgnoringCase(folder, "Config.ini")))
         return noFolder(o, folder, "no Config.ini in " + folder + ": run varoctl in the working folder of the display");
-    const std::optional<Refusal> refusal = checkBeforeStarting(o, folder);
+    const DryStartUp dry(folder, o.overrides);
+    const std::optional<Refusal> refusal = checkBeforeStarting(o, dry);
     if (refusal && refusal->option) {
         std::fprintf(stderr, "varoctl: %s\n", refusal->message.c_str());
         return kExitUsage;
@@ -365,7 +365,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
                               operationList(o.operations));
     VaroCore& core = program.core;
     VaroWindows windows;
-    startUp(core, windows, folder, o.overrides);
+    startUp(core, windows, folder, dry.config, o.overrides);
 
     interruptFlag = &core.session.cancelRequested;
     interruptedHost = &host;

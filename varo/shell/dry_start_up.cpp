@@ -1,11 +1,12 @@
 #include "varo/shell/dry_start_up.h"
 
 DryStartUp::DryStartUp(const std::string& folder, const RunOverrides& overrides)
-    : noPort([](const std::string&) {
+    : config(readConfigOf(folder)),
+      noPort([](const std::string&) {
           OpenResult result;
           result.code = sio::kCannotOpen;
           return result;
       })
 {
-    startUp(core, windows, folder, overrides);
+    startUp(core, windows, folder, config, overrides);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // varo started up in a folder with no port to open and a clock that never
 // waits: the settings record and the entry fields varo would work with there,
-// read without touching any device.
+// read without touching any device; and the Config.ini read, for the real
+// start-up that may follow.
 
 #include "platform/serial/serial_library.h"
 #include "platform/virtual_host.h"
@@ -14,6 +15,7 @@
 struct DryStartUp {
     explicit DryStartUp(const std::string& folder, const RunOverrides& overrides = RunOverrides{});
 
+    IniFile config;
     SerialLibrary noPort;
     VirtualHost host;
     VaroCore core{noPort, host};

@@ -73,7 +73,18 @@ void applyCommSystem(VaroCore& core, MainWindowFields& fields)
     }
 }
 
+IniFile readConfigOf(const std::string& startDir)
+{
+    return IniFile::read(findFileIgnoringCase(startDir, "Config.ini"));
+}
+
 void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, const RunOverrides& overrides)
+{
+    startUp(core, windows, startDir, readConfigOf(startDir), overrides);
+}
+
+void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, const IniFile& config,
+             const RunOverrides& overrides)
 {
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
@@ -87,7 +98,6 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
 
     s.StartDir = startDir;
     s.ConfigPath = findFileIgnoringCase(startDir, "Config.ini");
-    const IniFile config = IniFile::read(s.ConfigPath);
     if (config.cutLines() > 0) core.host.messageBox(cutLinesMessage(s.ConfigPath, config.cutLines()));
 
     readConfigKey(core, config, &Settings::ColourName);

@@ -2,6 +2,7 @@
 // Start-up and shut-down of varo: the settings record from Config.ini, the
 // serial port, and the contents of the windows; back again at the end.
 
+#include "platform/ini_file.h"
 #include "varo/core/gather_fields.h"
 #include "varo/core/run_overrides.h"
 #include "varo/core/varo_core.h"
@@ -22,6 +23,13 @@ struct VaroWindows {
 // device and the working speed before the port opens, the entry fields once filled.
 void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir,
              const RunOverrides& overrides = RunOverrides{});
+
+// The same from the Config.ini of startDir read before.
+void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, const IniFile& config,
+             const RunOverrides& overrides);
+
+// The Config.ini of startDir (its name in any case), read once.
+IniFile readConfigOf(const std::string& startDir);
 
 // The controls and the line mode of the communication system: on a direct
 // line (CommSystem 1) the modem controls hidden, their buttons disabled and
