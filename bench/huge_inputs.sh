@@ -4,17 +4,13 @@
 # keys. Each case runs varoctl tx in a folder whose COM1 cannot be opened (so
 # only start-up and the port's refusal are timed), RUNS times; the figures are
 # min / median / max of the wall time and the largest resident memory
-# (/usr/bin/time, installed when missing).
-# Run after a build (./run-tests). RUNS defaults to 5.
+# (/usr/bin/time, installed when missing). Run after a build (./run-tests).
+# RUNS defaults to 5.
 set -euo pipefail
-here="$(cd "$(dirname "$0")/.." && pwd)"
+. "$(dirname "$0")/bench_lib.sh"
+pin "$@"
 runs=${RUNS:-5}
-if [ ! -x /usr/bin/time ]; then
-  sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends time
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+need /usr/bin/time time
 
 base='[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R16C        2     16      0      1      4      1\r\n[DisplaySettings]\r\nStartTextPage=1\r\nEndTextPage=2\r\nDisplayNum=1\r\nUpdateTime=1\r\n[Modem]\r\nCommSystem=1\r\n[DisplaySize]\r\nX=96\r\nY=16\r\n[CommPort]\r\nIdelay=1000\r\nInitBaudRate=5\r\nCurrBaudRate=5\r\n[Ports]\r\nCOM1=/nonexistent/tty\r\n'
 
@@ -27,21 +23,21 @@ folder() {
 
 # measure WHAT: RUNS runs of varoctl tx in dir.
 measure() {
-  local times=() kib=0
+  local kib=0 started ended r
+  : > "$work/times"
   for _ in $(seq "$runs"); do
-    local started ended
     started=$(date +%s%N)
-    /usr/bin/time -f %M -o "$work/rss" "$here/build/varoctl/varoctl" tx > /dev/null 2>&1 < /dev/null || true
+    /usr/bin/time -f %M -o "$work/rss" "$varoctl" tx > /dev/null 2>&1 < /dev/null || true
     ended=$(date +%s%N)
-    times+=($(( (ended - started) / 1000000 )))
-    local r; r=$(tail -n 1 "$work/rss"); [ "$r" -gt "$kib" ] && kib=$r
+    echo $(( (ended - started) / 1000 )) | awk '{ printf "%.3f\n", $1 / 1e6 }' >> "$work/times"
+    r=$(tail -n 1 "$work/rss"); [ "$r" -gt "$kib" ] && kib=$r
   done
-  printf '%s\n' "${times[@]}" | sort -n | awk -v what="$1" -v kib="$kib" '
-    { t[NR] = $1 } END { printf "%-44s min %7d ms  median %7d ms  max %7d ms  %7d KiB\n", what, t[1], t[int((NR + 1) / 2)], t[NR], kib }'
+  figure "Huge inputs: varoctl start-up, wall seconds, min / median / max of $runs runs" "$1" "$(spread %.3f < "$work/times")"
+  figure "Huge inputs: varoctl start-up, the largest peak memory of $runs runs" "$1" "$((kib / 1024)) MiB"
 }
 
 folder plain
-(cd "$dir" && measure "plain Config.ini")
+(cd "$dir" && measure "Config.ini of 300 bytes")
 
 folder long-line
 { printf '[Junk]\r\nx='; head -c 5000000 /dev/zero | tr '\0' 'a'; printf '\r\n'; } >> "$dir/Config.ini"
@@ -53,4 +49,4 @@ folder many-keys
 
 folder huge-line
 { printf '[Junk]\r\nx='; head -c 300000000 /dev/zero | tr '\0' 'a'; printf '\r\n'; } >> "$dir/Config.ini"
-(cd "$dir" && runs=1 measure "Config.ini with a 300 MB line (1 run)")
+(cd "$dir" && measure "Config.ini with a 300 MB line")
