@@ -2,8 +2,8 @@
 # folder, work, removed at the end with the dispsim still running. Figures go
 # out as lines TABLE<TAB>ROW<TAB>VALUE, which bench/run-all.sh puts into tables.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-varoctl="$here/build/varoctl/varoctl"
-dispsim="$here/build/sim/dispsim"
+varoctl="$here/build/bin/varoctl"
+dispsim="$here/build/bin/dispsim"
 work=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT

@@ -5,8 +5,8 @@
 // as the line TABLE<TAB>ROW<TAB>VALUE of the bench scripts.
 
 #include "lumo/core/editor_core.h"
-#include "lumo/windows/editor_window.h"
-#include "lumo/windows/page_canvas_widget.h"
+#include "editor_window.h"
+#include "page_canvas_widget.h"
 #include "platform/virtual_host.h"
 
 #include <QApplication>

@@ -11,7 +11,7 @@ runs=${RUNS:-15}
 "$here/build/bench/graphics_speed" "$work"
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$here/build/graphic_pages/graphic-pages" --size 192x32 import --dither "$work/photo.jpg" "$work/pages.rdr" 1
+  "$here/build/bin/graphic-pages" --size 192x32 import --dither "$work/photo.jpg" "$work/pages.rdr" 1
   echo $(( ($(date +%s%N) - start) / 1000 ))
 done | awk '{ printf "%.2f\n", $1 / 1000 }' > "$work/import"
 figure "graphic-pages import, whole process (ms), min / median / max of $runs runs" \

@@ -5,7 +5,7 @@
 // (QT_QPA_PLATFORM=offscreen).
 
 #include "graphics/graphic_page_file.h"
-#include "lumo/windows/graphics_window.h"
+#include "graphics_window.h"
 
 #include <QApplication>
 #include <QListView>

@@ -21,7 +21,7 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 # one_run: the CPU per cent of one run.
 one_run() {
-  QT_QPA_PLATFORM=offscreen "$here/build/dispsim_face/dispsim-face" --config "$work" \
+  QT_QPA_PLATFORM=offscreen "$here/build/bin/dispsim-face" --config "$work" \
     --text "$work/pages.txf" --zoom 6 2> /dev/null &
   face=$!
   sleep 2

@@ -4,11 +4,11 @@
 // (its Config.ini names the device), on the platform Qt is told to use.
 
 #include "platform/qt/device_opener.h"
-#include "platform/qt/widget_host.h"
+#include "platform/widgets/widget_host.h"
 #include "varo/app/dispatch.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
-#include "varo/shell/windows/main_window.h"
+#include "main_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

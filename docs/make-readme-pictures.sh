@@ -6,7 +6,7 @@
 # Usage: docs/make-readme-pictures.sh [GRAPHIC-PAGES]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-tool=${1:-$here/build/graphic_pages/graphic-pages}
+tool=${1:-$here/build/bin/graphic-pages}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

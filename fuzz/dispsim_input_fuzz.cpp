@@ -3,8 +3,8 @@
 // byte a program might send. The display must never fault, keep its pages at
 // their lengths, and answer no more than a block for each byte it gets.
 
-#include "sim/hayes_modem.h"
-#include "sim/simulated_display.h"
+#include "simulated_display/hayes_modem.h"
+#include "simulated_display/simulated_display.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,10 +6,10 @@
 #
 #   examples/player-demo/make.sh
 #
-# To watch it move: cd examples/player-demo && ../../build/lumo/lumo, then Play.
+# To watch it move: cd examples/player-demo && ../../build/bin/lumo, then Play.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-tool="$here/../../build/graphic_pages/graphic-pages"
+tool="$here/../../build/bin/graphic-pages"
 cd "$here"
 
 # page TEXT-ROW-1 TEXT-ROW-2 TEXT-ROW-3 TEXT-ROW-4 COMMAND: one record.

@@ -1,0 +1,38 @@
+#include "platform/qt/command_line.h"
+#include "platform/widgets/desktop_start.h"
+#include "platform/qt/device_opener.h"
+#include "platform/widgets/widget_host.h"
+#include "suite_version.h"
+#include "varo/app/varo_program.h"
+#include "varo/shell/startup.h"
+#include "main_window.h"
+#include "varo_desktop.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+int main(int argc, char** argv)
+{
+    answerHelpAndVersion(argc, argv, kVaroDesktop);
+    QApplication app(argc, argv);
+    if (!startDesktopProgram(kVaroDesktop)) return 0;
+    WidgetHost host;
+    // VARO_LOG=FILE: every byte of the sessions, with the frames decoded, appended to FILE.
+    const char* logPath = std::getenv("VARO_LOG");
+    std::unique_ptr<FILE, int (*)(FILE*)> log(logPath && *logPath ? std::fopen(logPath, "a") : nullptr, std::fclose);
+    if (logPath && *logPath && !log) std::fprintf(stderr, "varo: VARO_LOG=%s: %s\n", logPath, std::strerror(errno));
+    VaroProgram program(host, makeDeviceOpener, log.get());
+    const std::string folder = QDir::currentPath().toStdString();
+    if (program.wireLog) program.wireLog->note("varo " SUITE_VERSION " in " + folder);
+    VaroWindows windows;
+    startUp(program.core, windows, folder);
+    MainWindow window(program.core, windows);
+    window.show();
+    return app.exec();
+}

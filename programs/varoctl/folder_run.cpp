@@ -1,0 +1,445 @@
+#include "folder_run.h"
+
+#include "platform/ini_file.h"
+#include "platform/number_text.h"
+#include "platform/qt/device_opener.h"
+#include "platform/qt/headless_host.h"
+#include "varo/app/dispatch.h"
+#include "varo/app/session_plan.h"
+#include "varo/app/varo_program.h"
+#include "varo/commands/function_list.h"
+#include "varo/core/name_tables.h"
+#include "varo/core/session_fields.h"
+#include "varo/core/setting_codes.h"
+#include "varo/link/session_opening.h"
+#include "varo/shell/dry_start_up.h"
+#include "varo/shell/modem.h"
+#include "varo/shell/startup.h"
+#include "local_text.h"
+#include "page_comparison.h"
+#include "run_result.h"
+#include "session_progress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<bool>* interruptFlag = nullptr;
+Host* interruptedHost = nullptr;  // its wait ends at once
+
+void onInterrupt(int)
+{
+    if (interruptFlag) *interruptFlag = true;
+    if (interruptedHost) interruptedHost->wakeWaits();
+}
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+int exitStatus(SessionOutcome outcome)
+{
+    switch (outcome) {
+    case SessionOutcome::Completed: return kExitCompleted;
+    case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
+    case SessionOutcome::Cancelled: return kExitCancelled;
+    default: return kExitEndedEarly;
+    }
+}
+
+SessionOutcome outcomeOf(int status)
+{
+    switch (status) {
+    case kExitCompleted: return SessionOutcome::Completed;
+    case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
+    case kExitCancelled: return SessionOutcome::Cancelled;
+    default: return SessionOutcome::EndedEarly;
+    }
+}
+
+char letterOf(const Settings& s, int entry)
+{
+    return commandLetter(names::FunctionTexts[static_cast<size_t>(entry)], isFirstFamily(s.DispNum));
+}
+
+// What a session of the operation puts on the wire besides the remote number; nothing for the modem's operations.
+std::optional<WireUse> wireUseOf(const Settings& s, const Operation& operation)
+{
+    if (operation.verb == "tx" || operation.verb == "verify") return transferWireUse(s, kTransmit);
+    if (operation.verb == "rx") return transferWireUse(s, kReceive);
+    if (operation.verb == "command") return commandWireUse(letterOf(s, operation.entry));
+    return std::nullopt;
+}
+
+// The option that put a refused value into an entry field, with its value; "" for a value of Config.ini.
+std::string optionOfField(const std::string& control, const RunOverrides& r)
+{
+    auto range = [](const char* option, const PageRangeText& pages) {
+        return std::string(option) + " " + pages.start + "-" + pages.end;
+    };
+    if (control == "Text1" && r.remote) return "--remote " + *r.remote;
+    if ((control == "Text4" || control == "Text5") && r.textPages) return range("--text-pages", *r.textPages);
+    if ((control == "Text6" || control == "Text7") && r.graphicPages) return range("--graphic-pages", *r.graphicPages);
+    return "";
+}
+
+struct Refusal {
+    bool option;  // an option's value; otherwise one of Config.ini
+    std::string message;
+};
+
+// The options and the values the operations send, checked as the window checks
+// them, on the folder's settings read without opening the port, so that an
+// option refused leaves the device alone.
+std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const DryStartUp& dry)
+{
+    const VaroCore& core = dry.core;
+    const Settings& s = core.settings;
+    const RunOverrides& r = o.overrides;
+    if (r.speedCode) {
+        const std::string baud = "--baud " + std::to_string(sio::kBaudRates[static_cast<size_t>(*r.speedCode)]);
+        if (s.CommSystem == kModemLine)
+            return Refusal{true, baud +
+                                     ": the folder's line is a MODEM line (CommSystem=2), whose speed "
+                                     "InitBaudRate sets; --baud sets the working speed of a direct line"};
+        const std::string problem = isFirstFamily(s.DispNum) ? workingSpeedProblem(core) : "";
+        if (!problem.empty()) return Refusal{true, baud + ": " + problem};
+    }
+    if (r.graphicPages && s.Disable24 == kGraphicFunctionsOff)
+        return Refusal{true, "--graphic-pages: the graphic functions are off in this folder (Disable24=6)"};
+    for (const Operation& operation : o.operations) {
+        std::optional<WireUse> use = wireUseOf(s, operation);
+        if (!use) continue;
+        if (std::optional<FieldRefusal> refusal = checkSessionFields(dry.windows.main, s, *use)) {
+            const std::string option = optionOfField(refusal->control, r);
+            if (!option.empty()) return Refusal{true, option + ": " + refusal->message};
+            return Refusal{false, "Config.ini: " + refusal->message + " Nothing was sent."};
+        }
+    }
+    return std::nullopt;
+}
+
+// A folder varoctl cannot work in: the message, and with --json the object
+// that tells it; status 66.
+int noFolder(const CommandOptions& o, const std::string& folder, const std::string& message)
+{
+    std::fprintf(stderr, "varoctl: %s\n", message.c_str());
+    if (o.json)
+        printJson(
+            QJsonObject{{"folder", qtText(folder)}, {"exit_status", kExitNoConfig}, {"message", qtText(message)}});
+    return kExitNoConfig;
+}
+
+std::vector<std::string> panelRows(const VaroCore& core)
+{
+    std::vector<std::string> rows;
+    for (int row = 0; row < StatusPanel::kRows; ++row) rows.push_back(core.panel.trimmedRow(row));
+    return rows;
+}
+
+// Why a session ended early, as its panel says: the last row that says
+// something, the invitation to click left out ("Display not answering").
+std::string reasonOnThePanel(const std::vector<std::string>& rows)
+{
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        const std::string text = trimBlanks(*row);
+        if (!text.empty() && text.rfind(trimBlanks(kPressMouseButton), 0) != 0) return text;
+    }
+    return "";
+}
+
+// The operations of one folder on one open port.
+class FolderRun {
+public:
+    FolderRun(VaroCore& core, VaroWindows& windows, const CommandOptions& options)
+        : core_(core), windows_(windows), options_(options), progress_(options.quiet, isatty(STDERR_FILENO) == 1)
+    {
+        core_.session.blockDone = [this](const FailedBlock& block, bool accepted) {
+            tally_.add(block);
+            progress_.block(block, accepted, tally_, core_.session.errorCount);
+        };
+    }
+    ~FolderRun() { core_.session.blockDone = nullptr; }
+    FolderRun(const FolderRun&) = delete;
+    FolderRun& operator=(const FolderRun&) = delete;
+
+    OperationResult run(const Operation& operation);
+    OperationResult verify();
+    // The panel on standard output (not with --json), and on standard error the blocks that failed.
+    void report(const OperationResult& result);
+
+private:
+    SessionOutcome perform(const Operation& operation);
+    std::vector<PlannedSection> planOf(const Operation& operation) const;
+    std::vector<FailedBlock> compare(const OperationResult& received, const QTemporaryDir& folder) const;
+
+    VaroCore& core_;
+    VaroWindows& windows_;
+    const CommandOptions& options_;
+    SessionTally tally_;
+    ProgressLine progress_;
+};
+
+SessionOutcome FolderRun::perform(const Operation& operation)
+{
+    if (operation.verb == "command")
+        return chooseFunction(core_, windows_.main, names::FunctionTexts[static_cast<size_t>(operation.entry)]);
+    if (operation.verb == "dial") return dialButton(core_, windows_.main.Text2);
+    if (operation.verb == "hangup") return disableModemButton(core_);
+    return transferPages(core_, windows_.main, operation.verb == "tx" ? kTransmit : kReceive);
+}
+
+std::vector<PlannedSection> FolderRun::planOf(const Operation& operation) const
+{
+    if (operation.verb == "tx") return transferPlan(core_.settings, kTransmit);
+    if (operation.verb == "rx") return transferPlan(core_.settings, kReceive);
+    if (operation.verb == "command") return commandPlan(core_.settings, letterOf(core_.settings, operation.entry));
+    return {};
+}
+
+OperationResult FolderRun::run(const Operation& operation)
+{
+    OperationResult result;
+    result.operation = operation.name();
+    core_.session.errorCount = 0;
+    core_.session.failedBlocks.clear();
+    tally_.begin(planOf(operation));
+    progress_.begin(result.operation);
+    const Clock::time_point start = Clock::now();
+    result.outcome = perform(operation);
+    result.seconds = secondsSince(start);
+    progress_.end();
+    result.status = exitStatus(result.outcome);
+    result.errors = core_.session.errorCount;
+    result.failed = core_.session.failedBlocks;
+    result.sections = tally_.sections();
+    result.panel = panelRows(core_);
+    if (result.outcome == SessionOutcome::EndedEarly) result.message = reasonOnThePanel(result.panel);
+    return result;
+}
+
+void FolderRun::report(const OperationResult& result)
+{
+    if (!options_.json) {
+        for (const std::string& row : result.panel) std::printf("%s\n", row.c_str());
+        std::fflush(stdout);
+    }
+    if (!result.failed.empty())
+        std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(),
+                     failedBlockList(result.failed).c_str());
+    if (!result.message.empty())
+        std::fprintf(stderr, "varoctl: %s ended early: %s\n", result.operation.c_str(), result.message.c_str());
+}
+
+std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, const QTemporaryDir& folder) const
+{
+    const Settings& s = core_.settings;
+    const int graphicLength = isFirstFamily(s.DispNum) ? s.gralun * 6 / 8 : s.gralun;
+    std::vector<FailedBlock> differing =
+        differingPages({FailedBlock::Item::TextPage, s.StartTextPage, s.EndTextPage, s.paglun}, s.TextPath,
+                       localText(folder.filePath("text")), received.failed);
+    std::vector<FailedBlock> graphic =
+        differingPages({FailedBlock::Item::GraphicPage, s.StartGraphPage, s.EndGraphPage, graphicLength}, s.GraphPath,
+                       localText(folder.filePath("graphic")), received.failed);
+    differing.insert(differing.end(), graphic.begin(), graphic.end());
+    return differing;
+}
+
+// A transmit, then a receive of the same pages into files of a temporary
+// folder, without the time settings: the folder's files are never written.
+OperationResult FolderRun::verify()
+{
+    OperationResult result;
+    result.operation = "verify";
+    result.parts.push_back(run({"tx"}));
+    report(result.parts.back());
+    const OperationResult& sent = result.parts.back();
+    result.status = sent.status;
+    if (sent.outcome == SessionOutcome::Completed || sent.outcome == SessionOutcome::CompletedWithErrors) {
+        QTemporaryDir received;
+        if (!received.isValid()) {
+            result.message = "no temporary folder for the pages received: " + localText(received.errorString());
+            result.status = kExitEndedEarly;
+        } else {
+            Settings& s = core_.settings;
+            const Settings kept = s;
+            s.TextPath = localText(received.filePath("text"));
+            s.GraphPath = localText(received.filePath("graphic"));
+            s.UpdateTime = kKeepTime;
+            OperationResult back = run({"rx"});
+            s.TextPath = kept.TextPath;
+            s.GraphPath = kept.GraphPath;
+            s.UpdateTime = kept.UpdateTime;
+            report(back);
+            result.status = std::max(result.status, back.status);
+            if (back.outcome == SessionOutcome::Completed || back.outcome == SessionOutcome::CompletedWithErrors) {
+                result.compared = true;
+                result.differing = compare(back, received);
+                if (!result.differing.empty()) result.status = std::max(result.status, kExitWithErrors);
+            }
+            result.parts.push_back(back);
+        }
+    }
+    for (const OperationResult& part : result.parts) {
+        result.errors += part.errors;
+        result.failed.insert(result.failed.end(), part.failed.begin(), part.failed.end());
+        result.seconds += part.seconds;
+    }
+    if (result.parts.back().outcome == SessionOutcome::Cancelled) result.status = kExitCancelled;
+    result.outcome = outcomeOf(result.status);
+    if (!result.message.empty()) std::fprintf(stderr, "varoctl: verify: %s\n", result.message.c_str());
+    if (result.compared && !result.differing.empty())
+        std::fprintf(stderr, "varoctl: verify: pages differ: %s\n", failedBlockList(result.differing).c_str());
+    if (result.message.empty()) result.message = result.parts.back().message;  // why it ended early
+    if (result.compared && !options_.json) {
+        if (result.differing.empty())
+            std::printf("verify: the display holds the folder's pages\n");
+        else
+            std::printf("verify: pages that differ: %s\n", failedBlockList(result.differing).c_str());
+        std::fflush(stdout);
+    }
+    return result;
+}
+
+FolderFacts factsOf(const VaroCore& core, const VaroWindows& windows, const std::string& folder)
+{
+    FolderFacts facts;
+    facts.folder = folder;
+    facts.port = "COM" + std::to_string(core.settings.Port + 1);
+    facts.device = core.sio.device(core.settings.Port);
+    facts.dispNum = core.settings.DispNum;
+    facts.model = trimBlanks(windows.main.Label30);
+    facts.remote = core.settings.DisplayNum;
+    return facts;
+}
+
+std::string operationList(const std::vector<Operation>& operations)
+{
+    std::string list;
+    for (const Operation& operation : operations) list += (list.empty() ? "" : " ") + operation.name();
+    return list;
+}
+
+}  // namespace
+
+int runFolder(const CommandOptions& o, const QString& folderArgument)
+{
+    if (!folderArgument.isEmpty() && !QDir::setCurrent(folderArgument))
+        return noFolder(o, localText(folderArgument),
+                        "cannot work in " + localText(folderArgument) + ": no such folder");
+    const std::string folder = localText(QDir::currentPath());
+    if (!fileExists(findFileIgnoringCase(folder, "Config.ini")))
+        return noFolder(o, folder, "no Config.ini in " + folder + ": run varoctl in the working folder of the display");
+    const DryStartUp dry(folder, o.overrides);
+    const std::optional<Refusal> refusal = checkBeforeStarting(o, dry);
+    if (refusal && refusal->option) {
+        std::fprintf(stderr, "varoctl: %s\n", refusal->message.c_str());
+        return kExitUsage;
+    }
+
+    std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, std::fclose);
+    if (!o.logFile.isEmpty()) {
+        logFile.reset(std::fopen(localText(o.logFile).c_str(), "a"));
+        if (!logFile) return usageError("--log " + localText(o.logFile) + ": " + std::strerror(errno));
+    }
+    HeadlessHost host;
+    VaroProgram program(host, makeDeviceOpener, logFile.get());
+    if (program.wireLog)
+        program.wireLog->note("varoctl " + localText(QCoreApplication::applicationVersion()) + " in " + folder + ": " +
+                              operationList(o.operations));
+    VaroCore& core = program.core;
+    VaroWindows windows;
+    startUp(core, windows, folder, dry.config, o.overrides);
+
+    interruptFlag = &core.session.cancelRequested;
+    interruptedHost = &host;
+    struct sigaction action {};
+    action.sa_handler = onInterrupt;
+    action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+
+    // As the window does before a session: the entry fields, overrides included, into the record.
+    gatherWindowFields(core, windows.main);
+    const FolderFacts facts = factsOf(core, windows, folder);
+    const int port = core.settings.Port;
+    // A port that cannot be opened, or a value of Config.ini that the display
+    // must not be sent: nothing is tried.
+    if (!core.sio.isOpen(port) || refusal) {
+        OperationResult failed;
+        failed.operation = o.operations.front().name();
+        failed.status = kExitEndedEarly;
+        failed.panel = panelRows(core);
+        failed.message = core.sio.isOpen(port) ? refusal->message
+                                               : "cannot open " + facts.port + " (" + facts.device +
+                                                     "): " + trimBlanks(core.panel.row(1));
+        std::fprintf(stderr, "varoctl: %s\n", failed.message.c_str());
+        if (o.json)
+            printJson(resultJson(facts, failed));
+        else
+            for (const std::string& row : failed.panel) std::printf("%s\n", row.c_str());
+        interruptFlag = nullptr;
+        interruptedHost = nullptr;
+        core.sio.SioDone(port);
+        return kExitEndedEarly;
+    }
+
+    FolderRun run(core, windows, o);
+    std::vector<OperationResult> results;
+    const Clock::time_point start = Clock::now();
+    int status = kExitCompleted;
+    bool cancelled = false;
+    bool modemDialled = false;  // a dial began and no hang-up followed
+    size_t done = 0;            // operations run
+    while (done < o.operations.size()) {
+        const Operation& operation = o.operations[done++];
+        if (operation.verb == "dial") modemDialled = true;
+        if (operation.verb == "verify") {
+            results.push_back(run.verify());
+        } else {
+            results.push_back(run.run(operation));
+            run.report(results.back());
+        }
+        if (operation.verb == "hangup") modemDialled = false;
+        const OperationResult& result = results.back();
+        cancelled = result.outcome == SessionOutcome::Cancelled || core.session.cancelRequested;
+        if (!cancelled) status = std::max(status, result.status);
+        if (cancelled || result.outcome == SessionOutcome::EndedEarly) break;
+    }
+    // A chain that stops early still hangs up as it was asked to, and a cancel
+    // always hangs up a modem that was dialled.
+    bool hangUpToCome = std::any_of(o.operations.begin() + static_cast<std::ptrdiff_t>(done), o.operations.end(),
+                                    [](const Operation& operation) { return operation.verb == "hangup"; });
+    if (modemDialled && (cancelled || hangUpToCome)) {
+        if (cancelled) std::fprintf(stderr, "varoctl: cancelled, hanging up the modem\n");
+        core.session.cancelRequested = false;
+        results.push_back(run.run({"hangup"}));
+        run.report(results.back());
+        if (results.back().outcome == SessionOutcome::Cancelled) cancelled = true;
+        if (!cancelled) status = std::max(status, results.back().status);
+    }
+    if (cancelled || core.session.cancelRequested) {
+        std::fprintf(stderr, "varoctl: cancelled\n");
+        status = kExitCancelled;
+    }
+    if (o.json) printJson(runJson(facts, results, status, secondsSince(start)));
+    interruptFlag = nullptr;
+    interruptedHost = nullptr;
+    core.sio.SioDone(port);
+    return status;
+}

@@ -1,0 +1,238 @@
+// The tty backend against a pseudo-terminal pair and the socket backend against
+// a listener on the loopback address.
+
+#include "platform/qt/device_opener.h"
+#include "platform/qt/event_loop_host.h"
+#include "platform/serial/serial_library.h"
+#include "tests/libraries/platform/loopback_rig.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+QCoreApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "device_backends_test";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+// Reads what arrived at fd, waiting at most a second for the first byte.
+std::string readAvailable(int fd, size_t expected)
+{
+    std::string bytes;
+    while (bytes.size() < expected) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 1000) != 1) break;
+        char buffer[256];
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    return bytes;
+}
+
+struct PseudoTerminal {
+    int master = -1, slave = -1;
+    std::string slaveName;
+    PseudoTerminal()
+    {
+        char name[256];
+        termios raw{};
+        cfmakeraw(&raw);
+        if (openpty(&master, &slave, name, &raw, nullptr) == 0) slaveName = name;
+    }
+    ~PseudoTerminal()
+    {
+        if (master >= 0) close(master);
+        if (slave >= 0) close(slave);
+    }
+};
+
+TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
+{
+    application();
+    PseudoTerminal pty;
+    ASSERT_FALSE(pty.slaveName.empty());
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    sio.SioBaud(0, 7);
+    sio.SioParms(0, 0, 1, 8);
+
+    // No modem lines: DTR, RTS and flow control are accepted, DSR is asserted.
+    EXPECT_EQ(sio.SioDTR(0, 'S'), 0);
+    EXPECT_EQ(sio.SioRTS(0, 'C'), 0);
+    EXPECT_EQ(sio.SioFlow(0, 'H'), 0);
+    EXPECT_EQ(sio.SioFlow(0, 'N'), 0);
+    EXPECT_GT(sio.SioDSR(0), 0);
+
+    for (int byte : {int{'S'}, 0, 0x80, 0xFF}) sio.SioPutc(0, byte);
+    EXPECT_EQ(sio.SioTxQue(0), 0);
+    EXPECT_EQ(readAvailable(pty.master, 4), std::string("S\0\x80\xff", 4));
+
+    const unsigned char reply[] = {'S', '1', 6, 0xF0};
+    ASSERT_EQ(write(pty.master, reply, sizeof reply), 4);
+    EXPECT_EQ(waitForBytes(sio, 0, 4), 4);
+    EXPECT_EQ(sio.SioGetc(0), 'S');
+    EXPECT_EQ(sio.SioRxQue(0), 3);
+    EXPECT_EQ(sio.SioGetc(0), '1');
+    EXPECT_EQ(sio.SioGetc(0), 6);
+    EXPECT_EQ(sio.SioGetc(0), 0xF0);
+    EXPECT_EQ(sio.SioGetc(0), sio::kNoData);
+
+    ASSERT_EQ(write(pty.master, reply, 2), 2);
+    EXPECT_EQ(waitForBytes(sio, 0, 2), 2);
+    sio.SioRxClear(0);
+    EXPECT_EQ(sio.SioRxQue(0), 0);
+    EXPECT_EQ(sio.SioDone(0), 0);
+}
+
+// Qt Serial Port watches the device in the same event loop as the host's wait
+// and may take the bytes first: the wait still ends when they come, and they
+// are read in one call.
+TEST(TtyBackend, AWaitOnThePortEndsWhenBytesComeAndTakesThemAtOnce)
+{
+    application();
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    EventLoopHost host;
+    const unsigned char block[] = {'a', 'b', 'c', 0, 0xFF};
+    QTimer::singleShot(10, [&] { ASSERT_EQ(write(pty.master, block, sizeof block), 5); });
+    const int64_t start = host.monotonicMicroseconds();
+    while (sio.SioRxQue(0) < 5 && host.monotonicMicroseconds() - start < 5'000'000)
+        host.waitForInput(start + 5'000'000, sio.inputDescriptor(0));
+    EXPECT_LT(host.monotonicMicroseconds() - start, 1'000'000);
+    uint8_t taken[8] = {};
+    EXPECT_EQ(sio.SioRead(0, taken, 8), 5);
+    EXPECT_EQ(std::vector<uint8_t>(taken, taken + 5), std::vector<uint8_t>(block, block + 5));
+    EXPECT_EQ(sio.SioRead(0, taken, 8), 0);
+}
+
+TEST(TtyBackend, OtherEndClosingClosesThePort)
+{
+    application();
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    close(pty.slave);
+    pty.slave = -1;
+    close(pty.master);
+    pty.master = -1;
+    EXPECT_LT(waitForBytes(sio, 0, 1), 0);
+    EXPECT_FALSE(sio.isOpen(0));
+    EXPECT_FALSE(sio.SioWinError(120).empty());
+}
+
+TEST(TtyBackend, MissingDeviceCannotBeOpened)
+{
+    application();
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(3, "/dev/ttyNoSuchPort");
+    EXPECT_EQ(sio.SioReset(3, 4096, 1024), sio::kCannotOpen);
+    EXPECT_FALSE(sio.isOpen(3));
+    EXPECT_EQ(sio.SioWinError(120), "/dev/ttyNoSuchPort: No such file or directory");
+}
+
+TEST(TtyBackend, ADeviceLockedByAnotherProgramIsReportedInUse)
+{
+    application();
+    PseudoTerminal pty;
+    // The lock file another program leaves, naming this test's process.
+    const std::string lockFile = "/var/lock/LCK.." + pty.slaveName.substr(5).replace(3, 1, "_");
+    QLockFile lock(QString::fromStdString(lockFile));
+    if (!lock.tryLock(0)) GTEST_SKIP() << "cannot write " << lockFile;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "COM port in use by platform_tests (process " + std::to_string(getpid()) +
+                                        "): " + pty.slaveName);
+    lock.unlock();
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), 0);
+}
+
+TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may open any device";
+    application();
+    PseudoTerminal pty;
+    chmod(pty.slaveName.c_str(), 0);
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "Permission denied (join the dialout group): " + pty.slaveName);
+}
+
+TEST(DeviceOpener, SimulatedDisplayMissingIsHardwareNotPresent)
+{
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, "sim://");
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kHardwareNotPresent);
+}
+
+TEST(SocketBackend, BytesBothWaysToADeviceServer)
+{
+    Listener server;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(1, "socket://127.0.0.1:" + std::to_string(server.port));
+    ASSERT_EQ(sio.SioReset(1, 4096, 1024), 0);
+    int peer = accept(server.fd, nullptr, nullptr);
+    ASSERT_GE(peer, 0);
+
+    EXPECT_GT(sio.SioDSR(1), 0);
+    EXPECT_EQ(sio.SioBaud(1, 5), 0);
+    for (int byte : {int{'1'}, int{'0'}, int{'7'}, 0xFF}) sio.SioPutc(1, byte);
+    EXPECT_EQ(readAvailable(peer, 4), "107\xff");
+
+    ASSERT_EQ(write(peer, "S1\x06", 3), 3);
+    EXPECT_EQ(waitForBytes(sio, 1, 3), 3);
+    EXPECT_EQ(sio.SioGetc(1), 'S');
+    EXPECT_EQ(sio.SioGetc(1), '1');
+    EXPECT_EQ(sio.SioGetc(1), 6);
+
+    // What the server sent before it went away is still read.
+    ASSERT_EQ(write(peer, "\x06\x0f", 2), 2);
+    close(peer);
+    EXPECT_EQ(waitForBytes(sio, 1, 2), 2);
+    EXPECT_EQ(sio.SioGetc(1), 6);
+    EXPECT_EQ(sio.SioGetc(1), 15);
+    EXPECT_LT(waitForBytes(sio, 1, 1), 0);
+    EXPECT_FALSE(sio.isOpen(1));
+    EXPECT_EQ(sio.SioWinError(120), "The serial device server closed the connection");
+}
+
+TEST(SocketBackend, RefusedConnectionAndBadAddress)
+{
+    Listener unused;
+    int port = unused.port;
+    close(unused.fd);
+    unused.fd = -1;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, "socket://127.0.0.1:" + std::to_string(port));
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_NE(sio.SioWinError(120).find("refused"), std::string::npos);
+    sio.setDevice(0, "socket://127.0.0.1");
+    EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120), "No port number (HOST:PORT): socket://127.0.0.1");
+}
+
+}  // namespace

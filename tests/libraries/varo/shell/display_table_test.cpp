@@ -1,0 +1,330 @@
+#include "tests/libraries/varo/shell/shell_rig.h"
+#include "varo/app/dispatch.h"
+#include "varo/shell/display_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const std::string kFourEntries =
+    "[VaroSettings]\r\n"
+    "DispNum=2\r\n"
+    "Disp01=Mono 2R20C        2     20      0      1      1      1\r\n"
+    "Disp02=Mono 4R16C        4     16      0      2      2      1\r\n"
+    "Disp03=Color 2R20C       4     20      0      2      2      1\r\n"
+    "Disp04=Mono 4R16CD       4     16      1      2      2      1\r\n"
+    "[DisplaySize]\r\nX=96\r\nY=32\r\n";
+
+class DisplayTable : public testing::Test {
+protected:
+    void SetUp() override { rig.start(kFourEntries); }
+
+    // The window as a user fills it before ADD or OK.
+    void fill(const std::string& chars, const std::string& rows, int refresh, int colour)
+    {
+        form.Text1 = chars;
+        form.Text2 = rows;
+        form.Combo1Index = refresh;
+        form.Combo2Index = colour;
+        form.Text4 = "2";
+        form.Text8 = "2";
+        form.Text7 = "1";
+    }
+
+    ShellRig rig;
+    DisplayParameterFields& form = rig.windows.displayParameters;
+    MainWindowFields& mainFields = rig.windows.main;
+    const Settings& s = rig.core.settings;
+};
+
+TEST_F(DisplayTable, StartUpListsTheEntriesAndTakesTheRowsFromTheDisplayHeight)
+{
+    EXPECT_EQ(form.List1.size(), 4u);
+    EXPECT_EQ(form.Text6, " DISPLAY                    Rows       Char   Refresh   TxtBLK    GraBlk    Sched");
+    EXPECT_EQ(form.HScroll1, 16);
+    EXPECT_EQ(form.HScroll2, 4);
+    EXPECT_EQ(form.Combo1Index, 0);
+    EXPECT_EQ(form.Combo2Index, 0);
+    EXPECT_EQ(form.Text3, "80");
+    EXPECT_EQ(form.Text5, "384");
+}
+
+TEST_F(DisplayTable, AddWritesTheNextEntryInItsColumns)
+{
+    struct Case {
+        const char* chars;
+        const char* rows;
+        int refresh, colour;
+        const char* entry;
+        const char* label;
+    } cases[] = {
+        {"16", "4", 0, 0, "Mono 4R16C  " "      4" "     16" "      0" "      2" "      2" "      1", " Mono 4R16C"},
+        {"20", "4", 2, 1, "Color 2R20CD" "      4" "     20" "      2" "      2" "      2" "      1", " Color 2R20CD"},
+        {"32", "16", 1, 0, "Mono16R32CD " "     16" "     32" "      1" "      2" "      2" "      1", " Mono16R32CD"},
+        {"8", "6", 0, 1, "Color 3R8C  " "      6" "      8" "      0" "      2" "      2" "      1", " Color 3R8C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ShellRig fresh;
+        fresh.start(kFourEntries);
+        DisplayParameterFields& f = fresh.windows.displayParameters;
+        f.Text1 = c.chars;
+        f.Text2 = c.rows;
+        f.Combo1Index = c.refresh;
+        f.Combo2Index = c.colour;
+        f.Text4 = "2";
+        f.Text8 = "2";
+        f.Text7 = "1";
+        std::string before = fresh.configBytes();
+        addDisplayEntry(fresh.core, f);
+        EXPECT_TRUE(fresh.host.messages.empty());
+        EXPECT_EQ(std::string(c.entry).size(), 54u);
+        EXPECT_EQ(f.List1.size(), 5u);
+        EXPECT_EQ(f.List1.back(), c.entry);
+        EXPECT_EQ(f.List1Index, -1);  // the new row is not selected
+        EXPECT_EQ(f.Label7, c.label);
+        std::string disp04 = "Disp04=Mono 4R16CD       4     16      1      2      2      1\r\n";
+        std::string expected = before;
+        expected.insert(before.find(disp04) + disp04.size(), "Disp05=" + std::string(c.entry) + "\r\n");
+        EXPECT_EQ(fresh.configBytes(), expected);
+    }
+}
+
+TEST_F(DisplayTable, AddStopsAtTheFirstBadValueWithItsMessage)
+{
+    struct Case {
+        const char* name;
+        std::function<void(DisplayParameterFields&)> change;
+        const char* message;
+        std::function<void(const Settings&)> check;
+    } cases[] = {
+        {"CHAR 33", [](DisplayParameterFields& f) { f.Text1 = "33"; }, "ERROR (Bad Characters Number)",
+         [](const Settings& st) { EXPECT_EQ(st.Char, 33); }},
+        {"CHAR empty", [](DisplayParameterFields& f) { f.Text1 = ""; }, "ERROR (Bad Characters Number)",
+         [](const Settings& st) { EXPECT_EQ(st.Char, 0); }},
+        {"CHAR too large for 16 bits", [](DisplayParameterFields& f) { f.Text1 = "70000"; },
+         "ERROR (Bad Characters Number)", [](const Settings& st) { EXPECT_EQ(st.Char, 16); }},
+        {"ROW 17", [](DisplayParameterFields& f) { f.Text2 = "17"; }, "ERROR (Bad Rows Number)",
+         [](const Settings& st) {
+             EXPECT_EQ(st.Char, 16);
+             EXPECT_EQ(st.Rows, 17);
+             EXPECT_EQ(st.PixelRows, 136);
+         }},
+        {"no display refresh", [](DisplayParameterFields& f) { f.Combo1Index = -1; }, "ERROR (Bad Refresh Parameter)",
+         [](const Settings& st) { EXPECT_EQ(st.Rows, 4); }},
+        {"no display type", [](DisplayParameterFields& f) {
+             f.Combo1Index = 2;
+             f.Combo2Index = -1;
+         }, "ERROR (Bad Color Parameter)", [](const Settings& st) { EXPECT_EQ(st.Multiplex, 2); }},
+        {"graphic blocks 0", [](DisplayParameterFields& f) { f.Text8 = "0"; }, "ERROR (Bad Graphic Block Number)",
+         [](const Settings& st) { EXPECT_EQ(st.GraBlk, 0); }},
+        {"graphic blocks too large", [](DisplayParameterFields& f) { f.Text8 = "40000"; },
+         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.GraBlk, 2); }},
+        {"text blocks -1", [](DisplayParameterFields& f) { f.Text4 = "-1"; }, "ERROR (Bad Text Block Number)",
+         [](const Settings& st) { EXPECT_EQ(st.TxtBLK, -1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig fresh;
+        fresh.start(kFourEntries);
+        DisplayParameterFields& f = fresh.windows.displayParameters;
+        f.Text1 = "16";
+        f.Text2 = "4";
+        f.Combo1Index = 0;
+        f.Combo2Index = 0;
+        f.Text4 = "2";
+        f.Text8 = "2";
+        f.Text7 = "1";
+        c.change(f);
+        std::string before = fresh.configBytes();
+        addDisplayEntry(fresh.core, f);
+        EXPECT_EQ(fresh.host.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(f.List1.size(), 4u);
+        EXPECT_EQ(fresh.configBytes(), before);
+        c.check(fresh.core.settings);
+    }
+}
+
+TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
+{
+    struct Case {
+        const char* chars;
+        const char* rows;
+        int colour;
+        int row;
+        int16_t x, y, dispNum;
+        const char* name;
+    } cases[] = {
+        {"13", "4", 0, 1, 80, 32, 2, "Mono4R13C"},
+        {"16", "2", 0, -1, 96, 16, 0, "Mono2R16C"},
+        {"20", "4", 1, 2, 120, 32, 3, "Color2R20C"},
+        {"21", "", 0, 3, 128, 0, 4, "Mono0R21C"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellRig fresh;
+        fresh.start(kFourEntries);
+        DisplayParameterFields& f = fresh.windows.displayParameters;
+        f.Text1 = c.chars;
+        f.Text2 = c.rows;
+        f.Combo2Index = c.colour;
+        f.List1Index = c.row;
+        f.Text4 = "3";
+        f.Text8 = "5";
+        f.Text7 = "0";
+        acceptDisplayParameters(fresh.core, f, fresh.windows.main);
+        const Settings& st = fresh.core.settings;
+        EXPECT_TRUE(fresh.host.messages.empty());
+        EXPECT_EQ(st.X, c.x);
+        EXPECT_EQ(st.Y, c.y);
+        EXPECT_EQ(st.PixelRows, c.y);
+        EXPECT_EQ(st.DispNum, c.dispNum);
+        EXPECT_EQ(st.ColourIndex, c.colour);
+        EXPECT_EQ(st.TxtBLK, 3);
+        EXPECT_EQ(st.GraBlk, 5);
+        EXPECT_EQ(st.Sched, 0);
+        EXPECT_EQ(fresh.windows.main.Label30, c.name);
+        EXPECT_EQ(f.Label7, " " + std::string(c.name));
+        EXPECT_EQ(fresh.windows.main.Label15, "Multiplex Sistem");
+    }
+}
+
+TEST_F(DisplayTable, OpeningSelectsTheCurrentEntrySoThatOkKeepsIt)
+{
+    // As after a restart: start-up selects no row.
+    EXPECT_EQ(form.List1Index, -1);
+    const struct {
+        int16_t dispNum;
+        int row;
+    } cases[] = {{2, 1}, {4, 3}, {1, 0}, {5, -1}, {0, -1}, {-3, -1}};
+    for (const auto& c : cases) {
+        rig.core.settings.DispNum = c.dispNum;
+        openDisplayParameterWindow(s, form);
+        EXPECT_EQ(form.List1Index, c.row) << c.dispNum;
+    }
+    rig.core.settings.DispNum = 2;
+    openDisplayParameterWindow(s, form);
+    acceptDisplayParameters(rig.core, form, mainFields);
+    EXPECT_EQ(s.DispNum, 2);
+    EXPECT_EQ(mainFields.Label30, "Mono4R16C");
+}
+
+TEST_F(DisplayTable, OkKeepsTheDisplaySystemAndDoesNotRecomputeThePageLengths)
+{
+    fill("20", "2", 2, 0);  // DIRECT_NEW chosen by hand
+    rig.core.settings.Multiplex = 1;
+    acceptDisplayParameters(rig.core, form, mainFields);
+    EXPECT_EQ(s.Multiplex, 1);
+    EXPECT_EQ(form.Combo1Index, 1);
+    EXPECT_EQ(mainFields.Label30, "Mono2R20CD");
+    EXPECT_EQ(mainFields.Label15, "DD System");
+    EXPECT_EQ(s.paglun, 80);  // still 16 x 4 + 16
+    EXPECT_EQ(s.gralun, 384);
+    EXPECT_EQ(rig.configBytes(), kFourEntries);  // nothing saved
+}
+
+TEST_F(DisplayTable, OkWithoutDisplayTypeGoesOnWithAnEmptyColourWord)
+{
+    fill("16", "4", 0, -1);
+    acceptDisplayParameters(rig.core, form, mainFields);
+    EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERROR (Bad Color Parameter)"});
+    EXPECT_EQ(mainFields.Label30, "0R16C");
+    EXPECT_EQ(s.X, 96);
+}
+
+TEST_F(DisplayTable, DoubleClickTakesTheRowsValuesThroughTheScrollBars)
+{
+    chooseDisplayEntry(rig.core, form, 0);  // Mono 2R20C: 2 rows of 20
+    EXPECT_TRUE(rig.host.messages.empty());
+    EXPECT_EQ(form.Label7, " Mono 2R20C  ");
+    EXPECT_EQ(form.Text1, "20");
+    EXPECT_EQ(form.Text2, "2");
+    EXPECT_EQ(form.HScroll1, 20);
+    EXPECT_EQ(form.HScroll2, 2);
+    EXPECT_EQ(s.Char, 20);
+    EXPECT_EQ(s.Rows, 2);
+    EXPECT_EQ(s.PixelRows, 16);
+    EXPECT_EQ(s.paglun, 56);
+    EXPECT_EQ(s.gralun, 240);
+    EXPECT_EQ(form.Text3, "56");
+    EXPECT_EQ(form.Text5, "240");
+    EXPECT_EQ(form.Text4, "1");
+    EXPECT_EQ(form.Text8, "1");
+    EXPECT_EQ(form.Text7, "1");
+
+    chooseDisplayEntry(rig.core, form, 3);  // Mono 4R16CD: DIRECT_OLD
+    EXPECT_EQ(form.Combo1Index, 1);
+    EXPECT_EQ(s.Multiplex, 1);
+    EXPECT_EQ(form.Combo2Index, 0);
+    chooseDisplayEntry(rig.core, form, 2);  // Color 2R20C
+    EXPECT_EQ(form.Combo2Index, 1);
+    EXPECT_EQ(s.Multiplex, 0);
+}
+
+TEST_F(DisplayTable, DoubleClickOnAnUnreadableRowSaysErrore)
+{
+    form.List1.push_back("Color 2R20C       4     20      3      2      2      1");
+    form.List1.push_back("Sign         2     20      0      1      1      1");
+    rig.core.settings.Multiplex = 0;
+    chooseDisplayEntry(rig.core, form, 4);
+    EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERRORE"});
+    EXPECT_EQ(s.Multiplex, 0);
+    EXPECT_EQ(form.Combo1Index, 0);
+    EXPECT_EQ(form.Combo2Index, 1);  // the colour is still taken over
+
+    chooseDisplayEntry(rig.core, form, 5);
+    EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"ERRORE", "ERRORE"}));
+    EXPECT_EQ(form.Combo2Index, 1);
+}
+
+TEST_F(DisplayTable, ScrollBarChangeRules)
+{
+    // CHAR: Rows from the pixel rows, then the page lengths.
+    rig.core.settings.Rows = 7;
+    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_EQ(s.Char, 20);
+    EXPECT_EQ(s.Rows, 4);  // 32 pixel rows / 8
+    EXPECT_EQ(s.paglun, 96);
+    EXPECT_EQ(s.gralun, 480);  // 32 x 15
+    EXPECT_EQ(form.Text1, "20");
+
+    // ROW: the pixel rows from Rows.
+    EXPECT_TRUE(setRowScroll(rig.core, form, 2));
+    EXPECT_EQ(s.PixelRows, 16);
+    EXPECT_EQ(s.paglun, 56);
+    EXPECT_EQ(s.gralun, 240);
+    EXPECT_EQ(form.Text2, "2");
+
+    // The same value runs no rule; one the bar cannot take is reported.
+    rig.core.settings.Rows = 9;
+    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_EQ(s.Rows, 9);
+    EXPECT_FALSE(setCharScroll(rig.core, form, 33));
+    EXPECT_FALSE(setRowScroll(rig.core, form, 17));
+    EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"Error 380 occurred", "Error 380 occurred"}));
+    EXPECT_EQ(form.HScroll1, 20);
+    EXPECT_EQ(form.HScroll2, 2);
+}
+
+TEST(DemoDisplayTable, EachEntryIsTheCatalogueTypeOfItsNumber)
+{
+    ShellRig rig;
+    rig.start(readFileBytes(TEST_FIXTURES "/../../examples/demo/Config.ini"));
+    DisplayParameterFields& form = rig.windows.displayParameters;
+    const Settings& s = rig.core.settings;
+    ASSERT_EQ(form.List1.size(), 19u);
+    for (int row = 0; row < 19; ++row) {
+        SCOPED_TRACE(form.List1[static_cast<size_t>(row)]);
+        chooseDisplayEntry(rig.core, form, row);
+        form.List1Index = row;
+        acceptDisplayParameters(rig.core, form, rig.windows.main);
+        EXPECT_EQ(s.DispNum, row + 1);
+        std::string type = select_display(s.X, s.Y, s.ColourIndex == 1 ? "COLOR" : "MONO", s.Multiplex);
+        EXPECT_EQ(std::stoi(type.substr(0, type.size() - 1)), row + 1);
+    }
+    EXPECT_TRUE(rig.host.messages.empty());
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "tests/libraries/varo/shell/shell_rig.h"
+#include "varo/shell/main_window_commands.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CaptionCycling, StepsThroughTheNameTableAndBackToOne)
+{
+    struct Case {
+        CyclingCaption caption;
+        int16_t Settings::*setting;
+        std::string MainWindowFields::*shown;
+        int16_t from, to;
+        const char* name;
+    } cases[] = {
+        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 7, 1, "French"},
+        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 9, 1, "French"},
+        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, -4, 1, "French"},
+        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 1, 2, "English"},
+        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 1, 2, "NO"},
+        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 2, 1, "YES"},
+        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 1, 2, "12 H"},
+        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 2, 1, "24 H"},
+        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 0, 1, "Pulse"},
+        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 1, 2, "Tone"},
+        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 32767, 1, "Pulse"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.from));
+        ShellRig rig;
+        rig.start("");
+        rig.s.*c.setting = c.from;
+        cycleCaption(rig.core, rig.windows.main, c.caption);
+        EXPECT_EQ(rig.s.*c.setting, c.to);
+        EXPECT_EQ(rig.windows.main.*c.shown, c.name);
+    }
+}
+
+TEST(DisplaySystemStep, CyclesThroughTheThreeSystems)
+{
+    ShellRig rig;
+    rig.start("[DisplaySettings]\r\nMultiplex=0\r\n");
+    MainWindowFields& fields = rig.windows.main;
+    EXPECT_EQ(fields.Label15, "Multiplex Sistem");
+    const struct {
+        int16_t multiplex;
+        const char* caption;
+        bool brightLevels;
+    } steps[] = {{1, "DD System", true}, {2, "DDN System", true}, {0, "Multiplex Sistem", false}};
+    for (const auto& step : steps) {
+        stepDisplaySystem(rig.core, fields);
+        EXPECT_EQ(rig.s.Multiplex, step.multiplex);
+        EXPECT_EQ(fields.Label15, step.caption);
+        EXPECT_EQ(fields.brightLevelsEnabled, step.brightLevels);
+    }
+}
+
+TEST(CommSystemSwitch, BothWays)
+{
+    ShellRig rig;
+    rig.start("[Modem]\r\nCommSystem=2\r\nTelNum=0123\r\n[CommPort]\r\nPort=1\r\nInitBaudRate=4\r\nCurrBaudRate=6\r\n"
+              "DataBit=8\r\n");
+    MainWindowFields& fields = rig.windows.main;
+    EXPECT_EQ(fields.Label14, "COM2:4800,N,8,1");
+    EXPECT_TRUE(rig.line->dtr);
+
+    switchCommSystem(rig.core, rig.windows);
+    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(fields.Label28, "Computer");
+    EXPECT_FALSE(fields.modemControlsVisible);
+    EXPECT_FALSE(fields.modemButtonsEnabled);
+    EXPECT_TRUE(fields.Label14Enabled);
+    EXPECT_FALSE(rig.line->dtr);
+    EXPECT_FALSE(rig.line->rts);
+    EXPECT_FALSE(rig.line->hardwareFlow);
+    EXPECT_EQ(fields.Label14, "COM2:19200,N,8,1");  // the working speed
+
+    fields.Text2 = "";
+    rig.windows.communicationSettings.Combo2Index = 0;
+    switchCommSystem(rig.core, rig.windows);
+    EXPECT_EQ(rig.s.CommSystem, 2);
+    EXPECT_EQ(fields.Label28, "MODEM");
+    EXPECT_TRUE(fields.modemControlsVisible);
+    EXPECT_TRUE(fields.modemButtonsEnabled);
+    EXPECT_EQ(fields.Text2, "0123");
+    EXPECT_EQ(rig.s.CurrBaudRate, 4);  // a modem line runs at the initial speed
+    EXPECT_TRUE(rig.line->dtr);
+    EXPECT_TRUE(rig.line->hardwareFlow);
+    EXPECT_EQ(fields.Label14, "COM2:4800,N,8,1");
+    EXPECT_EQ(rig.windows.communicationSettings.Combo2Index, 4);  // the dialog follows
+    EXPECT_TRUE(rig.host.messages.empty());
+}
+
+TEST(MainWindowCommands, SettingsStayWhileASessionRuns)
+{
+    ShellRig rig;
+    rig.start("[Modem]\r\nCommSystem=1\r\n[DisplaySettings]\r\nLanguage=2\r\nMultiplex=0\r\n");
+    rig.core.session.sessionRunning = true;
+    cycleCaption(rig.core, rig.windows.main, CyclingCaption::Label31);
+    stepDisplaySystem(rig.core, rig.windows.main);
+    switchCommSystem(rig.core, rig.windows);
+    EXPECT_EQ(rig.s.Language, 2);
+    EXPECT_EQ(rig.s.Multiplex, 0);
+    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(rig.windows.main.Label31, "English");
+}
+
+TEST(MainWindowCommands, CancellingReachesOnlyARunningSession)
+{
+    ShellRig rig;
+    rig.start("");
+    cancelRunningSession(rig.core);
+    EXPECT_FALSE(rig.core.session.cancelRequested);  // nothing left over for the next session
+    rig.core.session.sessionRunning = true;
+    cancelRunningSession(rig.core);
+    EXPECT_TRUE(rig.core.session.cancelRequested);
+}
+
+TEST(MainWindowCommands, UtilityGathersTheFieldsAndShowsTheFunctionList)
+{
+    ShellRig rig;
+    rig.start("");
+    rig.windows.main.Text1 = "42";
+    rig.windows.main.Text5 = "9";
+    showFunctionList(rig.core, rig.windows.main);
+    EXPECT_EQ(rig.s.DisplayNum, 42);
+    EXPECT_EQ(rig.s.EndTextPage, 9);
+    EXPECT_TRUE(rig.windows.main.List1Visible);
+}
+
+}  // namespace

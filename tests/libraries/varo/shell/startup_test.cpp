@@ -1,0 +1,399 @@
+#include "tests/libraries/varo/shell/shell_rig.h"
+#include "varo/core/setting_codes.h"
+#include "varo/shell/config_file.h"
+
+#include "platform/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Start-up in a scratch folder; shut-down makes the start folder the working
+// folder, so the test's own is restored afterwards.
+class StartUp : public testing::Test, protected ShellRig {
+protected:
+    void SetUp() override { previousDir_ = getcwd(nullptr, 0); }
+    void TearDown() override
+    {
+        [[maybe_unused]] int rc = chdir(previousDir_);
+        free(previousDir_);
+    }
+
+    void start() { ShellRig::start(""); }
+
+    MainWindowFields& fields = windows.main;
+
+private:
+    char* previousDir_ = nullptr;
+};
+
+TEST_F(StartUp, FromAFile)
+{
+    writeFileBytes(dir.file("Config.ini"), fixtureBytes("shop_config.ini"));
+    start();
+    EXPECT_TRUE(host.messages.empty());
+
+    EXPECT_EQ(s.ConfigPath, dir.file("Config.ini"));
+    EXPECT_EQ(s.ColourName, "COLOR");
+    EXPECT_EQ(s.TelNum, "0123");
+    EXPECT_EQ(s.TextPath, "/signs/shop.txf");
+    EXPECT_EQ(s.GraphPath, dir.file("grafiche.rdr"));
+    EXPECT_EQ(s.SchedPath, dir.file("time.sch"));
+    EXPECT_EQ(s.DispNum, 2);
+    EXPECT_EQ(s.Multiplex, 0);  // the entry's system replaces the key's
+    EXPECT_EQ(s.Char, 16);
+    EXPECT_EQ(s.Rows, 4);
+    EXPECT_EQ(s.PixelRows, 32);
+    EXPECT_EQ(s.TxtBLK, 2);
+    EXPECT_EQ(s.GraBlk, 2);
+    EXPECT_EQ(s.Sched, 1);
+    EXPECT_EQ(s.paglun, 80);
+    EXPECT_EQ(s.gralun, 384);
+    EXPECT_EQ(s.InitBaudRate, 3);
+    EXPECT_EQ(s.Port, 1);
+    EXPECT_EQ(s.Idelay, 1000);
+    EXPECT_EQ(s.Sdelay, 20);
+
+    // The port: COM2 through its [Ports] device, opened at the initial speed,
+    // then put into the direct line mode.
+    EXPECT_EQ(openedDevices, std::vector<std::string>{"mem"});
+    EXPECT_EQ(line->baud, 2400);
+    EXPECT_EQ(core.panel.trimmedRow(1), "     COM2 reset");
+    EXPECT_FALSE(line->dtr);
+    EXPECT_FALSE(line->rts);
+    EXPECT_FALSE(line->hardwareFlow);
+
+    EXPECT_EQ(fields.Text1, "7");
+    EXPECT_EQ(fields.Text4, "1");
+    EXPECT_EQ(fields.Text5, "12");
+    EXPECT_EQ(fields.Text6, "2");
+    EXPECT_EQ(fields.Text7, "3");
+    EXPECT_EQ(fields.Text8, "07:05");
+    EXPECT_EQ(fields.Text9, "22:30");
+    EXPECT_EQ(fields.Text10, "08:00");
+    EXPECT_EQ(fields.Text11, "19:45");
+    EXPECT_EQ(fields.Text24, "9");
+    EXPECT_EQ(fields.Text25, "2");
+    EXPECT_EQ(fields.Label14, "COM2:9600,N,8,1");
+    EXPECT_EQ(fields.Label15, "Multiplex Sistem");
+    EXPECT_EQ(fields.Label16, " /signs/shop.txf");
+    EXPECT_EQ(fields.Label21, "YES");
+    EXPECT_EQ(fields.Label22, "24 H");
+    EXPECT_EQ(fields.Label28, "Computer");
+    EXPECT_EQ(fields.Label29, "Tone");
+    EXPECT_EQ(fields.Label30, "Mono 4R16C  ");
+    EXPECT_EQ(fields.Label31, "Italian");
+    EXPECT_FALSE(fields.brightLevelsEnabled);
+    EXPECT_FALSE(fields.modemControlsVisible);
+    EXPECT_FALSE(fields.modemButtonsEnabled);
+    EXPECT_TRUE(fields.Command5Enabled);
+    EXPECT_EQ(fields.List1, (std::vector<std::string>{"****[ESCAPE]****", "Clear all text pages on the display",
+                                                      "Clear selected block of pages", "Enable scheduling functions",
+                                                      "Disable scheduling functions", "Set display brightness"}));
+    EXPECT_EQ(fields.List1Index, 0);
+    EXPECT_FALSE(fields.List1Visible);
+
+    const DisplayParameterFields& form2 = windows.displayParameters;
+    EXPECT_EQ(form2.List1.size(), 2u);
+    EXPECT_EQ(form2.Label7, "Mono 4R16C  ");
+    EXPECT_EQ(form2.Text3, "80");
+    EXPECT_EQ(form2.Text5, "384");
+    EXPECT_EQ(form2.Text1, "16");
+    EXPECT_EQ(form2.Text2, "4");
+}
+
+TEST_F(StartUp, FromNoFileThenShutDownWritesEveryKeyInOrder)
+{
+    start();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/ttyS0"});
+    EXPECT_EQ(s.X, 96);
+    EXPECT_EQ(s.Y, 32);
+    EXPECT_EQ(s.DispNum, 0);
+    EXPECT_EQ(s.Rows, 0);  // no display entry Disp00
+    EXPECT_EQ(s.Char, 0);
+    EXPECT_EQ(s.paglun, 0);
+    EXPECT_EQ(s.ColourName, "MONO");
+    EXPECT_TRUE(fields.modemControlsVisible);  // CommSystem 0 is treated as a modem line
+    EXPECT_TRUE(line->dtr);
+    EXPECT_TRUE(line->hardwareFlow);
+    EXPECT_EQ(fields.Label28, "");
+
+    shutDown(core, fields);
+    EXPECT_FALSE(line->open);
+    const std::string d = dir.path();
+    EXPECT_EQ(readFileBytes(dir.file("Config.ini")),
+              "[VaroSettings]\r\nDispNum=0\r\n"
+              "[DisplaySettings]\r\nColour=0\r\nMultiplex=0\r\nStartTextPage=0\r\nEndTextPage=0\r\n"
+              "StartGraphPage=0\r\nEndGraphPage=0\r\nDisplayNum=0\r\nHourOn=0\r\nMinOn=0\r\nHourOff=0\r\n"
+              "MinOff=0\r\nBrightHourOn=0\r\nBrightMinOn=0\r\nBrightHourOff=0\r\nBrightMinOff=0\r\n"
+              "Language=0\r\nClock=0\r\nDisable24=0\r\nUpdateTime=0\r\nMaxBrightLevel=0\r\nMinBrightLevel=0\r\n"
+              "[Modem]\r\nTelNum=\r\nCommSystem=0\r\nTonePulse=0\r\n"
+              "[Path]\r\nGraphPath=" + d + "/grafiche.rdr\r\nTextPath=" + d + "/testo.txf\r\nSchedPath=" + d +
+              "/time.sch\r\n"
+              "[DisplaySize]\r\nX=96\r\nY=32\r\n"
+              "[CommPort]\r\nInitBaudRate=3\r\nPort=0\r\nCurrBaudRate=0\r\nDataBit=0\r\nParity=0\r\nStopBit=0\r\n");
+}
+
+// Every key of the table is read into its field and written back from it,
+// and saveConfig writes no other key.
+TEST_F(StartUp, EveryKeyReadIsWrittenBackAndNoOther)
+{
+    const std::map<std::string, std::string> values{
+        {"DispNum", "2"}, {"Colour", "1"}, {"TelNum", "5551234"}, {"GraphPath", "g.rdr"}, {"TextPath", "t.txf"},
+        {"SchedPath", "s.sch"}, {"X", "120"}, {"Y", "16"}, {"InitBaudRate", "4"}, {"Multiplex", "1"},
+        {"CommSystem", "2"}, {"TonePulse", "2"}, {"Port", "1"}, {"CurrBaudRate", "6"}, {"DataBit", "7"},
+        {"Parity", "2"}, {"StopBit", "1"}, {"StartTextPage", "11"}, {"EndTextPage", "12"},
+        {"StartGraphPage", "13"}, {"EndGraphPage", "14"}, {"DisplayNum", "15"}, {"HourOn", "6"}, {"MinOn", "7"},
+        {"HourOff", "21"}, {"MinOff", "22"}, {"BrightHourOn", "8"}, {"BrightMinOn", "9"}, {"BrightHourOff", "19"},
+        {"BrightMinOff", "18"}, {"Language", "3"}, {"Clock", "2"}, {"Disable24", "5"}, {"UpdateTime", "2"},
+        {"MaxBrightLevel", "17"}, {"MinBrightLevel", "16"}, {"Sdelay", "23"}, {"Idelay", "900"}};
+    std::map<std::string, std::string> sections{
+        {"VaroSettings", "Disp02=Mono 2R20C        2     20      1      2      2      1\r\n"}};
+    for (const ConfigKey& key : configKeys()) sections[key.section] += key.key + ("=" + values.at(key.key)) + "\r\n";
+    std::string config;
+    for (const auto& [section, lines] : sections) config += "[" + section + "]\r\n" + lines;
+    writeFileBytes(dir.file("Config.ini"), config);
+    start();
+    EXPECT_TRUE(host.messages.empty());
+
+    const std::string saved = dir.file("saved.ini");
+    s.ConfigPath = saved;
+    saveConfig(core);
+    for (const ConfigKey& key : configKeys()) {
+        SCOPED_TRACE(key.key);
+        const std::string& value = values.at(key.key);
+        if (key.kind == ConfigKey::Kind::Number) {
+            EXPECT_EQ(s.*key.number, std::stoi(value));
+        } else {
+            EXPECT_EQ(s.*key.text, key.kind == ConfigKey::Kind::Colour ? "COLOR" : value);
+        }
+        EXPECT_EQ(readIni(key.section, key.key, saved), key.written ? value : "");
+    }
+    const std::string savedBytes = readFileBytes(saved);
+    EXPECT_EQ(static_cast<size_t>(std::count(savedBytes.begin(), savedBytes.end(), '=')), static_cast<size_t>(std::count_if(configKeys().begin(), configKeys().end(),
+                                                          [](const ConfigKey& key) { return key.written; })));
+}
+
+TEST_F(StartUp, ShutDownThatCannotSaveNamesTheFileAndAsksBeforeClosing)
+{
+    start();  // no Config.ini: every setting takes its default
+    ASSERT_EQ(mkdir(dir.file("Config.ini").c_str(), 0755), 0);  // the save fails, for root too
+    host.yesNoAnswers = {false, true};
+    EXPECT_FALSE(shutDown(core, fields));
+    const std::string question = "The settings could not be saved in " + dir.file("Config.ini") +
+                                 ": Is a directory.\n\nClose anyway? The changes to the settings are lost.";
+    EXPECT_EQ(host.questions, std::vector<std::string>{question});
+    EXPECT_EQ(host.messageTitles, std::vector<std::string>{"VARO   V7.1"});
+    EXPECT_TRUE(line->open);  // No: the program goes on
+
+    EXPECT_TRUE(shutDown(core, fields));  // Yes: it closes without the settings
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_FALSE(line->open);
+}
+
+TEST_F(StartUp, AReadOnlyConfigIniIsNamedWithItsReason)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    writeFileBytes(dir.file("Config.ini"), "[DisplaySettings]\r\nDisplayNum=3\r\n");
+    start();
+    chmod(dir.file("Config.ini").c_str(), 0444);
+    fields.Text1 = "12";
+    host.yesNoAnswers = {true};
+    EXPECT_TRUE(shutDown(core, fields));
+    EXPECT_EQ(host.questions, std::vector<std::string>{unsavedSettingsQuestion(dir.file("Config.ini"),
+                                                                                "Permission denied")});
+    EXPECT_EQ(readFileBytes(dir.file("Config.ini")), "[DisplaySettings]\r\nDisplayNum=3\r\n");
+}
+
+TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)
+{
+    writeFileBytes(dir.file("config.ini"), fixtureBytes("shop_config.ini"));
+    start();
+    EXPECT_EQ(s.ConfigPath, dir.file("config.ini"));
+    fields.Text1 = "12";
+    fields.Text8 = "7:5";
+    shutDown(core, fields);
+    std::string after = readFileBytes(dir.file("config.ini"));
+    EXPECT_EQ(after.substr(0, 36), "; Settings of the shop window sign\r\n");
+    EXPECT_NE(after.find("Colour=1\r\n"), std::string::npos);        // -1 reads as colour, written as 1
+    EXPECT_NE(after.find("InitBaudRate=3\r\n"), std::string::npos);  // 9 was replaced by 3
+    EXPECT_NE(after.find("TelNum=0123\r\n"), std::string::npos);
+    EXPECT_NE(after.find("DisplayNum=12\r\n"), std::string::npos);
+    EXPECT_NE(after.find("HourOn=7\r\nMinOn=0\r\n"), std::string::npos);  // ":5" is no number
+    EXPECT_NE(after.find("Sdelay=20\r\nIdelay=1000\r\n[Ports]\r\nCOM2=mem\r\n"), std::string::npos);
+    EXPECT_NE(after.find("Disp01=Mono 2R20C        2     20"), std::string::npos);
+}
+
+// A huge line costs neither time nor memory: start-up reads the file once,
+// keeps 64 KiB of the line and says so; the keys after it are read.
+TEST_F(StartUp, AHugeLineIsCutAndReported)
+{
+    writeFileBytes(dir.file("Config.ini"), "[Junk]\r\nx=" + std::string(5'000'000, 'a') +
+                                               "\r\n[DisplaySettings]\r\nDisplayNum=42\r\n");
+    start();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("Config.ini") +
+                                                       ": 1 line longer than 65536 characters was cut to that length"}));
+    EXPECT_EQ(s.DisplayNum, 42);
+}
+
+TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
+{
+    writeFileBytes(dir.file("Config.ini"),
+                   "[DisplaySettings]\r\nDisplayNum=40000\r\nLanguage=12\r\nStartTextPage=-32768\r\n"
+                   "[DisplaySize]\r\nX=99999\r\nY=16\r\n[CommPort]\r\nPort=70000\r\n");
+    start();
+    EXPECT_EQ(host.messages, (std::vector<std::string>{"Error 6 occurred", "Error 6 occurred", "Error 6 occurred",
+                                                       "Error 9 occurred"}));
+    EXPECT_EQ(host.messageTitles, std::vector<std::string>(4, "VARO   V7.1"));
+    EXPECT_EQ(s.DisplayNum, 0);
+    EXPECT_EQ(s.StartTextPage, -32768);
+    EXPECT_EQ(s.X, 96);  // X stayed 0, so both take their defaults
+    EXPECT_EQ(s.Y, 32);
+    EXPECT_EQ(s.Port, 0);
+    EXPECT_EQ(fields.Label31, "");
+}
+
+TEST_F(StartUp, EdgeValuesOfTheSettings)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::function<void(const Settings&, const VaroWindows&)> check;
+    } cases[] = {
+        {"InitBaudRate 1", "[CommPort]\r\nInitBaudRate=1\r\n",
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.InitBaudRate, 3); }},
+        {"InitBaudRate 7", "[CommPort]\r\nInitBaudRate=7\r\n",
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.InitBaudRate, 7); }},
+        {"X 0", "[DisplaySize]\r\nX=0\r\nY=16\r\n",
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.Y, 32); }},
+        {"Mono 2R20C on 120 x 16",
+         "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R20C        2     20      0      1      1      1\r\n"
+         "[DisplaySize]\r\nX=120\r\nY=16\r\n",
+         [](const Settings& st, const VaroWindows&) {
+             EXPECT_EQ(st.Char, 20);
+             EXPECT_EQ(st.Rows, 2);
+             EXPECT_EQ(st.PixelRows, 16);
+             EXPECT_EQ(st.paglun, 56);
+             EXPECT_EQ(st.gralun, 240);
+         }},
+        {"Rows 4 on a display 16 high",
+         "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16C        4     16      0      2      2      1\r\n"
+         "[DisplaySize]\r\nX=96\r\nY=16\r\n",
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.Rows, 2); }},
+        {"Multiplex 5 in the entry",
+         "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16C        4     16      5      2      2      1\r\n",
+         [](const Settings& st, const VaroWindows& w) {
+             EXPECT_EQ(st.Multiplex, 0);
+             EXPECT_EQ(w.main.Label15, "Multiplex Sistem");
+             EXPECT_FALSE(w.main.brightLevelsEnabled);
+         }},
+        {"DIRECT_OLD enables the brightness levels",
+         "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16CD       4     16      1      2      2      1\r\n",
+         [](const Settings& st, const VaroWindows& w) {
+             EXPECT_EQ(st.Multiplex, 1);
+             EXPECT_EQ(w.main.Label15, "DD System");
+             EXPECT_TRUE(w.main.brightLevelsEnabled);
+         }},
+        {"DispNum 123 reads Disp123",
+         "[VaroSettings]\r\nDispNum=123\r\nDisp123=Color 2R20C       4     20      2      1      3      0\r\n",
+         [](const Settings& st, const VaroWindows& w) {
+             EXPECT_EQ(st.GraBlk, 3);
+             EXPECT_EQ(w.main.Label30, "Color 2R20C ");
+         }},
+        {"Disable24 6",
+         "[DisplaySettings]\r\nDisable24=6\r\nStartGraphPage=4\r\nEndGraphPage=9\r\n",
+         [](const Settings& st, const VaroWindows& w) {
+             EXPECT_EQ(st.StartGraphPage, 0);
+             EXPECT_EQ(st.EndGraphPage, 0);
+             EXPECT_EQ(w.main.Text6, "0");
+             EXPECT_EQ(w.main.Text7, "0");
+             EXPECT_FALSE(w.main.Command5Enabled);
+         }},
+        {"modem line", "[Modem]\r\nCommSystem=2\r\nTelNum=555 0101\r\n[CommPort]\r\nInitBaudRate=4\r\nCurrBaudRate=7\r\n",
+         [](const Settings&, const VaroWindows& w) {
+             EXPECT_EQ(w.main.Text2, "555 0101");
+             EXPECT_EQ(w.main.Label14, "COM1:4800,N,5,1");
+             EXPECT_TRUE(w.main.modemButtonsEnabled);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        writeFileBytes(folder.file("Config.ini"), c.file);
+        VaroCore fresh(sio, host);
+        VaroWindows freshWindows;
+        startUp(fresh, freshWindows, folder.path());
+        c.check(fresh.settings, freshWindows);
+        sio.SioDone(fresh.settings.Port);
+    }
+}
+
+TEST_F(StartUp, GatheringEntryFields)
+{
+    writeFileBytes(dir.file("Config.ini"), fixtureBytes("shop_config.ini"));
+    start();
+    fields.Text1 = "99999";
+    fields.Text4 = " 2.5";
+    fields.Text5 = "abc";
+    fields.Text9 = "07:05";
+    fields.Text2 = "999";
+    gatherWindowFields(core, fields);
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Error 6 occurred"});
+    EXPECT_EQ(s.DisplayNum, 7);
+    EXPECT_EQ(s.StartTextPage, 2);
+    EXPECT_EQ(s.EndTextPage, 0);
+    EXPECT_EQ(s.HourOff, 7);
+    EXPECT_EQ(s.MinOff, 5);
+    EXPECT_EQ(s.TelNum, "0123");  // a direct line keeps the telephone number
+}
+
+TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile)
+{
+    const std::string config = fixtureBytes("shop_config.ini");
+    writeFileBytes(dir.file("Config.ini"), config);
+    RunOverrides overrides;
+    overrides.device = "/dev/serial/by-id/sign";
+    overrides.speedCode = 6;
+    overrides.remote = "12";
+    overrides.graphicPages = PageRangeText{"1", "1"};
+    overrides.noTime = true;
+    startUp(core, windows, dir.path(), overrides);
+    EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/serial/by-id/sign"});  // COM2's, not the [Ports] one
+    EXPECT_EQ(line->baud, 2400);  // the port opens at the initial speed
+    EXPECT_EQ(s.CurrBaudRate, 6);
+    EXPECT_EQ(fields.Label14, "COM2:19200,N,8,1");
+    EXPECT_EQ(s.UpdateTime, kKeepTime);
+    gatherWindowFields(core, fields);
+    EXPECT_EQ(s.DisplayNum, 12);
+    EXPECT_EQ(s.StartTextPage, 1);  // not overridden
+    EXPECT_EQ(s.EndTextPage, 12);
+    EXPECT_EQ(s.StartGraphPage, 1);
+    EXPECT_EQ(s.EndGraphPage, 1);
+    EXPECT_EQ(configBytes(), config);
+}
+
+TEST(PortStatusText, BuiltFromTheNameTables)
+{
+    Settings s;
+    s.Port = 1;
+    s.CommSystem = 1;
+    s.CurrBaudRate = 5;
+    s.InitBaudRate = 3;
+    s.DataBit = 8;
+    s.StopBit = 2;
+    s.Parity = 2;
+    EXPECT_EQ(portStatusText(s).value(), "COM2:9600,E,8,2");
+    s.CommSystem = 2;
+    EXPECT_EQ(portStatusText(s).value(), "COM2:2400,E,8,2");
+    s.Parity = 7;
+    EXPECT_FALSE(portStatusText(s).has_value());
+}
+
+}  // namespace

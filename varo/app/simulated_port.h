@@ -1,8 +1,0 @@
-#pragma once
-// The simulated display behind "sim://" takes the geometry of the current
-// display entry, as the transfers compute it.
-
-#include "sim/simulated_display.h"
-#include "varo/core/settings.h"
-
-SimulatedGeometry simulatedGeometry(const Settings& settings);
