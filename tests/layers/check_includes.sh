@@ -1,90 +1,96 @@
 #!/usr/bin/env bash
-# Fails when an include points upward: a folder may include only its own layer
-# or a lower one, varo and lumo include nothing of each other, only the windows
-# include the windows, and the Qt-free folders include no Qt header. A
-# program's main file (main.cpp, *_main.cpp) stands above every layer of its
-# folder. Tests, benchmarks and fuzz targets may include anything.
+# Fails when an include goes where the layer table below does not allow, when a
+# Qt-free folder includes Qt, or when folders or units (a .h with its .cpp)
+# include each other in a cycle. Main files are no exception. Tests, benchmarks
+# and fuzz targets may include anything.
 set -euo pipefail
 top="${1:-$(cd "$(dirname "$0")/../.." && pwd)}"
 cd "$top"
 
-# layer of a path: the longest matching folder of this table.
-layers='
-platform/qt 0
-platform 0
-varo/core 1
-lumo/core 1
-graphics 1
-varo/link 2
-varo/legacy 2
-varo/commands 2
-lumo/windows 2
-player 2
-varo/app 3
-sim 3
-varo/shell/windows 4
-varo/shell 4
-varoctl 5
-graphic_pages 5
-dispsim_face 5
+# Each folder and the folders it may include besides itself. A library's
+# headers are included by their path below libraries/; a program's own headers
+# by their bare name.
+allowed='
+libraries/platform           -
+libraries/platform/qt        libraries/platform
+libraries/platform/widgets   libraries/platform libraries/platform/qt
+libraries/graphics           libraries/platform
+libraries/player             libraries/platform libraries/graphics
+libraries/simulated_display  libraries/platform
+libraries/lumo/core          libraries/platform
+libraries/varo/core          libraries/platform
+libraries/varo/link          libraries/platform libraries/varo/core
+libraries/varo/legacy        libraries/platform libraries/varo/core libraries/varo/link
+libraries/varo/commands      libraries/platform libraries/varo/core libraries/varo/link libraries/varo/legacy
+libraries/varo/app           libraries/platform libraries/simulated_display libraries/varo/core libraries/varo/link libraries/varo/legacy
+libraries/varo/shell         libraries/platform libraries/varo/core libraries/varo/link
+programs/varo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/varo/core libraries/varo/commands libraries/varo/app libraries/varo/shell
+programs/lumo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/graphics libraries/player libraries/lumo/core
+programs/varoctl             libraries/platform libraries/platform/qt libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
+programs/dispsim             libraries/platform libraries/simulated_display libraries/varo/app libraries/varo/shell
+programs/dispsim-face        libraries/platform libraries/platform/qt libraries/graphics libraries/player
+programs/graphic-pages       libraries/platform libraries/graphics libraries/player
 '
 # Folders whose code compiles without Qt.
-qt_free='platform varo/core varo/link varo/legacy varo/commands varo/app varo/shell lumo/core sim'
-
-folder_of() {  # the table's folder that holds path, or nothing
-  local path=$1 best=
-  while read -r folder _; do
-    [ -n "$folder" ] || continue
-    if [[ $path == "$folder"/* && ${#folder} -gt ${#best} ]]; then best=$folder; fi
-  done <<< "$layers"
-  printf '%s' "$best"
-}
-layer_of() { awk -v f="$1" '$1 == f { print $2 }' <<< "$layers"; }
-family_of() { case $1 in varo/*|varoctl) echo varo ;; lumo/*) echo lumo ;; *) echo shared ;; esac; }
-is_main() { case ${1##*/} in main.cpp|*_main.cpp) return 0 ;; esac; return 1; }
+qt_free='libraries/platform libraries/simulated_display libraries/lumo/core libraries/varo/core libraries/varo/link libraries/varo/legacy libraries/varo/commands libraries/varo/app libraries/varo/shell'
 
 sources() {  # the project's C++ files, paths relative to the top
   if git rev-parse --git-dir >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp'
+    git ls-files --cached --others --exclude-standard -- 'libraries/*.h' 'libraries/*.cpp' 'programs/*.h' 'programs/*.cpp'
   else
-    find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print | sed 's#^\./##'
+    find libraries programs \( -name '*.h' -o -name '*.cpp' \) -print
   fi
 }
 
+unit_edges=$(mktemp)
+folder_edges=$(mktemp)
+trap 'rm -f "$unit_edges" "$folder_edges"' EXIT
+
+# Every include as "file included", judged against the table in one pass.
+files=$(sources)
+problems=$(xargs -d '\n' awk 'match($0, /^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][^">]+/) {
+      name = substr($0, RSTART, RLENGTH); sub(/.*["<]/, "", name); print FILENAME, name }' <<< "$files" \
+  | awk -v table="$allowed" -v qtfree="$qt_free" -v known="$files" -v units="$unit_edges" \
+                          -v folders="$folder_edges" '
+    function folder(path,   f, best) {
+      best = ""
+      for (f in may) if (index(path, f "/") == 1 && length(f) > length(best)) best = f
+      return best
+    }
+    function stem(path) { sub(/\.[^.\/]*$/, "", path); return path }
+    BEGIN {
+      n = split(table, lines, "\n")
+      for (i = 1; i <= n; i++) if (split(lines[i], w, " ") > 0) { may[w[1]] = " " lines[i] " " }
+      split(qtfree, q, " "); for (i in q) free[q[i]] = 1
+      n = split(known, k, "\n"); for (i = 1; i <= n; i++) project[k[i]] = 1
+    }
+    {
+      from = folder($1)
+      if (from == "") { print $1 ": in no folder of the layer table"; next }
+      if ($2 ~ /^Q/) { if (from in free) print $1 ": includes Qt <" $2 "> in a Qt-free folder"; next }
+      if ($2 ~ /\.moc$/ || $2 == "suite_version.h") next
+      if (index($2, "/")) target = "libraries/" $2
+      else { target = $1; sub(/[^\/]*$/, "", target); target = target $2 }
+      if (!(target in project)) next  # a system header
+      to = folder(target)
+      print stem($1), stem(target) > units
+      if (to == from) next
+      print from, to > folders
+      if (index(may[from], " " to " ") == 0) print $1 ": includes " $2 ", from " to ", which " from " may not include"
+    }')
 failures=0
 fail() { echo "$1"; failures=$((failures + 1)); }
+while IFS= read -r problem; do [ -n "$problem" ] && fail "$problem"; done <<< "$problems"
 
-while IFS= read -r file; do
-  from=$(folder_of "$file")
-  [ -n "$from" ] || continue
-  from_layer=$(layer_of "$from")
-  is_main "$file" && from_layer=9
-  from_family=$(family_of "$from")
-  qt_free_file=0
-  for f in $qt_free; do
-    if [[ ($file == "$f"/* && $file != platform/qt/* && $file != varo/shell/windows/*) ]]; then qt_free_file=1; fi
-  done
-  while IFS= read -r included; do
-    [ -n "$included" ] || continue
-    if [[ $included == Q* ]]; then
-      [ $qt_free_file -eq 1 ] && ! is_main "$file" && fail "$file: includes Qt <$included> in a Qt-free folder"
-      continue
-    fi
-    to=$(folder_of "$included")
-    [ -n "$to" ] || continue
-    to_layer=$(layer_of "$to")
-    to_family=$(family_of "$to")
-    [ "$to_layer" -gt "$from_layer" ] && fail "$file: includes $included, a higher layer ($to, $to_layer above $from_layer)"
-    [ "$from_family" != shared ] && [ "$to_family" != shared ] && [ "$from_family" != "$to_family" ] &&
-      fail "$file: includes $included, the other program's code"
-    [ "$from_family" = shared ] && [ "$to_family" != shared ] && ! is_main "$file" &&
-      fail "$file: includes $included, a program's code from shared code"
-    [ "$to" = varo/shell/windows ] && [ "$from" != varo/shell/windows ] && fail "$file: includes $included, a window"
-  done < <(sed -n -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]+)[">].*/\1/p' "$file")
-done < <(sources)
+# Cycles: tsort names the members of every loop it finds.
+for graph in folder:"$folder_edges" unit:"$unit_edges"; do
+  kind=${graph%%:*}
+  loops=$(awk '$1 != $2' "${graph#*:}" | tsort 2>&1 >/dev/null | sed -n 's/^tsort: //p' | grep -v "input contains a loop" | sort -u || true)
+  [ -z "$loops" ] || fail "a $kind include cycle through: $(tr '\n' ' ' <<< "$loops")"
+done
 
 if [ $failures -gt 0 ]; then
   echo "$failures include(s) point the wrong way"
   exit 1
 fi
-echo "includes point downward"
+echo "includes follow the layer table, without cycles"
