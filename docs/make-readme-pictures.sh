@@ -1,16 +1,34 @@
 #!/usr/bin/env bash
-# Remakes the README's LED pictures with graphic-pages, from the demo folder:
-# docs/led-text-page.png, the demo's first text page, and
-# docs/led-graphic-page.png, the demo logo (examples/demo/logo.png) put on a
-# graphic page. The build does it with: cmake --build build --target readme_pictures
-# Usage: docs/make-readme-pictures.sh [GRAPHIC-PAGES]
+# Remakes the pictures of the README and docs/ from a build (./run-tests builds
+# everything), headless:
+# - docs/led-text-page.png, the demo's first text page, and
+#   docs/led-graphic-page.png, the demo logo (examples/demo/logo.png) put on a
+#   graphic page, both drawn as LEDs by graphic-pages from examples/demo;
+# - docs/varo-window.png, docs/lumo-window.png, docs/lumo-led-preview.png and
+#   docs/lumo-graphics-window.png, the windows as their widget tests show them
+#   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set).
+# The build does it with: cmake --build build --target readme_pictures
+# Usage: docs/make-readme-pictures.sh [BUILD-FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-tool=${1:-$here/build/bin/graphic-pages}
+build="$(cd "${1:-$here/build}" && pwd)"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# The built program of that name, wherever the build tree keeps it.
+built() {
+  local found
+  found=$(find "$build" -type f -name "$1" -perm -u+x -print -quit)
+  [ -n "$found" ] || { echo "make-readme-pictures: no $1 in $build; build first" >&2; exit 1; }
+  echo "$found"
+}
+
+tool=$(built graphic-pages)
 cp "$here/examples/demo/"{Config.ini,testo.txf,grafiche.rdr,logo.png} "$work"
 "$tool" -C "$work" export-text testo.txf 1 "$here/docs/led-text-page.png" --scale 6
 "$tool" -C "$work" import logo.png grafiche.rdr 3
 "$tool" -C "$work" export grafiche.rdr 3 "$here/docs/led-graphic-page.png" --led --scale 6
+
+export SCREENSHOT_DIR="$here/docs" QT_QPA_PLATFORM=offscreen
+"$(built varo_main_window_test)" txToDisplayShowsTheSummaryLine >/dev/null
+"$(built lumo_led_preview_test)" textPagesShowTheirDotsInTheirColours aCommandPageShowsItsGraphicPage >/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's demo folder: a 192 x 32 sign (4 rows of 32 characters) whose
 # pages use the effect codes, and the frames of its first page shown in the
-# README. Run after a build (./run-tests builds everything); it remakes
+# manual (docs/lumo.md). Run after a build (./run-tests builds everything); it remakes
 # testo.txf, grafiche.rdr and frames/ in this folder:
 #
 #   examples/player-demo/make.sh

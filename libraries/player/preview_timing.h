@@ -1,6 +1,6 @@
 #pragma once
 // The timings the preview assumes where the display's own are not known: one
-// table, each entry with what it times. The README lists them as the
+// table, each entry with what it times. docs/lumo.md lists them as the
 // preview's assumptions; change them here only.
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "led_preview.h"
 #include "tests/libraries/graphics/test_pictures.h"
 #include "tests/programs/lumo/editor_rig.h"
+#include "tests/screenshot.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,6 +68,7 @@ void LumoLedPreviewTest::textPagesShowTheirDotsInTheirColours()
     PageCanvasWidget* canvas = window.canvas();
     switchPreview(window, "LED On");
     QVERIFY(canvas->ledPreview());
+    saveScreenshot(window, "lumo-led-preview");
 
     const QImage picture = canvas->grab().toImage();
     const QSize dots(96, 16);
@@ -94,6 +96,7 @@ void LumoLedPreviewTest::textPagesShowTheirDotsInTheirColours()
     switchPreview(window, "LED Off");
     QVERIFY(!canvas->ledPreview());
     QVERIFY(canvas->grab().toImage() != picture);
+    saveScreenshot(window, "lumo-window");
 }
 
 void LumoLedPreviewTest::aCommandPageShowsItsGraphicPage()
@@ -141,6 +144,7 @@ void LumoLedPreviewTest::aCommandPageShowsItsGraphicPage()
     child<QAction>(*graphics, "saveAction")->trigger();
     QVERIFY(showsPage(0, graphics->document().record(3)));
     QVERIFY(!showsPage(0, logo));
+    saveScreenshot(*graphics, "lumo-graphics-window");
     graphics->close();
 }
 

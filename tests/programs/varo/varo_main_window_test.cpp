@@ -1,3 +1,4 @@
+#include "tests/screenshot.h"
 #include "tests/programs/varo/window_rig.h"
 #include "varo/shell/modem.h"
 #include "main_window.h"
@@ -215,6 +216,7 @@ void VaroMainWindowTest::txToDisplayShowsTheSummaryLine()
     QCOMPARE(program.display->lastTextPage(), 9);
     QCOMPARE(program.display->textPage(2), std::vector<uint8_t>(56, ' '));  // the missing text file reads as blanks
     QVERIFY(control<QLineEdit>(window, "Text1")->hasFocus());
+    saveScreenshot(window, "varo-window");
     window.close();
 }
 
