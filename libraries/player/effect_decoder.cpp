@@ -17,22 +17,25 @@ enum class Form {
     digits4,
 };
 
-struct ValueSpec {
+// One value of a code: what it stands for and how it is written.
+struct ValueField {
     EffectValue meaning;
     Form form;
 };
 
-struct CodeSpec {
+// An effect code of a variant's command language: its own characters, what it
+// does, and the value fields that follow them in the field.
+struct CodeDefinition {
     const char* code;
     EffectKind kind;
-    std::vector<ValueSpec> values;
+    std::vector<ValueField> valueFields;
 };
 
 using V = EffectValue;
 using K = EffectKind;
 
 // The animations, with graphic numbers of the given digits.
-std::vector<CodeSpec> animations(Form graphicDigits)
+std::vector<CodeDefinition> animations(Form graphicDigits)
 {
     return {
         {"p0", K::animation,
@@ -44,10 +47,10 @@ std::vector<CodeSpec> animations(Form graphicDigits)
     };
 }
 
-std::vector<CodeSpec> twoRowCodes()
+std::vector<CodeDefinition> twoRowCodes()
 {
-    std::vector<CodeSpec> codes = animations(Form::digits3);
-    const std::vector<CodeSpec> others = {
+    std::vector<CodeDefinition> codes = animations(Form::digits3);
+    const std::vector<CodeDefinition> others = {
         {"P", K::graphic, {{V::graphic, Form::digits3}}},
         {"H", K::date, {{V::seconds, Form::valueChar}}},
         {"I", K::time, {{V::seconds, Form::valueChar}}},
@@ -64,10 +67,10 @@ std::vector<CodeSpec> twoRowCodes()
     return codes;
 }
 
-std::vector<CodeSpec> manyRowCodes(bool eightRows)
+std::vector<CodeDefinition> manyRowCodes(bool eightRows)
 {
-    std::vector<CodeSpec> codes = animations(Form::digits4);
-    const std::vector<CodeSpec> others = {
+    std::vector<CodeDefinition> codes = animations(Form::digits4);
+    const std::vector<CodeDefinition> others = {
         {"P", K::graphic, {{V::graphic, Form::digits4}}},
         {"H1I", K::dateAndTime, {{V::seconds, Form::valueChar}}},
         {"H", K::date, {{V::seconds, Form::valueChar}}},
@@ -103,9 +106,9 @@ std::vector<CodeSpec> manyRowCodes(bool eightRows)
     return codes;
 }
 
-const std::vector<CodeSpec>& codesOf(EffectVariant variant)
+const std::vector<CodeDefinition>& codesOf(EffectVariant variant)
 {
-    static const std::vector<CodeSpec> none, two = twoRowCodes(), four = manyRowCodes(false),
+    static const std::vector<CodeDefinition> none, two = twoRowCodes(), four = manyRowCodes(false),
                                              eight = manyRowCodes(true);
     switch (variant) {
     case EffectVariant::rows2: return two;
@@ -237,13 +240,13 @@ std::string refusal(const EffectCode& c, EffectVariant variant, int chars, int r
 }
 
 // The variant's code that starts at the field's index, the longest one.
-const CodeSpec* codeAt(const std::string& field, size_t index, EffectVariant variant)
+const CodeDefinition* codeAt(const std::string& field, size_t index, EffectVariant variant)
 {
-    const CodeSpec* found = nullptr;
-    for (const CodeSpec& spec : codesOf(variant)) {
-        const size_t length = std::strlen(spec.code);
-        if (field.compare(index, length, spec.code) == 0 && (!found || length > std::strlen(found->code)))
-            found = &spec;
+    const CodeDefinition* found = nullptr;
+    for (const CodeDefinition& definition : codesOf(variant)) {
+        const size_t length = std::strlen(definition.code);
+        if (field.compare(index, length, definition.code) == 0 && (!found || length > std::strlen(found->code)))
+            found = &definition;
     }
     return found;
 }
@@ -295,15 +298,15 @@ DecodedCommands decodeCommands(const std::string& command, int chars, int rows, 
         }
         EffectCode code;
         code.position = static_cast<int>(index) + 1;
-        const CodeSpec* spec = codeAt(field, index, variant);
+        const CodeDefinition* definition = codeAt(field, index, variant);
         if (std::strchr(directLetters(variant), letter)) {
             if (index + 1 >= kFieldLength)
                 return stop(index, "the field ends before the character of the direct code " + std::string(1, letter));
             code.kind = K::directCode;
             code.code = field.substr(index, 2);
-        } else if (spec) {
-            code.kind = spec->kind;
-            code.code = spec->code;
+        } else if (definition) {
+            code.kind = definition->kind;
+            code.code = definition->code;
         } else {
             const bool longer = letter == 'p' || (letter == 'K' && variant != EffectVariant::rows2);
             const std::string unknown = longer ? field.substr(index, letter == 'p' ? 2 : 3) : std::string(1, letter);
@@ -311,16 +314,16 @@ DecodedCommands decodeCommands(const std::string& command, int chars, int rows, 
                                    (unknown.size() == 1 ? shown(static_cast<unsigned char>(letter)) : "'" + unknown + "'"));
         }
         size_t at = index + code.code.size();
-        if (spec && code.kind != K::directCode) {
-            for (const ValueSpec& value : spec->values) {
-                const size_t length = formLength(value.form);
+        if (definition && code.kind != K::directCode) {
+            for (const ValueField& valueField : definition->valueFields) {
+                const size_t length = formLength(valueField.form);
                 if (at + length > kFieldLength) return stop(index, "the field ends before the values of " + code.code);
                 int read = 0;
                 size_t wrong = 0;
-                const std::string problem = readValue(field.substr(at, length), value.form, read, wrong);
+                const std::string problem = readValue(field.substr(at, length), valueField.form, read, wrong);
                 if (!problem.empty())
                     return stop(at + wrong, code.code + " at position " + number(code.position) + ": " + problem);
-                code.meanings.push_back(value.meaning);
+                code.meanings.push_back(valueField.meaning);
                 code.values.push_back(read);
                 at += length;
             }

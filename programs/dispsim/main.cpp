@@ -2,6 +2,7 @@
 // port, so that varo and varoctl can be tried without a display.
 
 #include "platform/atomic_file.h"
+#include "dispsim_options.h"
 #include "face_launcher.h"
 #include "simulated_display/hayes_modem.h"
 #include "simulated_display/line_speed_report.h"
@@ -17,7 +18,6 @@
 #include <pty.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,7 +27,6 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -36,48 +35,6 @@
 
 namespace {
 
-const char* const kUsage =
-    "usage: dispsim (--pty | --listen HOST:PORT) [options]\n"
-    "\n"
-    "The simulated display of varo. --pty creates a pseudo-terminal and prints the\n"
-    "device to put into Config.ini as [Ports] COM1=...; --listen serves one TCP\n"
-    "client at a time (socket://HOST:PORT in Config.ini; port 0 picks a free one,\n"
-    "printed at start).\n"
-    "\n"
-    "  --remote N               the display's remote number (default 1)\n"
-    "  --config DIR             take the geometry of the display entry of DIR/Config.ini\n"
-    "  --text-page-length N     bytes of a text page (default 48)\n"
-    "  --graphic-cells N        cells of a graphic page, types 1 to 5 (default 256)\n"
-    "  --graphic-length N       bytes of a graphic page, other types (default 192)\n"
-    "  --graphic-blocks N       blocks of a graphic page (default 4)\n"
-    "  --text-blocks N          blocks of a text page, other types (default 1)\n"
-    "  --sched N                1 when the display keeps a schedule (default 1)\n"
-    "  --silent                 never answer\n"
-    "  --wrong-mode             answer S, 1, 7 instead of S, 1, 6\n"
-    "  --only-own-address       answer only the own remote number\n"
-    "  --refuse-block K         refuse the K-th block of a session\n"
-    "  --stop-after-block K     fall silent after the K-th block\n"
-    "  --corrupt-sent-block K   send the K-th block with a wrong checksum\n"
-    "  --modem                  a Hayes modem in front of the display (dial ATDT...)\n"
-    "  --busy N                 the modem finds the line busy for the first N dials\n"
-    "  --no-carrier             every dial ends with NO CARRIER\n"
-    "  --modem-silent           the modem answers no command\n"
-    "  --baud B                 pace both directions as a line of B baud would (10 bits a byte)\n"
-    "  --turnaround-ms T        wait T ms before each answer (beyond Idelay: too late)\n"
-    "  --garbage                send three stray bytes after each block's reply\n"
-    "  --unplug-after-block K   close the line for good after the K-th block\n"
-    "  --log FILE               log every byte: 'rx HH' from the program, 'tx HH' to it\n"
-    "  --log-times              add to each logged byte when it had gone over the line\n"
-    "                           and when it was read or written, in seconds since 1970\n"
-    "  --dump-text FILE         after every complete session, write the text pages\n"
-    "  --dump-graphic FILE      after every complete session, write the graphic pages\n"
-    "  --window                 show the sign: dispsim-face plays the pages it holds (needs --config)\n"
-    "  --link PATH              with --pty: a symbolic link PATH to the pseudo-terminal, for a\n"
-    "                           Config.ini that names a device that stays the same; a link\n"
-    "                           already there is replaced, and the link is removed at the end\n"
-    "  --version                print the version and end\n"
-    "  -h, --help               print this help and end\n";
-
 std::atomic<bool> stopRequested{false};
 
 void onSignal(int)
@@ -85,105 +42,10 @@ void onSignal(int)
     stopRequested = true;
 }
 
-struct Options {
-    bool pty = false;
-    std::string listen;
-    int remote = 1;
-    SimulatedGeometry geometry{48, 256, 4, 1, 192, 1};
-    SimulatedFaults faults;
-    bool modem = false;
-    int baud = 0;
-    int turnaroundMs = 0;
-    bool garbage = false;
-    int unplugAfterBlock = 0;
-    HayesFaults modemFaults;
-    std::string log, dumpText, dumpGraphic;
-    std::string config;  // the folder of --config
-    bool window = false;
-    bool logTimes = false;
-    std::string link;  // --link: a symbolic link to the pseudo-terminal
-};
-
 // The geometry varo itself would use with the Config.ini of folder.
 SimulatedGeometry geometryOfFolder(const std::string& folder)
 {
     return simulatedGeometry(DryStartUp(folder).core.settings);
-}
-
-// A decimal number of 0 or more that fits an int, and nothing else.
-bool wholeNumber(const char* text, int& target)
-{
-    if (*text < '0' || *text > '9') return false;
-    errno = 0;
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (*end != '\0' || errno == ERANGE || value > INT_MAX) return false;
-    target = static_cast<int>(value);
-    return true;
-}
-
-bool parse(int argc, char** argv, Options& o)
-{
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        bool reported = false;
-        auto number = [&](int& target) {
-            const char* v = value();
-            if (!v) return false;
-            if (wholeNumber(v, target)) return true;
-            std::fprintf(stderr, "dispsim: %s takes a whole number of 0 or more, not '%s'\n", a.c_str(), v);
-            reported = true;
-            return false;
-        };
-        bool ok = true;
-        if (a == "--pty") o.pty = true;
-        else if (a == "--listen") ok = (value() != nullptr) && !(o.listen = argv[i]).empty();
-        else if (a == "--remote") ok = number(o.remote);
-        else if (a == "--config") ok = value() && (o.geometry = geometryOfFolder(o.config = argv[i]), true);
-        else if (a == "--text-page-length") ok = number(o.geometry.textPageLength);
-        else if (a == "--graphic-cells") ok = number(o.geometry.graphicCells);
-        else if (a == "--graphic-length") ok = number(o.geometry.graphicLength);
-        else if (a == "--graphic-blocks") ok = number(o.geometry.graphicBlocks);
-        else if (a == "--text-blocks") ok = number(o.geometry.textBlocks);
-        else if (a == "--sched") ok = number(o.geometry.scheduleFlag);
-        else if (a == "--silent") o.faults.silent = true;
-        else if (a == "--wrong-mode") o.faults.wrongModeAnswer = true;
-        else if (a == "--only-own-address") o.faults.onlyOwnAddress = true;
-        else if (a == "--refuse-block") ok = number(o.faults.refuseBlock);
-        else if (a == "--stop-after-block") ok = number(o.faults.stopAfterBlock);
-        else if (a == "--corrupt-sent-block") ok = number(o.faults.corruptSentBlock);
-        else if (a == "--modem") o.modem = true;
-        else if (a == "--baud") ok = number(o.baud);
-        else if (a == "--turnaround-ms") ok = number(o.turnaroundMs);
-        else if (a == "--garbage") o.garbage = true;
-        else if (a == "--unplug-after-block") ok = number(o.unplugAfterBlock);
-        else if (a == "--busy") ok = number(o.modemFaults.busyAttempts);
-        else if (a == "--no-carrier") o.modemFaults.noCarrier = true;
-        else if (a == "--modem-silent") o.modemFaults.silent = true;
-        else if (a == "--log-times") o.logTimes = true;
-        else if (a == "--log") ok = value() && !(o.log = argv[i]).empty();
-        else if (a == "--dump-text") ok = value() && !(o.dumpText = argv[i]).empty();
-        else if (a == "--dump-graphic") ok = value() && !(o.dumpGraphic = argv[i]).empty();
-        else if (a == "--window") o.window = true;
-        else if (a == "--link") ok = value() && !(o.link = argv[i]).empty();
-        else ok = false;
-        if (!ok) {
-            if (!reported) std::fprintf(stderr, "dispsim: bad option '%s'\n", a.c_str());
-            return false;
-        }
-    }
-    if (!o.link.empty() && !o.pty) {
-        std::fprintf(stderr, "dispsim: --link goes with --pty\n");
-        return false;
-    }
-    struct stat existing {};
-    if (!o.link.empty() && lstat(o.link.c_str(), &existing) == 0 && !S_ISLNK(existing.st_mode)) {
-        std::fprintf(stderr, "dispsim: --link %s: there is a file of that name that is no symbolic link\n",
-                     o.link.c_str());
-        return false;
-    }
-    return o.pty != !o.listen.empty() && (!o.window || !o.config.empty());
 }
 
 // Points the symbolic link path at target, replacing a link already there in one step.
@@ -213,7 +75,7 @@ void writeDump(const std::string& path, const std::string& bytes)
 }
 
 // Writes the stored pages, page n at (n - 1) x the page length.
-void dumpPages(const SimulatedDisplay& display, const Options& o)
+void dumpPages(const SimulatedDisplay& display, const DispsimOptions& o)
 {
     if (!o.dumpText.empty()) {
         std::string bytes;
@@ -265,7 +127,7 @@ int64_t nanosecondsNow()
 // starts the turnaround after the byte that asked for it has gone over.
 class LineServer {
 public:
-    LineServer(int fd, const LineEnd& end, const Options& o, FILE* log)
+    LineServer(int fd, const LineEnd& end, const DispsimOptions& o, FILE* log)
         : fd_(fd), end_(end), o_(o), log_(log), fromProgram_(o.baud), toProgram_(o.baud)
     {
         std::function<void(uint8_t)> toProgram = [this](uint8_t byte) { answer_.push_back(byte); };
@@ -392,7 +254,7 @@ private:
 
     int fd_;
     const LineEnd& end_;
-    const Options& o_;
+    const DispsimOptions& o_;
     FILE* log_;
     LineTimetable fromProgram_, toProgram_;
     std::vector<uint8_t> answer_;
@@ -402,7 +264,7 @@ private:
     long bytesIn_ = 0, bytesOut_ = 0, answers_ = 0;
 };
 
-int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
+int servePseudoTerminal(const LineEnd& end, const DispsimOptions& o, FILE* log)
 {
     int master = -1, slave = -1;
     char name[256];
@@ -429,7 +291,7 @@ int servePseudoTerminal(const LineEnd& end, const Options& o, FILE* log)
     return 0;
 }
 
-int serveTcp(const LineEnd& end, const Options& o, FILE* log)
+int serveTcp(const LineEnd& end, const DispsimOptions& o, FILE* log)
 {
     size_t colon = o.listen.rfind(':');
     if (colon == std::string::npos) {
@@ -479,20 +341,13 @@ int serveTcp(const LineEnd& end, const Options& o, FILE* log)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(kUsage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("dispsim %s\n", SUITE_VERSION);
-            return 0;
-        }
-    }
-    Options o;
-    if (!parse(argc, argv, o)) {
-        std::fputs(kUsage, stderr);
-        return 64;
+    DispsimOptions o;
+    o.folderGeometry = geometryOfFolder;
+    switch (readDispsimOptions(argc, argv, o)) {
+    case DispsimRequest::serve: break;
+    case DispsimRequest::help: std::fputs(dispsimUsage().c_str(), stdout); return 0;
+    case DispsimRequest::version: std::printf("dispsim %s\n", SUITE_VERSION); return 0;
+    case DispsimRequest::usageError: std::fputs(dispsimUsage().c_str(), stderr); return 64;
     }
     FILE* log = nullptr;
     if (!o.log.empty() && !(log = std::fopen(o.log.c_str(), "w"))) {

@@ -21,6 +21,8 @@ public:
     // mode opens the list; pressed with help mode off, it hides the list.
     void followCanvas();
 
+    ValueDialog* valueDialog() const { return valueDialog_; }
+
 signals:
     // The edited command field or the editing state changed.
     void editingChanged();

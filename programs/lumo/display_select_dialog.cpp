@@ -54,7 +54,7 @@ DisplaySelectDialog::DisplaySelectDialog(EditorCore& core, QWidget* parent) : QD
     displayTypeField_->setReadOnly(true);
     textFileField_ = addPathField(grid, 5, "TEXT FILE", "textFileField");
     graphicFileField_ = addPathField(grid, 6, "GRAPHIC FILE", "graphicFileField");
-    schedFileField_ = addPathField(grid, 7, "SCHED. FILE", "schedFileField");
+    scheduleFileField_ = addPathField(grid, 7, "SCHED. FILE", "schedFileField");
     functionFileField_ = addPathField(grid, 8, "FUNCT. FILE", "functionFileField");
     helpFileField_ = addPathField(grid, 9, "HELP FILE", "helpFileField");
 
@@ -64,7 +64,7 @@ DisplaySelectDialog::DisplaySelectDialog(EditorCore& core, QWidget* parent) : QD
     EditorDialogs& dialogs = core_.dialogs;
     chooseOnDoubleClick(textFileField_, [&dialogs] { return chooseFile(FileKind::text, dialogs); });
     chooseOnDoubleClick(graphicFileField_, [&dialogs] { return chooseFile(FileKind::graphic, dialogs); });
-    chooseOnDoubleClick(schedFileField_, [&dialogs] { return chooseFile(FileKind::schedule, dialogs); });
+    chooseOnDoubleClick(scheduleFileField_, [&dialogs] { return chooseFile(FileKind::schedule, dialogs); });
     chooseOnDoubleClick(functionFileField_, [&dialogs] { return chooseListFile(dialogs); });
     chooseOnDoubleClick(helpFileField_, [&dialogs] { return chooseListFile(dialogs); });
 
@@ -92,8 +92,8 @@ void DisplaySelectDialog::openWindow()
     setNumber(maxGraphicsField_, maxGraphicsScrollBar_, settings.maxGraphics);
     displayTypeField_->setText(qText(initial.displayType));
     textFileField_->setText(qText(initial.textPath));
-    graphicFileField_->setText(qText(initial.graphPath));
-    schedFileField_->setText(qText(initial.schedPath));
+    graphicFileField_->setText(qText(initial.graphicPath));
+    scheduleFileField_->setText(qText(initial.schedulePath));
     functionFileField_->setText(qText(initial.functionListPath));
     helpFileField_->setText(qText(initial.helpPath));
     show();
@@ -132,7 +132,7 @@ DisplaySelectFields DisplaySelectDialog::fields() const
 {
     return DisplaySelectFields{stdText(charsField_),       stdText(rowsField_),        stdText(maxPagesField_),
                                stdText(maxGraphicsField_), stdText(displayTypeField_), stdText(textFileField_),
-                               stdText(graphicFileField_), stdText(schedFileField_),   stdText(functionFileField_),
+                               stdText(graphicFileField_), stdText(scheduleFileField_), stdText(functionFileField_),
                                stdText(helpFileField_)};
 }
 

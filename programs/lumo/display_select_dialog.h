@@ -40,7 +40,7 @@ private:
     ClickableField* displayTypeField_;
     ClickableField* textFileField_;
     ClickableField* graphicFileField_;
-    ClickableField* schedFileField_;
+    ClickableField* scheduleFileField_;
     ClickableField* functionFileField_;
     ClickableField* helpFileField_;
 };

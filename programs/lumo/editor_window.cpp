@@ -162,9 +162,9 @@ void EditorWindow::buildCentreColumn()
     });
 
     textPathLabel_ = addPathLabel("textPathLabel");
-    schedPathLabel_ = addPathLabel("schedPathLabel");
+    schedulePathLabel_ = addPathLabel("schedPathLabel");
     connect(textPathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseTextFile);
-    connect(schedPathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseScheduleFile);
+    connect(schedulePathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseScheduleFile);
     centreLayout_->addStretch();
 }
 
@@ -216,7 +216,7 @@ void EditorWindow::showDisplay()
     fillList(*commandList_, core_.commandList);
     fillList(*helpList_, core_.helpList);
     textPathLabel_->setText(qText(settings.textPath));
-    schedPathLabel_->setText(qText(settings.schedPath));
+    schedulePathLabel_->setText(qText(settings.schedulePath));
     pageScrollBar_->setRange(0, settings.maxPages - 1);
 }
 
@@ -254,8 +254,8 @@ void EditorWindow::chooseScheduleFile()
 {
     const std::string chosen = chooseFile(FileKind::schedule, core_.dialogs);
     if (chosen.empty()) return;
-    core_.settings.schedPath = chosen;
-    schedPathLabel_->setText(qText(chosen));
+    core_.settings.schedulePath = chosen;
+    schedulePathLabel_->setText(qText(chosen));
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event)
@@ -327,7 +327,7 @@ void EditorWindow::connectPageOperations()
     });
     connect(scheduleGrid_, &ScheduleGridWidget::closed, this, [this] { setPanelOpen(false); });
     connect(scheduleGrid_, &ScheduleGridWidget::schedulePathChanged, this,
-            [this] { schedPathLabel_->setText(qText(core_.settings.schedPath)); });
+            [this] { schedulePathLabel_->setText(qText(core_.settings.schedulePath)); });
 }
 
 void EditorWindow::setPanelOpen(bool open)
@@ -345,7 +345,7 @@ void EditorWindow::showGraphics()
 {
     if (!graphicsWindow_) {
         const EditorSettings& settings = core_.settings;
-        graphicsWindow_ = GraphicsWindow::open(settings.graphPath,
+        graphicsWindow_ = GraphicsWindow::open(settings.graphicPath,
                                                geometryOfDisplaySize(settings.pixelWidth, settings.pixelHeight), this);
         if (!graphicsWindow_) return;
         connect(graphicsWindow_, &GraphicsWindow::saved, canvas_, qOverload<>(&QWidget::update));

@@ -31,6 +31,7 @@ public:
 
     PageCanvasWidget* canvas() const { return canvas_; }
     DisplaySelectDialog* displaySelect() const { return displaySelect_; }
+    BlockDialog* blockDialog() const { return blockDialog_; }
 
 protected:
     // Closing while a page is edited asks before the page is lost.
@@ -65,7 +66,7 @@ private:
     ClickableLabel* displayLabel_;
     QLabel* colourLabel_;
     ClickableLabel* textPathLabel_;
-    ClickableLabel* schedPathLabel_;
+    ClickableLabel* schedulePathLabel_;
     QScrollBar* pageScrollBar_;
     QRadioButton* colourOptions_[3];
     CommandListWidget* commandList_;

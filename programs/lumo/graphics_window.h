@@ -59,7 +59,6 @@ private:
     void buildDrawingActions();
     // The current page changed by the image, as one undo step.
     void changeCurrentPage(const QImage& page, const QString& what);
-    void showCurrentPage();
     void chooseImport();
     void chooseExport();
     void askText(QPoint at);

@@ -30,7 +30,7 @@ QImage pageDots(const EditorSettings& settings, const std::string& text, const s
     if (graphic > 0 && geometryProblem(graphics).empty()) {
         std::string record;
         const int64_t length = pageBytes(graphics);
-        if (readBytesAt(settings.graphPath, (graphic - 1) * length, static_cast<size_t>(length), record) != 0)
+        if (readBytesAt(settings.graphicPath, (graphic - 1) * length, static_cast<size_t>(length), record) != 0)
             record.clear();
         return imageOfRecord(record, graphics);
     }

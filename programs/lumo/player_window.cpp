@@ -33,8 +33,8 @@ SignSetup signSetup(const EditorSettings& settings)
     setup.twelveHourClock =
         leadingNumber(readIni("DisplaySettings", "Clock", editorConfigPath(settings.configFolder))) == 2;
     setup.textPath = settings.textPath;
-    setup.graphicPath = settings.graphPath;
-    setup.schedulePath = settings.schedPath;
+    setup.graphicPath = settings.graphicPath;
+    setup.schedulePath = settings.schedulePath;
     return setup;
 }
 

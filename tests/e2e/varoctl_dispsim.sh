@@ -74,5 +74,33 @@ for bad in fast -5 9600x '' 99999999999; do
   grep -qF -- "--baud takes a whole number of 0 or more, not '$bad'" "$work/usage.err" ||
     fail "dispsim --baud '$bad': $(head -n 1 "$work/usage.err")"
 done
+# Bad command lines: the first line names what is wrong, the usage follows.
+# Whole option names only, each value as the next word; --help answers anywhere.
+while IFS='|' read -r words first; do
+  eval "set -- $words"
+  "$dispsim" "$@" > /dev/null 2> "$work/usage.err"
+  [ $? = 64 ] || fail "dispsim $words: not 64"
+  [ "$(head -n 1 "$work/usage.err")" = "$first" ] || fail "dispsim $words: $(head -n 1 "$work/usage.err")"
+  grep -qF -- "  -h, --help               print this help and end" "$work/usage.err" || fail "dispsim $words: no usage"
+done <<'EOF'
+--pty --bogus|dispsim: bad option '--bogus'
+--pty --remote|dispsim: bad option '--remote'
+--pty --remote x|dispsim: --remote takes a whole number of 0 or more, not 'x'
+--pty --remote=5|dispsim: bad option '--remote=5'
+--pty --rem 5|dispsim: bad option '--rem'
+--pty=1|dispsim: bad option '--pty=1'
+--pty --log-times=1|dispsim: bad option '--log-times=1'
+--pty stray|dispsim: bad option 'stray'
+--pty --|dispsim: bad option '--'
+--pty -x|dispsim: bad option '-x'
+-hx|dispsim: bad option '-hx'
+--listen ''|dispsim: bad option '--listen'
+--pty --log ''|dispsim: bad option '--log'
+|usage: dispsim (--pty | --listen HOST:PORT) [options]
+--pty --listen 127.0.0.1:0|usage: dispsim (--pty | --listen HOST:PORT) [options]
+--pty --window|usage: dispsim (--pty | --listen HOST:PORT) [options]
+EOF
+"$dispsim" --bogus --log --help > "$work/help.out" 2>&1 || fail "dispsim --bogus --log --help: exit $?"
+cmp -s "$work/help.out" <("$dispsim" -h) || fail "dispsim --bogus --log --help: $(head -n 1 "$work/help.out")"
 
 finish "varoctl against dispsim"

@@ -20,8 +20,8 @@ class FieldReader {
 public:
     explicit FieldReader(const ValueFields& fields) : fields_(fields) {}
 
-    // Val(fn): the number at the start of field n (from 1), 0 when there is none.
-    long long val(int n) { return leadingNumber(text(n)); }
+    // The number at the start of field n (from 1), 0 when there is none.
+    long long number(int n) { return leadingNumber(text(n)); }
 
     // The field n as typed.
     const std::string& text(int n)
@@ -119,7 +119,7 @@ std::optional<Encoding> animation(const std::string& code, FieldReader& f, bool 
     auto graphic = [fourDigits](const std::string& text) { return fourDigits ? digits4(text) : digits3(text); };
     auto nonZero = [&f](int n, long long value) { f.check(n, value == 0, fromOn(1)); };
     if (code == "p0") {
-        const long long start = f.val(1), end = f.val(2), speed = f.val(3), repetitions = f.val(4);
+        const long long start = f.number(1), end = f.number(2), speed = f.number(3), repetitions = f.number(4);
         nonZero(1, start);
         nonZero(2, end);
         nonZero(3, speed);
@@ -129,8 +129,8 @@ std::optional<Encoding> animation(const std::string& code, FieldReader& f, bool 
                         "p0" + graphic(f.text(1)) + graphic(f.text(2)) + valueText(speed) + valueText(repetitions)};
     }
     if (code == "p1") {
-        const long long background = f.val(1), start = f.val(2), end = f.val(3), speed = f.val(4),
-                        repetitions = f.val(5);
+        const long long background = f.number(1), start = f.number(2), end = f.number(3), speed = f.number(4),
+                        repetitions = f.number(5);
         nonZero(1, background);
         nonZero(2, start);
         nonZero(3, end);
@@ -150,22 +150,22 @@ std::optional<Encoding> twoRowEncoding(const std::string& code, FieldReader& f, 
         f.check(1, leadingNumber(digits3(f.text(1))) == 0, range(1, 999));
         return Encoding{13, "P" + digits3(f.text(1))};
     }
-    if (code == "H" || code == "I" || code == "D") return Encoding{16, code + valueText(f.val(1))};
+    if (code == "H" || code == "I" || code == "D") return Encoding{16, code + valueText(f.number(1))};
     if (code == "T") {
         f.check(1, leadingNumber(digits2(f.text(1))) > rows * chars - 7, upTo(rows * chars - 7));
-        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.val(2))};
+        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.number(2))};
     }
-    if (code == "B") return Encoding{14, "B" + valueText(f.val(1)) + valueText(f.val(2))};
+    if (code == "B") return Encoding{14, "B" + valueText(f.number(1)) + valueText(f.number(2))};
     if (code == "S") {
         checkPosition(f, rows);
-        return Encoding{13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+        return Encoding{13, "S" + f.text(1) + valueText(f.number(2)) + valueText(f.number(3))};
     }
     if (code == "L" || code == "R") {
-        const long long rotations = f.val(1), lines = f.val(2);
+        const long long rotations = f.number(1), lines = f.number(2);
         f.check(2, lines > rows, upTo(rows));
         return Encoding{14, code + valueText(rotations) + digitText(lines)};
     }
-    if (code == "F") return Encoding{15, "F" + valueText(f.val(1))};
+    if (code == "F") return Encoding{15, "F" + valueText(f.number(1))};
     return std::nullopt;
 }
 
@@ -178,33 +178,33 @@ std::optional<Encoding> manyRowEncoding(const std::string& code, FieldReader& f,
         return Encoding{12, "P" + digits4(f.text(1))};
     }
     if (code == "H1U" && eightRows) return std::nullopt;
-    if (code == "H1U" || code == "H1I") return Encoding{13, code + valueText(f.val(1))};
-    if (code == "H" || code == "I" || code == "D") return Encoding{15, code + valueText(f.val(1))};
+    if (code == "H1U" || code == "H1I") return Encoding{13, code + valueText(f.number(1))};
+    if (code == "H" || code == "I" || code == "D") return Encoding{15, code + valueText(f.number(1))};
     if (code == "B") {
-        const long long position = f.val(1);
+        const long long position = f.number(1);
         const int positions = eightRows ? 4 : 2;
         f.check(1, position <= 0 || position > positions, range(1, positions));
-        return Encoding{13, "B" + digitText(position) + valueText(f.val(2)) + valueText(f.val(3))};
+        return Encoding{13, "B" + digitText(position) + valueText(f.number(2)) + valueText(f.number(3))};
     }
     if (code == "S") {
         checkPosition(f, rows);
-        return Encoding{13, "S" + f.text(1) + valueText(f.val(2)) + valueText(f.val(3))};
+        return Encoding{13, "S" + f.text(1) + valueText(f.number(2)) + valueText(f.number(3))};
     }
     if (code == "L" || code == "R") {
-        const long long lines = f.val(1), rotations = f.val(2);
+        const long long lines = f.number(1), rotations = f.number(2);
         f.check(1, lines > rows, upTo(rows));
         return Encoding{14, code + digitText(lines) + valueText(rotations)};
     }
     if (code == "F" || code == "N") {
-        const long long first = f.val(1), count = f.val(2);
+        const long long first = f.number(1), count = f.number(2);
         checkLines(f, first, count, rows);
         const std::string lines = code + digitText(first) + digitText(count);
         if (code == "N") return Encoding{14, lines};
-        return Encoding{13, lines + valueText(f.val(3))};
+        return Encoding{13, lines + valueText(f.number(3))};
     }
     if (code == "K0C" || code == "K0F") {
         if (eightRows) {
-            const long long vertical = f.val(1), horizontal = f.val(2);
+            const long long vertical = f.number(1), horizontal = f.number(2);
             f.check(1, vertical > rows, upTo(rows));
             f.check(2, horizontal > chars - 8, upTo(chars - 8));
             return Encoding{12, (code + f.text(1) + f.text(2)).substr(0, 5)};
@@ -214,7 +214,7 @@ std::optional<Encoding> manyRowEncoding(const std::string& code, FieldReader& f,
     }
     if (code == "K1C" || code == "K1F") {
         if (eightRows) {
-            f.check(1, f.val(1) > rows, upTo(rows));
+            f.check(1, f.number(1) > rows, upTo(rows));
             return Encoding{12, code + f.text(1)};
         }
         f.check(1, leadingNumber(digits2(f.text(1))) > chars * rows / 2 - 16, upTo(chars * rows / 2 - 16));
@@ -227,14 +227,14 @@ std::optional<Encoding> manyRowEncoding(const std::string& code, FieldReader& f,
     }
     if (code == "T") {
         if (eightRows) {
-            const long long vertical = f.val(1), horizontal = f.val(2);
+            const long long vertical = f.number(1), horizontal = f.number(2);
             f.check(1, vertical <= 0 || vertical > 8, range(1, 8));
             f.check(2, horizontal <= 0 || horizontal > chars - 8,
                     chars - 8 >= 1 ? range(1, chars - 8) : "no value on this display");
-            return Encoding{13, "T" + digitText(vertical) + digitText(horizontal) + valueText(f.val(3))};
+            return Encoding{13, "T" + digitText(vertical) + digitText(horizontal) + valueText(f.number(3))};
         }
         f.check(1, leadingNumber(digits2(f.text(1))) > rows * chars - 7, upTo(rows * chars - 7));
-        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.val(2))};
+        return Encoding{13, "T" + digits2(f.text(1)) + valueText(f.number(2))};
     }
     return std::nullopt;
 }

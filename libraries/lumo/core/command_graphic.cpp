@@ -15,19 +15,25 @@ using CodeLengths = std::vector<std::pair<std::string, size_t>>;
 
 const CodeLengths kTwoRows = {{"p0", 10}, {"p1", 13}, {"P", 4}, {"H", 2}, {"I", 2}, {"T", 4}, {"D", 2}, {"B", 3},
                               {"S", 4},   {"L", 3},   {"R", 3}, {"F", 2}, {"C", 2}, {"K", 2}, {"k", 2}};
-const CodeLengths kFourRows = {{"p0", 12}, {"p1", 16}, {"P", 5},   {"H1U", 4}, {"H1I", 4}, {"H", 2}, {"I", 2},
-                               {"D", 2},   {"B", 4},   {"S", 4},   {"L", 3},   {"R", 3},   {"F", 4}, {"N", 3},
-                               {"K0C", 5}, {"K0F", 5}, {"K1C", 5}, {"K1F", 5}, {"J", 2},   {"T", 4}, {"Q", 2}};
-const CodeLengths kEightRows = {{"p0", 12}, {"p1", 16}, {"P", 5},   {"H1U", 4}, {"H1I", 4}, {"H", 2}, {"I", 2},
-                                {"D", 2},   {"B", 4},   {"S", 4},   {"L", 3},   {"R", 3},   {"F", 4}, {"N", 3},
-                                {"K0C", 5}, {"K0F", 5}, {"K1C", 4}, {"K1F", 4}, {"J", 2},   {"T", 4}, {"Q", 2}};
+
+// The codes of displays of 4 rows; eightRows gives those of 8 rows, whose
+// large temperature codes take one character less.
+CodeLengths manyRowCodes(bool eightRows)
+{
+    const size_t largeTemperature = eightRows ? 4 : 5;
+    return {{"p0", 12}, {"p1", 16}, {"P", 5},   {"H1U", 4}, {"H1I", 4}, {"H", 2},
+            {"I", 2},   {"D", 2},   {"B", 4},   {"S", 4},   {"L", 3},   {"R", 3},
+            {"F", 4},   {"N", 3},   {"K0C", 5}, {"K0F", 5}, {"K1C", largeTemperature},
+            {"K1F", largeTemperature},          {"J", 2},   {"T", 4},   {"Q", 2}};
+}
 
 const CodeLengths& codeLengths(CommandVariant variant)
 {
+    static const CodeLengths fourRows = manyRowCodes(false), eightRows = manyRowCodes(true);
     switch (variant) {
     case CommandVariant::rows2: return kTwoRows;
-    case CommandVariant::rows8: return kEightRows;
-    default: return kFourRows;
+    case CommandVariant::rows8: return eightRows;
+    default: return fourRows;
     }
 }
 

@@ -37,7 +37,7 @@ DisplaySelectFields displaySelectFields(const EditorSettings& settings)
     return DisplaySelectFields{std::to_string(settings.chars),    std::to_string(settings.rows),
                                std::to_string(settings.maxPages), std::to_string(settings.maxGraphics),
                                displayTypeText(settings.colour != 0), settings.textPath,
-                               settings.graphPath, settings.schedPath,
+                               settings.graphicPath, settings.schedulePath,
                                settings.functionListPath, settings.helpPath};
 }
 
@@ -81,8 +81,8 @@ bool acceptDisplaySelect(const DisplaySelectFields& fields, EditorSettings& sett
     settings.maxPages = values[2];
     settings.maxGraphics = values[3];
     settings.textPath = text.path;
-    settings.graphPath = orDefault(fields.graphPath, defaults.graphPath);
-    settings.schedPath = orDefault(fields.schedPath, defaults.schedPath);
+    settings.graphicPath = orDefault(fields.graphicPath, defaults.graphicPath);
+    settings.schedulePath = orDefault(fields.schedulePath, defaults.schedulePath);
     settings.functionListPath = fields.functionListPath;
     settings.helpPath = fields.helpPath;
     settings.pixelWidth = static_cast<int16_t>((settings.chars * 6 + 7) / 8 * 8);

@@ -14,8 +14,8 @@ struct DisplaySelectFields {
     std::string maxGraphics;  // "MAX GRAP.#", 1 to 9999
     std::string displayType;  // "DISPLAY TIPE": "COLOR" or "MONO "
     std::string textPath;     // "TEXT FILE"
-    std::string graphPath;    // "GRAPHIC FILE"
-    std::string schedPath;    // "SCHED. FILE"
+    std::string graphicPath;    // "GRAPHIC FILE"
+    std::string schedulePath;    // "SCHED. FILE"
     std::string functionListPath;  // "FUNCT. FILE"
     std::string helpPath;          // "HELP FILE"
 };

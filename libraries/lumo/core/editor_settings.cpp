@@ -48,8 +48,8 @@ EditorSettings defaultEditorSettings(const std::string& configFolder)
     EditorSettings settings;
     settings.configFolder = configFolder;
     settings.textPath = joinPath(configFolder, "testo.img");
-    settings.graphPath = joinPath(configFolder, "grafiche.img");
-    settings.schedPath = joinPath(configFolder, "time.sch");
+    settings.graphicPath = joinPath(configFolder, "grafiche.img");
+    settings.schedulePath = joinPath(configFolder, "time.sch");
     return settings;
 }
 
@@ -64,9 +64,9 @@ EditorSettings readEditorConfig(const std::string& configFolder, Host& host)
     const IniFile config = IniFile::read(path);
     if (config.cutLines() > 0) host.messageBox(cutLinesMessage(path, config.cutLines()));
     settings.colour = readNumber(config, "DisplaySettings", "Colour");
-    settings.graphPath = readPath(config, "GraphPath", settings.graphPath);
+    settings.graphicPath = readPath(config, "GraphPath", settings.graphicPath);
     settings.textPath = readPath(config, "TextPath", settings.textPath);
-    settings.schedPath = readPath(config, "SchedPath", settings.schedPath);
+    settings.schedulePath = readPath(config, "SchedPath", settings.schedulePath);
     setPixelSize(settings, readNumber(config, "DisplaySize", "X"), readNumber(config, "DisplaySize", "Y"));
     settings.language = readNumber(config, "DisplaySettings", "Language");
     const int16_t textPages = readNumber(config, "DisplaySettings", "TextPag");
@@ -84,9 +84,9 @@ void writeEditorConfig(const EditorSettings& settings)
     if (!fileExists(path)) return;
     IniFile config = IniFile::read(path);
     config.set("DisplaySettings", "Colour", std::to_string(settings.colour));
-    config.set("Path", "GraphPath", settings.graphPath);
+    config.set("Path", "GraphPath", settings.graphicPath);
     config.set("Path", "TextPath", settings.textPath);
-    config.set("Path", "SchedPath", settings.schedPath);
+    config.set("Path", "SchedPath", settings.schedulePath);
     config.set("DisplaySize", "X", std::to_string(settings.pixelWidth));
     config.set("DisplaySize", "Y", std::to_string(settings.pixelHeight));
     config.set("Path", "HelpPath", settings.functionListPath);

@@ -20,8 +20,8 @@ struct EditorSettings {
     int16_t maxPages = 400;            // pages of the text page file
     int16_t maxGraphics = 400;         // kept and written back only
     std::string textPath;              // the text page file
-    std::string graphPath;             // kept and written back only
-    std::string schedPath;             // the schedule file
+    std::string graphicPath;             // kept and written back only
+    std::string schedulePath;             // the schedule file
     std::string functionListPath = " ";  // items of the command list
     std::string helpPath = " ";          // items of the help list
 };

@@ -165,7 +165,7 @@ void markAndSortEntries(ScheduleRows& rows, int16_t displayRows)
 
 void readSchedule(ScheduleGrid& grid, EditorCore& core)
 {
-    readScheduleFile(core.settings.schedPath, grid.rows, core.host);
+    readScheduleFile(core.settings.schedulePath, grid.rows, core.host);
     fitRows(grid.rows, core.settings.rows);
 }
 
@@ -173,7 +173,7 @@ bool loadSchedule(ScheduleGrid& grid, EditorCore& core)
 {
     const std::string chosen = chooseFile(FileKind::schedule, core.dialogs);
     if (chosen.empty()) return false;
-    core.settings.schedPath = chosen;
+    core.settings.schedulePath = chosen;
     readSchedule(grid, core);
     grid.firstEntry = 1;
     return true;
@@ -183,7 +183,7 @@ bool saveSchedule(ScheduleGrid& grid, EditorCore& core)
 {
     const std::string chosen = chooseFile(FileKind::schedule, core.dialogs);
     if (chosen.empty()) return false;
-    core.settings.schedPath = chosen;
+    core.settings.schedulePath = chosen;
     fitRows(grid.rows, core.settings.rows);
     markAndSortEntries(grid.rows, core.settings.rows);
     writeScheduleFile(chosen, grid.rows, core.host);

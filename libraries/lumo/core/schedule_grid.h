@@ -69,16 +69,16 @@ std::string leaveField(ScheduleGrid& grid, int gridRow, ScheduleField field, con
 // passes), blank entries last; row 0 stays first.
 void markAndSortEntries(ScheduleRows& rows, int16_t displayRows);
 
-// Opening the panel: the schedule file at schedPath read into the rows (rows
+// Opening the panel: the schedule file at schedulePath read into the rows (rows
 // it does not reach keep their contents; a failure is shown and blanks them
 // all), then fitted.
 void readSchedule(ScheduleGrid& grid, EditorCore& core);
 
-// "Load": a schedule file chosen becomes schedPath and is read as on opening;
+// "Load": a schedule file chosen becomes schedulePath and is read as on opening;
 // the top grid row shows entry 1. False when no file was chosen.
 bool loadSchedule(ScheduleGrid& grid, EditorCore& core);
 
-// "Save": a schedule file chosen becomes schedPath; the rows are marked and
+// "Save": a schedule file chosen becomes schedulePath; the rows are marked and
 // sorted and replace the file (41 quoted lines). False when no file was chosen.
 bool saveSchedule(ScheduleGrid& grid, EditorCore& core);
 

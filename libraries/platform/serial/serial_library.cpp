@@ -130,34 +130,30 @@ int SerialLibrary::SioParms(int port, int parity, int stopBits, int dataBits)
     return 0;
 }
 
-int SerialLibrary::SioDTR(int port, char cmd)
+int SerialLibrary::setLineSwitch(int port, char cmd, char on, char off, void (SerialBackend::*set)(bool),
+                                 bool LineSettings::*kept)
 {
     SerialBackend* backend = openPort(port);
     if (!backend) return sio::kSystemError;
-    if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
-    backend->setDtr(cmd == 'S');
-    lineSettings_[port].dtr = cmd == 'S';
+    if (cmd != on && cmd != off) return sio::kBadParameter;
+    (backend->*set)(cmd == on);
+    lineSettings_[port].*kept = cmd == on;
     return 0;
+}
+
+int SerialLibrary::SioDTR(int port, char cmd)
+{
+    return setLineSwitch(port, cmd, 'S', 'C', &SerialBackend::setDtr, &LineSettings::dtr);
 }
 
 int SerialLibrary::SioRTS(int port, char cmd)
 {
-    SerialBackend* backend = openPort(port);
-    if (!backend) return sio::kSystemError;
-    if (cmd != 'S' && cmd != 'C') return sio::kBadParameter;
-    backend->setRts(cmd == 'S');
-    lineSettings_[port].rts = cmd == 'S';
-    return 0;
+    return setLineSwitch(port, cmd, 'S', 'C', &SerialBackend::setRts, &LineSettings::rts);
 }
 
 int SerialLibrary::SioFlow(int port, char cmd)
 {
-    SerialBackend* backend = openPort(port);
-    if (!backend) return sio::kSystemError;
-    if (cmd != 'H' && cmd != 'N') return sio::kBadParameter;
-    backend->setHardwareFlow(cmd == 'H');
-    lineSettings_[port].hardwareFlow = cmd == 'H';
-    return 0;
+    return setLineSwitch(port, cmd, 'H', 'N', &SerialBackend::setHardwareFlow, &LineSettings::hardwareFlow);
 }
 
 int SerialLibrary::SioDSR(int port)

@@ -87,6 +87,12 @@ private:
         bool dtr = false, rts = false, hardwareFlow = false;
     };
 
+    // Sets one two-state line setting of port, DTR, RTS or the flow control:
+    // set(true) for the letter on, set(false) for off, kept for opening the
+    // port again; another letter is a bad parameter.
+    int setLineSwitch(int port, char cmd, char on, char off, void (SerialBackend::*set)(bool),
+                      bool LineSettings::*kept);
+
     Opener opener_;
     std::array<std::string, sio::kPortCount> devices_;
     std::array<std::unique_ptr<SerialBackend>, sio::kPortCount> ports_;

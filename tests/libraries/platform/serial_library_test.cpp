@@ -95,6 +95,41 @@ TEST(SerialLibrary, PortsThatCannotBeUsed)
     EXPECT_EQ(l.sio.SioWinError(4), "COM2");
 }
 
+TEST(SerialLibrary, LineSwitchesTakeTheirOwnLettersOnly)
+{
+    const struct {
+        const char* name;
+        int (SerialLibrary::*set)(int, char);
+        char on, off;
+        bool MemoryLine::*line;
+    } switches[] = {
+        {"DTR", &SerialLibrary::SioDTR, 'S', 'C', &MemoryLine::dtr},
+        {"RTS", &SerialLibrary::SioRTS, 'S', 'C', &MemoryLine::rts},
+        {"flow", &SerialLibrary::SioFlow, 'H', 'N', &MemoryLine::hardwareFlow},
+    };
+    for (const auto& lineSwitch : switches) {
+        Library l;
+        EXPECT_EQ((l.sio.*lineSwitch.set)(0, lineSwitch.on), sio::kSystemError) << lineSwitch.name << ": not open";
+        ASSERT_EQ(l.sio.SioReset(0, 4096, 1024), 0);
+        EXPECT_EQ((l.sio.*lineSwitch.set)(0, lineSwitch.on), 0) << lineSwitch.name;
+        EXPECT_TRUE((*l.line).*lineSwitch.line) << lineSwitch.name;
+        for (char wrong : {'s', 'c', 'X', lineSwitch.on == 'S' ? 'H' : 'S', lineSwitch.off == 'C' ? 'N' : 'C'}) {
+            EXPECT_EQ((l.sio.*lineSwitch.set)(0, wrong), sio::kBadParameter) << lineSwitch.name << " " << wrong;
+            EXPECT_TRUE((*l.line).*lineSwitch.line) << lineSwitch.name << " " << wrong;
+        }
+        EXPECT_EQ((l.sio.*lineSwitch.set)(0, lineSwitch.off), 0) << lineSwitch.name;
+        EXPECT_FALSE((*l.line).*lineSwitch.line) << lineSwitch.name;
+        // A port opened again gets what was set last.
+        (l.sio.*lineSwitch.set)(0, lineSwitch.on);
+        l.line->failed = true;
+        EXPECT_EQ(l.sio.SioRxQue(0), sio::kSystemError);
+        l.line->failed = false;
+        (*l.line).*lineSwitch.line = false;
+        l.sio.SioRxClear(0);
+        EXPECT_TRUE((*l.line).*lineSwitch.line) << lineSwitch.name << ": opened again";
+    }
+}
+
 TEST(SerialLibrary, VanishedDeviceClosesThePortAtOnce)
 {
     Library l;

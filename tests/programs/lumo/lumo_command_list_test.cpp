@@ -78,8 +78,9 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     QCOMPARE(editor.core.canvas.edit.cursor, int16_t(9));
 
     clickItem(*list, 1);
-    auto* dialog = child<ValueDialog>(window, "Form3");
+    ValueDialog* dialog = list->valueDialog();
     QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->objectName(), QString("Form3"));
     QCOMPARE(dialog->windowTitle(), QString("Form3"));
     QCOMPARE(QApplication::activeModalWidget(), dialog);
     QVERIFY(!list->isEnabled());
@@ -160,7 +161,7 @@ void LumoCommandListTest::directCodesAreWrittenByEnterAndLostByCancel()
     QVERIFY(list->isVisible());
     clickItem(*list, 2);
     clickItem(*list, 3);
-    auto* dialog = child<ValueDialog>(window, "Form3");
+    ValueDialog* dialog = list->valueDialog();
     QCOMPARE(child<QLabel>(*dialog, "titleLabel")->text(), QString("GRAPHIC APPEARANCE"));
     QTest::mouseClick(child<QPushButton>(*dialog, "cancelButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());

@@ -204,7 +204,7 @@ void LumoEditorWindowTest::sideButtonsToggleAndChooseFiles()
 
     editor.dialogs.fileAnswers = {""};
     QTest::mouseClick(child<QLabel>(window, "schedPathLabel"), Qt::LeftButton);
-    QCOMPARE(editor.core.settings.schedPath, editor.dir.file("time.sch"));
+    QCOMPARE(editor.core.settings.schedulePath, editor.dir.file("time.sch"));
 }
 
 void LumoEditorWindowTest::exitWritesTheKeysAndClosingDoesNot()

@@ -49,7 +49,7 @@ struct GraphicsRig : EditorRig {
         for (const std::string& page : pages) before += page;
         writeFileBytes(graphicFile(), before);
     }
-    const std::string& graphicFile() const { return core.settings.graphPath; }
+    const std::string& graphicFile() const { return core.settings.graphicPath; }
     std::string before;  // the file's bytes at the start
 };
 

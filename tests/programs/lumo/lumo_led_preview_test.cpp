@@ -108,7 +108,7 @@ void LumoLedPreviewTest::aCommandPageShowsItsGraphicPage()
                                                       "HI" + std::string(30, ' ') + "P003            ");
     const GraphicGeometry geometry{16, 16};
     const std::string logo = fixtureBytes("logo_96x16.rdr");
-    writeFileBytes(editor.core.settings.graphPath, randomRecord(geometry, 1) + randomRecord(geometry, 2) + logo);
+    writeFileBytes(editor.core.settings.graphicPath, randomRecord(geometry, 1) + randomRecord(geometry, 2) + logo);
     EditorWindow window(editor.core);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -88,7 +88,8 @@ void LumoPageOperationsTest::blockDialogCopiesAndKeepsItsFields()
     EditorWindow window(editor.core);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* dialog = child<BlockDialog>(window, "Frame1");
+    BlockDialog* dialog = window.blockDialog();
+    QCOMPARE(dialog->objectName(), QString("Frame1"));
     auto* destination = child<QLineEdit>(*dialog, "destinationField");
     QVERIFY(!dialog->isVisible());
 
@@ -176,7 +177,7 @@ void LumoPageOperationsTest::blockDialogTakesEnterAsOk()
     EditorWindow window(editor.core);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* dialog = child<BlockDialog>(window, "Frame1");
+    BlockDialog* dialog = window.blockDialog();
     click(window, "copyBlockButton");
     retype(child<QLineEdit>(*dialog, "endPageField"), "2");
     auto* destination = child<QLineEdit>(*dialog, "destinationField");

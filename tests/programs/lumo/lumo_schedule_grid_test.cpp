@@ -57,11 +57,11 @@ void LumoScheduleGridTest::editedRowIsSavedAndTheTransferFindsItActive()
     Editor editor(displayRows);
     const size_t length = displayRows == 2 ? 25 : 27;
     const std::string blank(length, ' ');
-    const std::string schedPath = editor.core.settings.schedPath;
+    const std::string schedulePath = editor.core.settings.schedulePath;
     std::vector<std::string> rows(41, blank);
     rows[0] = "lobby" + std::string(length - 5, ' ');
     rows[1] = "03" + std::string(length - 2, ' ');
-    writeFileBytes(schedPath, fileOf(rows));
+    writeFileBytes(schedulePath, fileOf(rows));
 
     EditorWindow window(editor.core);
     window.show();
@@ -99,20 +99,20 @@ void LumoScheduleGridTest::editedRowIsSavedAndTheTransferFindsItActive()
     typeInto(field("pageEndField"), "300");
     QCOMPARE(field("pageStartField")->text(), pages.left(pages.size() / 2));
 
-    editor.dialogs.fileAnswers = {schedPath};
+    editor.dialogs.fileAnswers = {schedulePath};
     QTest::mouseClick(child<QPushButton>(*panel, "saveButton"), Qt::LeftButton);
     std::vector<std::string> saved(41, blank);
     saved[0] = "lobby" + std::string(length - 6, ' ') + "*";
     saved[1] = "050107:30053118:00" + pages.toStdString() + "*";
     saved[2] = "03" + std::string(length - 3, ' ') + "*";
-    QCOMPARE(readFileBytes(schedPath), fileOf(saved));
+    QCOMPARE(readFileBytes(schedulePath), fileOf(saved));
     QVERIFY(editor.host.messages.empty());
-    QCOMPARE(child<QLabel>(window, "schedPathLabel")->text(), QString::fromStdString(schedPath));
+    QCOMPARE(child<QLabel>(window, "schedPathLabel")->text(), QString::fromStdString(schedulePath));
     // The grid shows the sorted rows: entry 7 is blank now.
     QCOMPARE(field("monthOnField")->text(), QString("  "));
 
     std::array<std::string, scheduleLineCount> lines;
-    QCOMPARE(readScheduleLines(schedPath, lines), 0);
+    QCOMPARE(readScheduleLines(schedulePath, lines), 0);
     const ScheduleRow entry = displayRows == 2 ? readScheduleRow(lines[1]) : readScheduleRowLegacy(lines[1]);
     QVERIFY(entry.active);
     const std::array<std::optional<int16_t>, 8> times = {5, 1, 7, 30, 5, 31, 18, 0};
@@ -134,7 +134,7 @@ void LumoScheduleGridTest::exitDropsUnsavedChanges()
     Editor editor(4);
     std::vector<std::string> rows(41, std::string(27, ' '));
     rows[1] = "11" + std::string(25, ' ');
-    writeFileBytes(editor.core.settings.schedPath, fileOf(rows));
+    writeFileBytes(editor.core.settings.schedulePath, fileOf(rows));
     EditorWindow window(editor.core);
     window.show();
     window.activateWindow();
@@ -151,7 +151,7 @@ void LumoScheduleGridTest::exitDropsUnsavedChanges()
     // "Clear all" changes the rows in memory, not the file.
     QTest::mouseClick(child<QPushButton>(*panel, "clearAllButton"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(*panel, "monthOnField0")->text(), QString("  "));
-    QCOMPARE(readFileBytes(editor.core.settings.schedPath), fileOf(rows));
+    QCOMPARE(readFileBytes(editor.core.settings.schedulePath), fileOf(rows));
 }
 
 QTEST_MAIN(LumoScheduleGridTest)

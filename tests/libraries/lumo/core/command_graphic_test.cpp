@@ -25,6 +25,8 @@ TEST(CommandGraphic, ThePCodeIsFoundAmongTheOtherCodes)
         {"after an animation of 2 rows", monochrome(2), "p000500932P010  ", 10},
         {"after an animation of 4 rows", monochrome(4), "p00005000932P002", 0},
         {"after a date code", monochrome(4), "H1U5P0042       ", 42},
+        {"after a large temperature of 4 rows", monochrome(4), "K1C05P0012      ", 12},
+        {"after a large temperature of 8 rows", monochrome(8), "K1C5P0012       ", 12},
         {"'P' inside the scrolling code's values", monochrome(4), "S1PP            ", 0},
         {"after blanks and stray characters", monochrome(2), "  ; P012        ", 12},
         {"ending the field", monochrome(4), "           P0012", 12},

@@ -30,8 +30,8 @@ TEST(EditorDisplaySelect, OpensWithTheSettings)
     EXPECT_EQ(fields.maxGraphics, "400");
     EXPECT_EQ(fields.displayType, "MONO ");
     EXPECT_EQ(fields.textPath, "/shop/pages.img");
-    EXPECT_EQ(fields.graphPath, "/shop/grafiche.img");
-    EXPECT_EQ(fields.schedPath, "/shop/time.sch");
+    EXPECT_EQ(fields.graphicPath, "/shop/grafiche.img");
+    EXPECT_EQ(fields.schedulePath, "/shop/time.sch");
     EXPECT_EQ(fields.functionListPath, "/shop/functions.txt");
     EXPECT_EQ(fields.helpPath, " ");
     settings.colour = -1;
@@ -54,8 +54,8 @@ TEST(EditorDisplaySelect, OkTakesTheFields)
     EXPECT_EQ(settings.pixelWidth, 120);
     EXPECT_EQ(settings.pixelHeight, 16);
     EXPECT_EQ(settings.textPath, "/p/t.img");
-    EXPECT_EQ(settings.graphPath, "/p/g.img");
-    EXPECT_EQ(settings.schedPath, "/p/s.sch");
+    EXPECT_EQ(settings.graphicPath, "/p/g.img");
+    EXPECT_EQ(settings.schedulePath, "/p/s.sch");
     EXPECT_EQ(settings.functionListPath, "/p/f.txt");
     EXPECT_EQ(settings.helpPath, "/p/h.txt");
     EXPECT_EQ(displayCaption(settings), "Display 2R-20C");
@@ -68,14 +68,14 @@ TEST(EditorDisplaySelect, FifteenCharactersGiveAWidthOf96AndEmptyPathsTheirDefau
     DisplaySelectFields fields = validFields();
     fields.chars = " 15 ";
     fields.displayType = "MONO ";
-    fields.textPath = fields.graphPath = fields.schedPath = fields.functionListPath = "";
+    fields.textPath = fields.graphicPath = fields.schedulePath = fields.functionListPath = "";
     ASSERT_TRUE(acceptDisplaySelect(fields, settings, host));
     EXPECT_EQ(settings.colour, 0);
     EXPECT_EQ(settings.chars, 15);
     EXPECT_EQ(settings.pixelWidth, 96);
     EXPECT_EQ(settings.textPath, "/shop/testo.img");
-    EXPECT_EQ(settings.graphPath, "/shop/grafiche.img");
-    EXPECT_EQ(settings.schedPath, "/shop/time.sch");
+    EXPECT_EQ(settings.graphicPath, "/shop/grafiche.img");
+    EXPECT_EQ(settings.schedulePath, "/shop/time.sch");
     EXPECT_EQ(settings.functionListPath, "");
 }
 

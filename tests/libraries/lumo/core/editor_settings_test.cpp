@@ -60,8 +60,8 @@ TEST(EditorSettings, PathsTakeTheirDefaultsWhenEmpty)
     const EditorSettings settings = readEditorConfig(dir.path(), host);
     EXPECT_EQ(settings.configFolder, dir.path());
     EXPECT_EQ(settings.textPath, "/pages/shop.img");
-    EXPECT_EQ(settings.graphPath, dir.file("grafiche.img"));
-    EXPECT_EQ(settings.schedPath, dir.file("time.sch"));
+    EXPECT_EQ(settings.graphicPath, dir.file("grafiche.img"));
+    EXPECT_EQ(settings.schedulePath, dir.file("time.sch"));
     EXPECT_EQ(settings.functionListPath, "/lists/functions.txt");
     EXPECT_EQ(settings.helpPath, "");
 }
@@ -81,8 +81,8 @@ TEST(EditorSettings, MissingFileGivesTheDefaultsAndExitWritesNothing)
     EXPECT_EQ(settings.maxPages, 400);
     EXPECT_EQ(settings.maxGraphics, 400);
     EXPECT_EQ(settings.textPath, dir.file("testo.img"));
-    EXPECT_EQ(settings.graphPath, dir.file("grafiche.img"));
-    EXPECT_EQ(settings.schedPath, dir.file("time.sch"));
+    EXPECT_EQ(settings.graphicPath, dir.file("grafiche.img"));
+    EXPECT_EQ(settings.schedulePath, dir.file("time.sch"));
     EXPECT_EQ(settings.functionListPath, " ");
     EXPECT_EQ(settings.helpPath, " ");
 
@@ -100,8 +100,8 @@ TEST(EditorSettings, ExitWritesTheKeysInTheirOrder)
     settings.pixelWidth = 120;
     settings.pixelHeight = 16;
     settings.textPath = "/p/t.img";
-    settings.graphPath = "/p/g.img";
-    settings.schedPath = "/p/s.sch";
+    settings.graphicPath = "/p/g.img";
+    settings.schedulePath = "/p/s.sch";
     settings.functionListPath = "/p/f.txt";
     settings.maxPages = 12;
     settings.maxGraphics = 7;

@@ -123,7 +123,7 @@ TEST(ScheduleGrid, SaveWritesEntry7AsLine2)
     const std::string path = grid.dir.file("week.sch");
     grid.dialogs.fileAnswers = {path};
     EXPECT_TRUE(saveSchedule(grid.grid, grid.core));
-    EXPECT_EQ(grid.core.settings.schedPath, path);
+    EXPECT_EQ(grid.core.settings.schedulePath, path);
     ScheduleRows expected;
     expected.fill(blank27);
     expected[1] = std::string(18, ' ') + "00030004*";
@@ -165,10 +165,10 @@ TEST(ScheduleGrid, SaveRecomputesTheMarkerOfRow0)
 TEST(ScheduleGrid, SaveWithoutAFileChosenWritesNothing)
 {
     Grid grid;
-    const std::string schedPath = grid.core.settings.schedPath;
+    const std::string schedulePath = grid.core.settings.schedulePath;
     EXPECT_FALSE(saveSchedule(grid.grid, grid.core));
-    EXPECT_EQ(grid.core.settings.schedPath, schedPath);
-    EXPECT_FALSE(fileExists(schedPath));
+    EXPECT_EQ(grid.core.settings.schedulePath, schedulePath);
+    EXPECT_FALSE(fileExists(schedulePath));
 }
 
 TEST(ScheduleGrid, LoadReadsTheFileAndKeepsRowsItDoesNotReach)
@@ -182,7 +182,7 @@ TEST(ScheduleGrid, LoadReadsTheFileAndKeepsRowsItDoesNotReach)
     writeFileBytes(path, bytes);
     grid.dialogs.fileAnswers = {path};
     EXPECT_TRUE(loadSchedule(grid.grid, grid.core));
-    EXPECT_EQ(grid.core.settings.schedPath, path);
+    EXPECT_EQ(grid.core.settings.schedulePath, path);
     EXPECT_EQ(grid.grid.firstEntry, 1);
     EXPECT_EQ(grid.grid.rows[0], blank27);  // shorter than a row: blanks
     EXPECT_EQ(grid.grid.rows[10], "10" + std::string(25, ' '));
