@@ -150,35 +150,26 @@ std::string formatDisplayEntry(const std::string& name, long rows, long chars, l
     return entry;
 }
 
-bool setCharScroll(VaroCore& core, DisplayParameterFields& form, long long value)
+bool setGeometryScroll(VaroCore& core, DisplayParameterFields& form, GeometryScroll bar, long long value)
 {
-    if (value < 0 || value > kCharScrollMax) {
+    const bool characters = bar == GeometryScroll::Characters;
+    if (value < 0 || value > (characters ? kCharScrollMax : kRowScrollMax)) {
         reportFailure(core, failure::kInvalidValue);
         return false;
     }
-    if (value == form.characterScroll) return true;
-    form.characterScroll = static_cast<int>(value);
+    int& position = characters ? form.characterScroll : form.rowScroll;
+    if (value == position) return true;
+    position = static_cast<int>(value);
     Settings& s = core.settings;
-    s.Char = static_cast<int16_t>(value);
-    s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
-    computePageLengths(core, form);
-    form.charactersPerRow = std::to_string(s.Char);
-    return true;
-}
-
-bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value)
-{
-    if (value < 0 || value > kRowScrollMax) {
-        reportFailure(core, failure::kInvalidValue);
-        return false;
+    if (characters) {
+        s.Char = static_cast<int16_t>(value);
+        s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
+    } else {
+        s.Rows = static_cast<int16_t>(value);
+        s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
     }
-    if (value == form.rowScroll) return true;
-    form.rowScroll = static_cast<int>(value);
-    Settings& s = core.settings;
-    s.Rows = static_cast<int16_t>(value);
-    s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
     computePageLengths(core, form);
-    form.rowCount = std::to_string(s.Rows);
+    (characters ? form.charactersPerRow : form.rowCount) = std::to_string(value);
     return true;
 }
 
@@ -195,9 +186,9 @@ void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayPa
         reportFailure(core, failure::kInvalidValue);
     form.displayTypeIndex = s.ColourIndex;
     form.charactersPerRow = std::to_string(s.Char);
-    setCharScroll(core, form, s.Char);
+    setGeometryScroll(core, form, GeometryScroll::Characters, s.Char);
     form.rowCount = std::to_string(s.Rows);
-    setRowScroll(core, form, s.Rows);
+    setGeometryScroll(core, form, GeometryScroll::Rows, s.Rows);
     form.scheduling = std::to_string(s.Sched);
 }
 
@@ -271,8 +262,8 @@ void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
     form.modelNameCaption = " " + entry.substr(0, kNameWidth);
     form.charactersPerRow = displayEntryColumnText(entry, entrycolumn::Char);
     form.rowCount = displayEntryColumnText(entry, entrycolumn::Rows);
-    setCharScroll(core, form, leadingNumber(form.charactersPerRow));
-    setRowScroll(core, form, leadingNumber(form.rowCount));
+    setGeometryScroll(core, form, GeometryScroll::Characters, leadingNumber(form.charactersPerRow));
+    setGeometryScroll(core, form, GeometryScroll::Rows, leadingNumber(form.rowCount));
     form.textBlocks = displayEntryColumnText(entry, entrycolumn::TxtBLK);
     form.graphicBlocks = displayEntryColumnText(entry, entrycolumn::GraBlk);
     form.scheduling = displayEntryColumnText(entry, entrycolumn::Sched);

@@ -283,7 +283,7 @@ TEST_F(DisplayTable, ScrollBarChangeRules)
 {
     // CHAR: Rows from the pixel rows, then the page lengths.
     rig.core.settings.Rows = 7;
-    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
     EXPECT_EQ(s.Char, 20);
     EXPECT_EQ(s.Rows, 4);  // 32 pixel rows / 8
     EXPECT_EQ(s.paglun, 96);
@@ -291,7 +291,7 @@ TEST_F(DisplayTable, ScrollBarChangeRules)
     EXPECT_EQ(form.charactersPerRow, "20");
 
     // ROW: the pixel rows from Rows.
-    EXPECT_TRUE(setRowScroll(rig.core, form, 2));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 2));
     EXPECT_EQ(s.PixelRows, 16);
     EXPECT_EQ(s.paglun, 56);
     EXPECT_EQ(s.gralun, 240);
@@ -299,10 +299,10 @@ TEST_F(DisplayTable, ScrollBarChangeRules)
 
     // The same value runs no rule; one the bar cannot take is reported.
     rig.core.settings.Rows = 9;
-    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
     EXPECT_EQ(s.Rows, 9);
-    EXPECT_FALSE(setCharScroll(rig.core, form, 33));
-    EXPECT_FALSE(setRowScroll(rig.core, form, 17));
+    EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 33));
+    EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 17));
     EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"Error 380 occurred", "Error 380 occurred"}));
     EXPECT_EQ(form.characterScroll, 20);
     EXPECT_EQ(form.rowScroll, 2);

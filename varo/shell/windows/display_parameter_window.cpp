@@ -143,8 +143,9 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     layout->addWidget(displayEntryList_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(characterScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(characterScroll_, value); });
-    connect(rowScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(rowScroll_, value); });
+    connect(characterScroll_, &QScrollBar::valueChanged, this,
+            [this](int value) { scrolled(GeometryScroll::Characters, value); });
+    connect(rowScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(GeometryScroll::Rows, value); });
     connect(displayRefreshList_, &QComboBox::currentIndexChanged, this,
             [this](int index) { form_.displayRefreshIndex = index; });
     connect(displayTypeList_, &QComboBox::currentIndexChanged, this,
@@ -176,12 +177,9 @@ QLineEdit* DisplayParameterWindow::entryField(const char* name, std::string& fie
     return edit;
 }
 
-void DisplayParameterWindow::scrolled(QScrollBar* scrollBar, int value)
+void DisplayParameterWindow::scrolled(GeometryScroll bar, int value)
 {
-    if (scrollBar == characterScroll_)
-        setCharScroll(core_, form_, value);
-    else
-        setRowScroll(core_, form_, value);
+    setGeometryScroll(core_, form_, bar, value);
     showFields();
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+enum class GeometryScroll;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,7 +35,7 @@ protected:
 
 private:
     QLineEdit* entryField(const char* name, std::string& field);
-    void scrolled(QScrollBar* scrollBar, int value);
+    void scrolled(GeometryScroll bar, int value);
 
     VaroCore& core_;
     DisplayParameterFields& form_;
