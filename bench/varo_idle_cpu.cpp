@@ -6,6 +6,7 @@
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
 #include "varo/app/dispatch.h"
+#include "varo/core/control_names.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
 #include "main_window.h"
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     window.show();
     // The focus where the click that starts an operation leaves it: on a
     // button, where no text cursor blinks.
-    window.findChild<QPushButton*>(page ? "Command2" : "Command15")->setFocus();
+    window.findChild<QPushButton*>(page ? maincontrol::txButton : maincontrol::dialButton)->setFocus();
     if (page) {
         measure("page session, reply never comes", [&] {
             core.settings.CommSystem = 1;

@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.SchedPath = inputAsFile(data, size, "time.sch");
     fuzz.answerOverTime(data + 2, size - 2, (data[1] % 16 + 1) * 1000);
     MainWindowFields fields;
-    fields.Text24 = "3";
-    fields.Text25 = "9";
+    fields.brightHighLevel = "3";
+    fields.brightLowLevel = "9";
     static const char letters[] = "PDCKRB";
     switch (choice & 7) {
     case 0: varop_2r(core, 7, 1, 48, 256, 4); break;

@@ -1,5 +1,6 @@
 #include "communication_settings_dialog.h"
 
+#include "varo/core/control_names.h"
 #include "varo/shell/communication_settings.h"
 #include "latin1_text.h"
 
@@ -26,7 +27,7 @@ QComboBox* dropDownList(const QString& name, const std::array<std::string, N>& i
 CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWindows& windows)
     : core_(core), windows_(windows)
 {
-    setObjectName("Dialog");
+    setObjectName(communicationcontrol::window);
     setWindowTitle("Communication Settings");
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -37,12 +38,14 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
         int* index;
     };
     const std::array<Row, 6> rows{{
-        {" Init Baud Rate", dropDownList("Combo1", kSpeedItems), &fields.Combo1Index},
-        {" Current Baud Rate", dropDownList("Combo2", kSpeedItems), &fields.Combo2Index},
-        {" Data Bit", dropDownList("Combo3", kDataBitItems), &fields.Combo3Index},
-        {" Stop Bit", dropDownList("Combo4", kStopBitItems), &fields.Combo4Index},
-        {" Parity", dropDownList("Combo5", kParityItems), &fields.Combo5Index},
-        {" Serial  Port", dropDownList("Combo6", kPortItems), &fields.Combo6Index},
+        {" Init Baud Rate", dropDownList(communicationcontrol::initialSpeedList, kSpeedItems),
+         &fields.initialSpeedIndex},
+        {" Current Baud Rate", dropDownList(communicationcontrol::workingSpeedList, kSpeedItems),
+         &fields.workingSpeedIndex},
+        {" Data Bit", dropDownList(communicationcontrol::dataBitsList, kDataBitItems), &fields.dataBitsIndex},
+        {" Stop Bit", dropDownList(communicationcontrol::stopBitsList, kStopBitItems), &fields.stopBitsIndex},
+        {" Parity", dropDownList(communicationcontrol::parityList, kParityItems), &fields.parityIndex},
+        {" Serial  Port", dropDownList(communicationcontrol::portList, kPortItems), &fields.portIndex},
     }};
 
     auto* grid = new QGridLayout;
@@ -90,8 +93,8 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
 void CommunicationSettingsDialog::showFields()
 {
     const CommunicationSettingsFields& fields = windows_.communicationSettings;
-    const std::array<int, 6> indexes{fields.Combo1Index, fields.Combo2Index, fields.Combo3Index,
-                                     fields.Combo4Index, fields.Combo5Index, fields.Combo6Index};
+    const std::array<int, 6> indexes{fields.initialSpeedIndex, fields.workingSpeedIndex, fields.dataBitsIndex,
+                                     fields.stopBitsIndex, fields.parityIndex, fields.portIndex};
     for (size_t r = 0; r < lists_.size(); ++r) {
         const QSignalBlocker block(lists_[r]);
         lists_[r]->setCurrentIndex(indexes[r]);

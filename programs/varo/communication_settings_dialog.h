@@ -1,5 +1,5 @@
 #pragma once
-// The communication settings dialog Dialog: six lists of serial settings, the
+// The communication settings dialog: six lists of serial settings, the
 // device the chosen COM name reaches, OK and Cancel.
 
 #include "varo/shell/startup.h"
@@ -22,6 +22,6 @@ public:
 private:
     VaroCore& core_;
     VaroWindows& windows_;
-    std::array<QComboBox*, 6> lists_{};  // Combo1 to Combo6
+    std::array<QComboBox*, 6> lists_{};  // initialSpeedList to portList
     QLabel* portDevice_;
 };

@@ -1,5 +1,6 @@
 #include "display_parameter_window.h"
 
+#include "varo/core/control_names.h"
 #include "varo/shell/display_table.h"
 #include "latin1_text.h"
 
@@ -59,35 +60,35 @@ QStringList itemsOf(const std::array<std::string, N>& items)
 DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& windows)
     : QWidget(nullptr, Qt::Window), core_(core), form_(windows.displayParameters), mainFields_(windows.main)
 {
-    setObjectName("Form2");
+    setObjectName(displaycontrol::window);
     setWindowTitle("DISPLAY PARAMETERS");
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* geometry = new QGroupBox;
     auto* geometryGrid = new QGridLayout(geometry);
-    HScroll1_ = scrollBar("HScroll1", kCharScrollMax);
-    HScroll2_ = scrollBar("HScroll2", kRowScrollMax);
-    Combo1_ = dropDownList("Combo1", itemsOf(kRefreshNames));
-    Combo2_ = dropDownList("Combo2", itemsOf(kColourNames));
-    Label7_ = caption("");
-    Label7_->setObjectName("Label7");
-    Label7_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    characterScroll_ = scrollBar(displaycontrol::characterScroll, kCharScrollMax);
+    rowScroll_ = scrollBar(displaycontrol::rowScroll, kRowScrollMax);
+    displayRefreshList_ = dropDownList(displaycontrol::displayRefreshList, itemsOf(kRefreshNames));
+    displayTypeList_ = dropDownList(displaycontrol::displayTypeList, itemsOf(kColourNames));
+    modelNameLabel_ = caption("");
+    modelNameLabel_->setObjectName(displaycontrol::modelNameCaption);
+    modelNameLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     geometryGrid->addWidget(caption("CHAR"), 0, 0);
-    geometryGrid->addWidget(entryField("Text1", form_.Text1), 0, 1);
-    geometryGrid->addWidget(HScroll1_, 0, 2);
+    geometryGrid->addWidget(entryField(displaycontrol::charactersPerRow, form_.charactersPerRow), 0, 1);
+    geometryGrid->addWidget(characterScroll_, 0, 2);
     geometryGrid->addWidget(caption("ROW"), 1, 0);
-    geometryGrid->addWidget(entryField("Text2", form_.Text2), 1, 1);
-    geometryGrid->addWidget(HScroll2_, 1, 2);
+    geometryGrid->addWidget(entryField(displaycontrol::rowCount, form_.rowCount), 1, 1);
+    geometryGrid->addWidget(rowScroll_, 1, 2);
     geometryGrid->addWidget(caption("DISPLAY REFRESH"), 2, 0);
-    geometryGrid->addWidget(Combo1_, 2, 1, 1, 2);
+    geometryGrid->addWidget(displayRefreshList_, 2, 1, 1, 2);
     geometryGrid->addWidget(caption("DISPLAY TIPE"), 3, 0);
-    geometryGrid->addWidget(Combo2_, 3, 1, 1, 2);
-    geometryGrid->addWidget(Label7_, 4, 0, 1, 3);
+    geometryGrid->addWidget(displayTypeList_, 3, 1, 1, 2);
+    geometryGrid->addWidget(modelNameLabel_, 4, 0, 1, 3);
 
     auto* buffers = new QGroupBox;
     auto* buffersGrid = new QGridLayout(buffers);
-    QLineEdit* textBuffer = entryField("Text3", form_.Text3);
-    QLineEdit* graphicBuffer = entryField("Text5", form_.Text5);
+    QLineEdit* textBuffer = entryField(displaycontrol::textPageLength, form_.textPageLength);
+    QLineEdit* graphicBuffer = entryField(displaycontrol::graphicPageLength, form_.graphicPageLength);
     textBuffer->setReadOnly(true);
     graphicBuffer->setReadOnly(true);
     buffersGrid->addWidget(caption("TEXT BUFFER"), 0, 0);
@@ -95,18 +96,18 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     buffersGrid->addWidget(caption("GRAPHIC BUFFER"), 1, 0);
     buffersGrid->addWidget(graphicBuffer, 1, 1);
     buffersGrid->addWidget(caption("TEXT BLOCK"), 2, 0);
-    buffersGrid->addWidget(entryField("Text4", form_.Text4), 2, 1);
+    buffersGrid->addWidget(entryField(displaycontrol::textBlocks, form_.textBlocks), 2, 1);
     buffersGrid->addWidget(caption("GRAPHIC BLOCK"), 3, 0);
-    buffersGrid->addWidget(entryField("Text8", form_.Text8), 3, 1);
+    buffersGrid->addWidget(entryField(displaycontrol::graphicBlocks, form_.graphicBlocks), 3, 1);
     buffersGrid->addWidget(caption("SCHEDULING"), 4, 0);
-    buffersGrid->addWidget(entryField("Text7", form_.Text7), 4, 1);
+    buffersGrid->addWidget(entryField(displaycontrol::scheduling, form_.scheduling), 4, 1);
 
     auto* add = new QPushButton("ADD");
     auto* ok = new QPushButton("OK");
     auto* cancel = new QPushButton("CANCEL");
-    add->setObjectName("Command3");
-    ok->setObjectName("Command1");
-    cancel->setObjectName("Command2");
+    add->setObjectName(displaycontrol::addButton);
+    ok->setObjectName(displaycontrol::okButton);
+    cancel->setObjectName(displaycontrol::cancelButton);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(ok);
@@ -123,32 +124,36 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     QFont fixedPitch("DejaVu Sans Mono", 10);
     fixedPitch.setStyleHint(QFont::Monospace);
     fixedPitch.setFixedPitch(true);
-    QLineEdit* header = entryField("Text6", form_.Text6);
+    QLineEdit* header = entryField(displaycontrol::columnHeader, form_.columnHeader);
     header->setReadOnly(true);
     header->setFrame(false);
     header->setFocusPolicy(Qt::NoFocus);
     header->setFont(QFont("DejaVu Sans", 9));
-    List1_ = new QListWidget;
-    List1_->setObjectName("List1");
-    List1_->setFont(fixedPitch);
+    displayEntryList_ = new QListWidget;
+    displayEntryList_->setObjectName(displaycontrol::displayEntries);
+    displayEntryList_->setFont(fixedPitch);
     QFontMetrics metrics(fixedPitch);
-    List1_->setMinimumSize(metrics.horizontalAdvance(QString(kEntryCharacters + 4, 'M')) +
-                               List1_->verticalScrollBar()->sizeHint().width(),
-                           metrics.height() * kRowsShown);
+    displayEntryList_->setMinimumSize(metrics.horizontalAdvance(QString(kEntryCharacters + 4, 'M')) +
+                                          displayEntryList_->verticalScrollBar()->sizeHint().width(),
+                                      metrics.height() * kRowsShown);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(groups);
     layout->addWidget(header);
-    layout->addWidget(List1_);
+    layout->addWidget(displayEntryList_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(HScroll1_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(HScroll1_, value); });
-    connect(HScroll2_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(HScroll2_, value); });
-    connect(Combo1_, &QComboBox::currentIndexChanged, this, [this](int index) { form_.Combo1Index = index; });
-    connect(Combo2_, &QComboBox::currentIndexChanged, this, [this](int index) { form_.Combo2Index = index; });
-    connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) { form_.List1Index = row; });
-    connect(List1_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        chooseDisplayEntry(core_, form_, List1_->row(item));
+    connect(characterScroll_, &QScrollBar::valueChanged, this,
+            [this](int value) { scrolled(GeometryScroll::Characters, value); });
+    connect(rowScroll_, &QScrollBar::valueChanged, this, [this](int value) { scrolled(GeometryScroll::Rows, value); });
+    connect(displayRefreshList_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { form_.displayRefreshIndex = index; });
+    connect(displayTypeList_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { form_.displayTypeIndex = index; });
+    connect(displayEntryList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { form_.displayEntryIndex = row; });
+    connect(displayEntryList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        chooseDisplayEntry(core_, form_, displayEntryList_->row(item));
         showFields();
     });
     connect(add, &QPushButton::clicked, this, [this] {
@@ -172,12 +177,9 @@ QLineEdit* DisplayParameterWindow::entryField(const char* name, std::string& fie
     return edit;
 }
 
-void DisplayParameterWindow::scrolled(QScrollBar* scrollBar, int value)
+void DisplayParameterWindow::scrolled(GeometryScroll bar, int value)
 {
-    if (scrollBar == HScroll1_)
-        setCharScroll(core_, form_, value);
-    else
-        setRowScroll(core_, form_, value);
+    setGeometryScroll(core_, form_, bar, value);
     showFields();
 }
 
@@ -185,19 +187,19 @@ void DisplayParameterWindow::showFields()
 {
     for (auto& [edit, field] : entries_)
         if (edit->text() != toQString(*field)) edit->setText(toQString(*field));
-    Label7_->setText(toQString(form_.Label7));
+    modelNameLabel_->setText(toQString(form_.modelNameCaption));
 
-    const QSignalBlocker blockChar(HScroll1_), blockRows(HScroll2_), blockRefresh(Combo1_), blockColour(Combo2_),
-        blockTable(List1_);
-    HScroll1_->setValue(form_.HScroll1);
-    HScroll2_->setValue(form_.HScroll2);
-    Combo1_->setCurrentIndex(form_.Combo1Index);
-    Combo2_->setCurrentIndex(form_.Combo2Index);
-    if (List1_->count() != static_cast<int>(form_.List1.size())) {
-        List1_->clear();
-        for (const std::string& entry : form_.List1) List1_->addItem(toQString(entry));
+    const QSignalBlocker blockChar(characterScroll_), blockRows(rowScroll_), blockRefresh(displayRefreshList_),
+        blockColour(displayTypeList_), blockTable(displayEntryList_);
+    characterScroll_->setValue(form_.characterScroll);
+    rowScroll_->setValue(form_.rowScroll);
+    displayRefreshList_->setCurrentIndex(form_.displayRefreshIndex);
+    displayTypeList_->setCurrentIndex(form_.displayTypeIndex);
+    if (displayEntryList_->count() != static_cast<int>(form_.displayEntries.size())) {
+        displayEntryList_->clear();
+        for (const std::string& entry : form_.displayEntries) displayEntryList_->addItem(toQString(entry));
     }
-    List1_->setCurrentRow(form_.List1Index);
+    displayEntryList_->setCurrentRow(form_.displayEntryIndex);
 }
 
 void DisplayParameterWindow::closeEvent(QCloseEvent* event)

@@ -1,5 +1,5 @@
 #pragma once
-// The display parameter window Form2: the display table with its column
+// The display parameter window: the display table with its column
 // header, the CHAR and ROW scroll bars, the display system and colour lists,
 // the page lengths and block counts, and ADD, OK and CANCEL.
 
@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+enum class GeometryScroll;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -34,16 +35,16 @@ protected:
 
 private:
     QLineEdit* entryField(const char* name, std::string& field);
-    void scrolled(QScrollBar* scrollBar, int value);
+    void scrolled(GeometryScroll bar, int value);
 
     VaroCore& core_;
     DisplayParameterFields& form_;
     MainWindowFields& mainFields_;
     std::vector<std::pair<QLineEdit*, std::string*>> entries_;
-    QScrollBar* HScroll1_;
-    QScrollBar* HScroll2_;
-    QComboBox* Combo1_;
-    QComboBox* Combo2_;
-    QLabel* Label7_;
-    QListWidget* List1_;
+    QScrollBar* characterScroll_;
+    QScrollBar* rowScroll_;
+    QComboBox* displayRefreshList_;
+    QComboBox* displayTypeList_;
+    QLabel* modelNameLabel_;
+    QListWidget* displayEntryList_;
 };

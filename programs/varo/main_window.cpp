@@ -3,6 +3,7 @@
 #include "platform/widgets/about_box.h"
 #include "varo/app/dispatch.h"
 #include "varo/commands/function_list.h"
+#include "varo/core/control_names.h"
 #include "varo/core/failure_report.h"
 #include "varo/core/setting_codes.h"
 #include "varo/shell/communication_settings.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
       qtFiles_(files ? nullptr : std::make_unique<FileChooserDialog>()),
       files_(files ? *files : *qtFiles_)
 {
-    setObjectName("Form1");
+    setObjectName(maincontrol::window);
     setWindowTitle(kProgramTitle);
     MainWindowFields& f = windows_.main;
 
@@ -67,112 +68,119 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
         settings->addWidget(caption, row, 2 * column);
         settings->addWidget(value, row, 2 * column + 1);
     };
-    auto* Label2 = new ClickableLabel("Label2", " Display");
-    connect(Label2, &ClickableLabel::clicked, this, &MainWindow::openDisplayParameters);
-    Text1_ = entryField("Text1", f.Text1);
-    Text2_ = entryField("Text2", f.Text2);
-    Text24_ = entryField("Text24", f.Text24);
-    Text25_ = entryField("Text25", f.Text25);
-    Label17_ = fixedCaption(" Bright High", "Label17");
-    Label18_ = fixedCaption(" Bright Low", "Label18");
-    Label20_ = fixedCaption(" Dialing System ", "Label20");
-    Label24_ = fixedCaption(" Tel. #", "Label24");
-    Label14_ = clickableCaption("Label14", f.Label14, &MainWindow::openCommunicationSettings);
-    Label29_ = clickableCaption("Label29", f.Label29, &MainWindow::cycleDialling);
+    auto* displayTitle = new ClickableLabel(maincontrol::displayTitle, " Display");
+    connect(displayTitle, &ClickableLabel::clicked, this, &MainWindow::openDisplayParameters);
+    remoteNumberField_ = entryField(maincontrol::remoteNumber, f.remoteNumber);
+    telephoneNumberField_ = entryField(maincontrol::telephoneNumber, f.telephoneNumber);
+    brightHighLevelField_ = entryField(maincontrol::brightHighLevel, f.brightHighLevel);
+    brightLowLevelField_ = entryField(maincontrol::brightLowLevel, f.brightLowLevel);
+    brightHighTitle_ = fixedCaption(" Bright High", maincontrol::brightHighTitle);
+    brightLowTitle_ = fixedCaption(" Bright Low", maincontrol::brightLowTitle);
+    diallingSystemTitle_ = fixedCaption(" Dialing System ", maincontrol::diallingSystemTitle);
+    telephoneNumberTitle_ = fixedCaption(" Tel. #", maincontrol::telephoneNumberTitle);
+    portStatusLabel_ =
+        clickableCaption(maincontrol::portStatusCaption, f.portStatusCaption, &MainWindow::openCommunicationSettings);
+    diallingSystemLabel_ =
+        clickableCaption(maincontrol::diallingSystemCaption, f.diallingSystemCaption, &MainWindow::cycleDialling);
 
-    addPair(0, 0, Label2, valueCaption("Label30", f.Label30));
+    addPair(0, 0, displayTitle, valueCaption(maincontrol::displayModelCaption, f.displayModelCaption));
     addPair(1, 0, fixedCaption(" Language         "),
-            clickableCaption("Label31", f.Label31, &MainWindow::cycleLanguage));
-    addPair(2, 0, fixedCaption(" Remote ID# (1-99)  "), Text1_);
-    addPair(3, 0, fixedCaption(" Start Text  page #"), entryField("Text4", f.Text4));
-    addPair(4, 0, fixedCaption(" End Text page #"), entryField("Text5", f.Text5));
-    addPair(5, 0, fixedCaption(" Start Graphic page #"), entryField("Text6", f.Text6));
-    addPair(6, 0, fixedCaption(" End Graphic page #"), entryField("Text7", f.Text7));
+            clickableCaption(maincontrol::languageCaption, f.languageCaption, &MainWindow::cycleLanguage));
+    addPair(2, 0, fixedCaption(" Remote ID# (1-99)  "), remoteNumberField_);
+    addPair(3, 0, fixedCaption(" Start Text  page #"), entryField(maincontrol::firstTextPage, f.firstTextPage));
+    addPair(4, 0, fixedCaption(" End Text page #"), entryField(maincontrol::lastTextPage, f.lastTextPage));
+    addPair(5, 0, fixedCaption(" Start Graphic page #"), entryField(maincontrol::firstGraphicPage, f.firstGraphicPage));
+    addPair(6, 0, fixedCaption(" End Graphic page #"), entryField(maincontrol::lastGraphicPage, f.lastGraphicPage));
 
-    addPair(0, 1, fixedCaption(" ON Time"), entryField("Text8", f.Text8));
-    addPair(1, 1, fixedCaption(" OFF Time"), entryField("Text9", f.Text9));
-    addPair(2, 1, fixedCaption(" Bright ON time"), entryField("Text10", f.Text10));
-    addPair(3, 1, fixedCaption(" Bright OFF time "), entryField("Text11", f.Text11));
+    addPair(0, 1, fixedCaption(" ON Time"), entryField(maincontrol::onTime, f.onTime));
+    addPair(1, 1, fixedCaption(" OFF Time"), entryField(maincontrol::offTime, f.offTime));
+    addPair(2, 1, fixedCaption(" Bright ON time"), entryField(maincontrol::brightOnTime, f.brightOnTime));
+    addPair(3, 1, fixedCaption(" Bright OFF time "), entryField(maincontrol::brightOffTime, f.brightOffTime));
     addPair(4, 1, fixedCaption("Varo Time Settings"),
-            clickableCaption("Label21", f.Label21, &MainWindow::cycleUpdateTime));
-    addPair(5, 1, fixedCaption(" TIME Format"), clickableCaption("Label22", f.Label22, &MainWindow::cycleClock));
-    settings->addWidget(clickableCaption("Label15", f.Label15, &MainWindow::stepSystem), 6, 2, 1, 2);
+            clickableCaption(maincontrol::timeSettingsCaption, f.timeSettingsCaption, &MainWindow::cycleUpdateTime));
+    addPair(5, 1, fixedCaption(" TIME Format"),
+            clickableCaption(maincontrol::timeFormatCaption, f.timeFormatCaption, &MainWindow::cycleClock));
+    QLabel* displaySystemLabel =
+        clickableCaption(maincontrol::displaySystemCaption, f.displaySystemCaption, &MainWindow::stepSystem);
+    settings->addWidget(displaySystemLabel, 6, 2, 1, 2);
 
-    addPair(0, 2, Label17_, Text24_);
-    addPair(1, 2, Label18_, Text25_);
-    addPair(2, 2, fixedCaption(" Tx Time"), entryField("Text23", f.Text23));
-    settings->addWidget(Label14_, 3, 4, 1, 2);
-    addPair(4, 2, fixedCaption(" Comm. System"), clickableCaption("Label28", f.Label28, &MainWindow::switchComm));
-    addPair(5, 2, Label20_, Label29_);
-    addPair(6, 2, Label24_, Text2_);
+    addPair(0, 2, brightHighTitle_, brightHighLevelField_);
+    addPair(1, 2, brightLowTitle_, brightLowLevelField_);
+    addPair(2, 2, fixedCaption(" Tx Time"), entryField(maincontrol::dialTime, f.dialTime));
+    settings->addWidget(portStatusLabel_, 3, 4, 1, 2);
+    addPair(4, 2, fixedCaption(" Comm. System"),
+            clickableCaption(maincontrol::commSystemCaption, f.commSystemCaption, &MainWindow::switchComm));
+    addPair(5, 2, diallingSystemTitle_, diallingSystemLabel_);
+    addPair(6, 2, telephoneNumberTitle_, telephoneNumberField_);
 
     // The function list covers the left column from its fourth row down.
-    List1_ = new QListWidget;
-    List1_->setObjectName("List1");
-    List1_->installEventFilter(this);
-    settings->addWidget(List1_, 3, 0, 4, 2);
-    connect(List1_, &QListWidget::itemClicked, this, &MainWindow::chooseFromList);
-    connect(List1_, &QListWidget::itemActivated, this, &MainWindow::chooseFromList);
-    connect(List1_, &QListWidget::currentRowChanged, this, [this](int row) { windows_.main.List1Index = row; });
+    functionList_ = new QListWidget;
+    functionList_->setObjectName(maincontrol::functionList);
+    functionList_->installEventFilter(this);
+    settings->addWidget(functionList_, 3, 0, 4, 2);
+    connect(functionList_, &QListWidget::itemClicked, this, &MainWindow::chooseFromList);
+    connect(functionList_, &QListWidget::itemActivated, this, &MainWindow::chooseFromList);
+    connect(functionList_, &QListWidget::currentRowChanged, this,
+            [this](int row) { windows_.main.functionListIndex = row; });
 
     // Two rows of buttons, the clock captions to their right.
     auto* buttons = new QGridLayout;
-    Command15_ = button("Command15", "DIAL", &MainWindow::dialModem);
-    Command2_ = button("Command2", "TX To display", &MainWindow::transmit);
-    Command7_ = button("Command7", "Disable Modem", &MainWindow::disableModem);
-    Command3_ = button("Command3", "RX From display", &MainWindow::receive);
-    buttons->addWidget(Command15_, 0, 0);
-    buttons->addWidget(Command2_, 0, 1);
-    buttons->addWidget(button("Command9", "Utility", &MainWindow::showUtility), 0, 2);
-    buttons->addWidget(Command7_, 1, 0);
-    buttons->addWidget(Command3_, 1, 1);
-    auto* Command1 = new QPushButton("EXIT");
-    Command1->setObjectName("Command1");
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    buttons->addWidget(Command1, 1, 2);
-    buttons->addWidget(valueCaption("Label33", f.Label33), 0, 3);
-    buttons->addWidget(valueCaption("Label32", f.Label32), 1, 3);
+    dialButton_ = button(maincontrol::dialButton, "DIAL", &MainWindow::dialModem);
+    txButton_ = button(maincontrol::txButton, "TX To display", &MainWindow::transmit);
+    disableModemButton_ = button(maincontrol::disableModemButton, "Disable Modem", &MainWindow::disableModem);
+    rxButton_ = button(maincontrol::rxButton, "RX From display", &MainWindow::receive);
+    buttons->addWidget(dialButton_, 0, 0);
+    buttons->addWidget(txButton_, 0, 1);
+    buttons->addWidget(button(maincontrol::utilityButton, "Utility", &MainWindow::showUtility), 0, 2);
+    buttons->addWidget(disableModemButton_, 1, 0);
+    buttons->addWidget(rxButton_, 1, 1);
+    auto* exitButton = new QPushButton("EXIT");
+    exitButton->setObjectName(maincontrol::exitButton);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    buttons->addWidget(exitButton, 1, 2);
+    buttons->addWidget(valueCaption(maincontrol::timeOfDayCaption, f.timeOfDayCaption), 0, 3);
+    buttons->addWidget(valueCaption(maincontrol::dateCaption, f.dateCaption), 1, 3);
     buttons->setColumnStretch(3, 1);
-    Command2_->installEventFilter(this);
-    Command3_->installEventFilter(this);
+    txButton_->installEventFilter(this);
+    rxButton_->installEventFilter(this);
 
-    Picture1_ = new StatusPanelWidget(core_.panel);
-    connect(Picture1_, &StatusPanelWidget::clicked, this, [this] { core_.panel.clear(); });
+    statusPanel_ = new StatusPanelWidget(core_.panel);
+    connect(statusPanel_, &StatusPanelWidget::clicked, this, [this] { core_.panel.clear(); });
 
     // The three data files.
     auto* fileRows = new QGridLayout;
-    Command5_ = button("Command5", "Graphic File", &MainWindow::chooseGraphicFile);
-    Command4_ = button("Command4", "Text File", &MainWindow::chooseTextFile);
-    Command8_ = button("Command8", "Scheduling file", &MainWindow::chooseScheduleFile);
-    fileRows->addWidget(Command4_, 0, 0);
-    fileRows->addWidget(valueCaption("Label16", f.Label16), 0, 1);
-    fileRows->addWidget(Command5_, 1, 0);
-    fileRows->addWidget(valueCaption("Label23", f.Label23), 1, 1);
-    fileRows->addWidget(Command8_, 2, 0);
-    fileRows->addWidget(valueCaption("Label35", f.Label35), 2, 1);
+    graphicFileButton_ = button(maincontrol::graphicFileButton, "Graphic File", &MainWindow::chooseGraphicFile);
+    textFileButton_ = button(maincontrol::textFileButton, "Text File", &MainWindow::chooseTextFile);
+    scheduleFileButton_ = button(maincontrol::scheduleFileButton, "Scheduling file", &MainWindow::chooseScheduleFile);
+    fileRows->addWidget(textFileButton_, 0, 0);
+    fileRows->addWidget(valueCaption(maincontrol::textFileCaption, f.textFileCaption), 0, 1);
+    fileRows->addWidget(graphicFileButton_, 1, 0);
+    fileRows->addWidget(valueCaption(maincontrol::graphicFileCaption, f.graphicFileCaption), 1, 1);
+    fileRows->addWidget(scheduleFileButton_, 2, 0);
+    fileRows->addWidget(valueCaption(maincontrol::scheduleFileCaption, f.scheduleFileCaption), 2, 1);
     fileRows->setColumnStretch(1, 1);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
     layout->addLayout(settings);
     layout->addLayout(buttons);
-    layout->addWidget(Picture1_);
+    layout->addWidget(statusPanel_);
     layout->addLayout(fileRows);
     setCentralWidget(central);
 
-    Form2_ = std::make_unique<DisplayParameterWindow>(core_, windows_);
-    Dialog_ = std::make_unique<CommunicationSettingsDialog>(core_, windows_);
-    connect(Form2_.get(), &DisplayParameterWindow::closed, this, &MainWindow::otherWindowClosed);
-    connect(Dialog_.get(), &QDialog::finished, this, &MainWindow::otherWindowClosed);
+    displayParameterWindow_ = std::make_unique<DisplayParameterWindow>(core_, windows_);
+    communicationSettingsDialog_ = std::make_unique<CommunicationSettingsDialog>(core_, windows_);
+    connect(displayParameterWindow_.get(), &DisplayParameterWindow::closed, this, &MainWindow::otherWindowClosed);
+    connect(communicationSettingsDialog_.get(), &QDialog::finished, this, &MainWindow::otherWindowClosed);
 
     // F1 and the context menu of the window's background: About varo.
     addAboutAction(*this, kVaroDesktop);
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName("Timer1");
-    Timer1_->setInterval(kClockIntervalMs);
-    connect(Timer1_, &QTimer::timeout, this, &MainWindow::onClockTick);
-    Timer1_->start();
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(maincontrol::clockTimer);
+    clockTimer_->setInterval(kClockIntervalMs);
+    connect(clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTick);
+    clockTimer_->start();
     onClockTick();
 }
 
@@ -220,28 +228,30 @@ void MainWindow::showFields()
         if (edit->text() != toQString(*field)) edit->setText(toQString(*field));
     for (auto& [label, field] : captions_) label->setText(toQString(*field));
 
-    for (QWidget* brightLevel : std::initializer_list<QWidget*>{Text24_, Text25_, Label17_, Label18_})
+    for (QWidget* brightLevel : std::initializer_list<QWidget*>{brightHighLevelField_, brightLowLevelField_,
+                                                                brightHighTitle_, brightLowTitle_})
         brightLevel->setEnabled(f.brightLevelsEnabled);
-    for (QWidget* modemControl : std::initializer_list<QWidget*>{Label29_, Label20_, Label24_, Text2_})
+    for (QWidget* modemControl : std::initializer_list<QWidget*>{diallingSystemLabel_, diallingSystemTitle_,
+                                                                 telephoneNumberTitle_, telephoneNumberField_})
         modemControl->setVisible(f.modemControlsVisible);
-    Command15_->setEnabled(f.modemButtonsEnabled);
-    Command7_->setEnabled(f.modemButtonsEnabled);
-    Label14_->setEnabled(f.Label14Enabled);
+    dialButton_->setEnabled(f.modemButtonsEnabled);
+    disableModemButton_->setEnabled(f.modemButtonsEnabled);
+    portStatusLabel_->setEnabled(f.portStatusEnabled);
     // The files a session reads and writes stay as they are while it runs.
     const bool noSession = !core_.session.sessionRunning;
-    Command4_->setEnabled(noSession);
-    Command5_->setEnabled(f.Command5Enabled && noSession);
-    Command8_->setEnabled(noSession);
+    textFileButton_->setEnabled(noSession);
+    graphicFileButton_->setEnabled(f.graphicFileButtonEnabled && noSession);
+    scheduleFileButton_->setEnabled(noSession);
 
-    const QSignalBlocker block(List1_);
-    if (List1_->count() != static_cast<int>(f.List1.size())) {
-        List1_->clear();
-        for (const std::string& row : f.List1) List1_->addItem(toQString(row));
+    const QSignalBlocker block(functionList_);
+    if (functionList_->count() != static_cast<int>(f.functionList.size())) {
+        functionList_->clear();
+        for (const std::string& row : f.functionList) functionList_->addItem(toQString(row));
     }
-    List1_->setCurrentRow(f.List1Index);
-    List1_->setEnabled(f.List1Visible);
-    List1_->setVisible(f.List1Visible);
-    if (f.List1Visible) List1_->raise();
+    functionList_->setCurrentRow(f.functionListIndex);
+    functionList_->setEnabled(f.functionListVisible);
+    functionList_->setVisible(f.functionListVisible);
+    if (f.functionListVisible) functionList_->raise();
 }
 
 void MainWindow::onClockTick()
@@ -251,7 +261,8 @@ void MainWindow::onClockTick()
 
 void MainWindow::duringSession(const std::function<void()>& work)
 {
-    for (QPushButton* fileButton : {Command4_, Command5_, Command8_}) fileButton->setEnabled(false);
+    for (QPushButton* fileButton : {textFileButton_, graphicFileButton_, scheduleFileButton_})
+        fileButton->setEnabled(false);
     work();
     afterSession();
 }
@@ -272,17 +283,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!shutDownDone_) {
-        Timer1_->stop();
-        Text1_->setFocus();
+        clockTimer_->stop();
+        remoteNumberField_->setFocus();
         shutDownDone_ = shutDown(core_, windows_.main);
         if (!shutDownDone_) {  // the settings could not be saved and the user stays
-            Timer1_->start();
+            clockTimer_->start();
             event->ignore();
             return;
         }
     }
-    Form2_->hide();
-    Dialog_->hide();
+    displayParameterWindow_->hide();
+    communicationSettingsDialog_->hide();
     event->accept();
 }
 
@@ -296,15 +307,15 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Keys on the transfer buttons are discarded, so that none starts another
     // transfer; Escape still stops a running one and Tab still moves on.
-    if ((watched == Command2_ || watched == Command3_) &&
+    if ((watched == txButton_ || watched == rxButton_) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
         if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) cancelRunningSession(core_);
         return true;
     }
-    if (watched == List1_ && event->type() == QEvent::FocusOut && windows_.main.List1Visible) {
-        windows_.main.List1Visible = false;
+    if (watched == functionList_ && event->type() == QEvent::FocusOut && windows_.main.functionListVisible) {
+        windows_.main.functionListVisible = false;
         showFields();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -315,10 +326,10 @@ void MainWindow::openDisplayParameters()
     if (core_.session.sessionRunning) return;
     setEnabled(false);
     openDisplayParameterWindow(core_.settings, windows_.displayParameters);
-    Form2_->showFields();
-    Form2_->show();
-    Form2_->raise();
-    Form2_->activateWindow();
+    displayParameterWindow_->showFields();
+    displayParameterWindow_->show();
+    displayParameterWindow_->raise();
+    displayParameterWindow_->activateWindow();
 }
 
 void MainWindow::openCommunicationSettings()
@@ -326,10 +337,10 @@ void MainWindow::openCommunicationSettings()
     if (core_.session.sessionRunning) return;
     setEnabled(false);
     loadDialog(core_.settings, windows_.communicationSettings);
-    Dialog_->showFields();
-    Dialog_->show();
-    Dialog_->raise();
-    Dialog_->activateWindow();
+    communicationSettingsDialog_->showFields();
+    communicationSettingsDialog_->show();
+    communicationSettingsDialog_->raise();
+    communicationSettingsDialog_->activateWindow();
 }
 
 void MainWindow::otherWindowClosed()
@@ -341,25 +352,25 @@ void MainWindow::otherWindowClosed()
 
 void MainWindow::cycleLanguage()
 {
-    cycleCaption(core_, windows_.main, CyclingCaption::Label31);
+    cycleCaption(core_, windows_.main, CyclingCaption::languageCaption);
     showFields();
 }
 
 void MainWindow::cycleUpdateTime()
 {
-    cycleCaption(core_, windows_.main, CyclingCaption::Label21);
+    cycleCaption(core_, windows_.main, CyclingCaption::timeSettingsCaption);
     showFields();
 }
 
 void MainWindow::cycleClock()
 {
-    cycleCaption(core_, windows_.main, CyclingCaption::Label22);
+    cycleCaption(core_, windows_.main, CyclingCaption::timeFormatCaption);
     showFields();
 }
 
 void MainWindow::cycleDialling()
 {
-    cycleCaption(core_, windows_.main, CyclingCaption::Label29);
+    cycleCaption(core_, windows_.main, CyclingCaption::diallingSystemCaption);
     showFields();
 }
 
@@ -373,7 +384,7 @@ void MainWindow::switchComm()
 {
     switchCommSystem(core_, windows_);
     showFields();
-    Dialog_->showFields();
+    communicationSettingsDialog_->showFields();
 }
 
 void MainWindow::transmit()
@@ -390,7 +401,7 @@ void MainWindow::transferPagesIfSound(int16_t rtfun)
 {
     if (core_.session.sessionRunning || !fieldsAccepted(transferWireUse(core_.settings, rtfun))) return;
     duringSession([this, rtfun] { transferPages(core_, windows_.main, rtfun); });
-    Text1_->setFocus();
+    remoteNumberField_->setFocus();
 }
 
 bool MainWindow::fieldsAccepted(WireUse use)
@@ -406,7 +417,7 @@ bool MainWindow::fieldsAccepted(WireUse use)
 
 void MainWindow::dialModem()
 {
-    duringSession([this] { dialButton(core_, windows_.main.Text2); });
+    duringSession([this] { dialButton(core_, windows_.main.telephoneNumber); });
 }
 
 void MainWindow::disableModem()
@@ -420,15 +431,15 @@ void MainWindow::showUtility()
     if (!core_.session.sessionRunning && !fieldsAccepted(WireUse{})) return;
     showFunctionList(core_, windows_.main);
     showFields();
-    List1_->setFocus();
+    functionList_->setFocus();
 }
 
 void MainWindow::chooseFromList(QListWidgetItem* item)
 {
     // A click may also count as an activation: the first one closes the list.
-    if (!windows_.main.List1Visible) return;
+    if (!windows_.main.functionListVisible) return;
     MainWindowFields& f = windows_.main;
-    f.List1Index = List1_->row(item);
+    f.functionListIndex = functionList_->row(item);
     const std::string entry = fromQString(item->text());
     const Settings& s = core_.settings;
     const char letter = commandLetter(entry, isFirstFamily(s.DispNum));
@@ -439,7 +450,7 @@ void MainWindow::chooseFromList(QListWidgetItem* item)
             ready = sessionPortOpen(core_);
         }
         if (!ready) {
-            f.List1Visible = false;
+            f.functionListVisible = false;
             showFields();
             return;
         }

@@ -1,5 +1,5 @@
 #pragma once
-// The main window Form1 of varo: the transfer settings in three columns of
+// The main window of varo: the transfer settings in three columns of
 // captions and values, the buttons, the clock captions, the StatusPanel and
 // the three data files. It opens the display parameter window and the
 // communication settings dialog, and closing it shuts the program down.
@@ -33,15 +33,15 @@ public:
     MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files = nullptr, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    StatusPanelWidget* statusPanel() const { return Picture1_; }
-    DisplayParameterWindow* displayParameterWindow() const { return Form2_.get(); }
-    CommunicationSettingsDialog* communicationSettingsDialog() const { return Dialog_.get(); }
+    StatusPanelWidget* statusPanel() const { return statusPanel_; }
+    DisplayParameterWindow* displayParameterWindow() const { return displayParameterWindow_.get(); }
+    CommunicationSettingsDialog* communicationSettingsDialog() const { return communicationSettingsDialog_.get(); }
 
     // Puts the window's fields into its controls.
     void showFields();
 
 public slots:
-    // Timer1, once a second: the clock captions and the scheduled dial.
+    // The clock timer, once a second: the clock captions and the scheduled dial.
     void onClockTick();
 
 protected:
@@ -89,28 +89,28 @@ private:
     FileChooser& files_;
     std::vector<std::pair<QLineEdit*, std::string*>> entries_;
     std::vector<std::pair<QLabel*, std::string*>> captions_;
-    QLineEdit* Text1_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text24_ = nullptr;
-    QLineEdit* Text25_ = nullptr;
-    QLabel* Label14_ = nullptr;
-    QLabel* Label17_ = nullptr;
-    QLabel* Label18_ = nullptr;
-    QLabel* Label20_ = nullptr;
-    QLabel* Label24_ = nullptr;
-    QLabel* Label29_ = nullptr;
-    QPushButton* Command2_ = nullptr;
-    QPushButton* Command3_ = nullptr;
-    QPushButton* Command4_ = nullptr;
-    QPushButton* Command5_ = nullptr;
-    QPushButton* Command8_ = nullptr;
-    QPushButton* Command7_ = nullptr;
-    QPushButton* Command15_ = nullptr;
-    QListWidget* List1_ = nullptr;
-    StatusPanelWidget* Picture1_ = nullptr;
-    QTimer* Timer1_ = nullptr;
-    std::unique_ptr<DisplayParameterWindow> Form2_;
-    std::unique_ptr<CommunicationSettingsDialog> Dialog_;
+    QLineEdit* remoteNumberField_ = nullptr;
+    QLineEdit* telephoneNumberField_ = nullptr;
+    QLineEdit* brightHighLevelField_ = nullptr;
+    QLineEdit* brightLowLevelField_ = nullptr;
+    QLabel* portStatusLabel_ = nullptr;
+    QLabel* brightHighTitle_ = nullptr;
+    QLabel* brightLowTitle_ = nullptr;
+    QLabel* diallingSystemTitle_ = nullptr;
+    QLabel* telephoneNumberTitle_ = nullptr;
+    QLabel* diallingSystemLabel_ = nullptr;
+    QPushButton* txButton_ = nullptr;
+    QPushButton* rxButton_ = nullptr;
+    QPushButton* textFileButton_ = nullptr;
+    QPushButton* graphicFileButton_ = nullptr;
+    QPushButton* scheduleFileButton_ = nullptr;
+    QPushButton* disableModemButton_ = nullptr;
+    QPushButton* dialButton_ = nullptr;
+    QListWidget* functionList_ = nullptr;
+    StatusPanelWidget* statusPanel_ = nullptr;
+    QTimer* clockTimer_ = nullptr;
+    std::unique_ptr<DisplayParameterWindow> displayParameterWindow_;
+    std::unique_ptr<CommunicationSettingsDialog> communicationSettingsDialog_;
     bool closeAfterSession_ = false;
     bool shutDownDone_ = false;
 };

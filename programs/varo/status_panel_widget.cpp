@@ -1,5 +1,7 @@
 #include "status_panel_widget.h"
 
+#include "varo/core/control_names.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -12,7 +14,7 @@ constexpr int kMargin = 4;
 StatusPanelWidget::StatusPanelWidget(StatusPanel& panel, QWidget* parent)
     : QWidget(parent), panel_(panel), font_("DejaVu Sans Mono", 10)
 {
-    setObjectName("Picture1");
+    setObjectName(maincontrol::statusPanel);
     font_.setStyleHint(QFont::Monospace);
     font_.setFixedPitch(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -8,6 +8,7 @@
 #include "varo/app/session_plan.h"
 #include "varo/app/varo_program.h"
 #include "varo/commands/function_list.h"
+#include "varo/core/control_names.h"
 #include "varo/core/name_tables.h"
 #include "varo/core/session_fields.h"
 #include "varo/core/setting_codes.h"
@@ -93,9 +94,11 @@ std::string optionOfField(const std::string& control, const RunOverrides& r)
     auto range = [](const char* option, const PageRangeText& pages) {
         return std::string(option) + " " + pages.start + "-" + pages.end;
     };
-    if (control == "Text1" && r.remote) return "--remote " + *r.remote;
-    if ((control == "Text4" || control == "Text5") && r.textPages) return range("--text-pages", *r.textPages);
-    if ((control == "Text6" || control == "Text7") && r.graphicPages) return range("--graphic-pages", *r.graphicPages);
+    if (control == maincontrol::remoteNumber && r.remote) return "--remote " + *r.remote;
+    if ((control == maincontrol::firstTextPage || control == maincontrol::lastTextPage) && r.textPages)
+        return range("--text-pages", *r.textPages);
+    if ((control == maincontrol::firstGraphicPage || control == maincontrol::lastGraphicPage) && r.graphicPages)
+        return range("--graphic-pages", *r.graphicPages);
     return "";
 }
 
@@ -200,7 +203,7 @@ SessionOutcome FolderRun::perform(const Operation& operation)
 {
     if (operation.verb == "command")
         return chooseFunction(core_, windows_.main, names::FunctionTexts[static_cast<size_t>(operation.entry)]);
-    if (operation.verb == "dial") return dialButton(core_, windows_.main.Text2);
+    if (operation.verb == "dial") return dialButton(core_, windows_.main.telephoneNumber);
     if (operation.verb == "hangup") return disableModemButton(core_);
     return transferPages(core_, windows_.main, operation.verb == "tx" ? kTransmit : kReceive);
 }
@@ -324,7 +327,7 @@ FolderFacts factsOf(const VaroCore& core, const VaroWindows& windows, const std:
     facts.port = "COM" + std::to_string(core.settings.Port + 1);
     facts.device = core.sio.device(core.settings.Port);
     facts.dispNum = core.settings.DispNum;
-    facts.model = trimBlanks(windows.main.Label30);
+    facts.model = trimBlanks(windows.main.displayModelCaption);
     facts.remote = core.settings.DisplayNum;
     return facts;
 }

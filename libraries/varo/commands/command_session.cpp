@@ -61,7 +61,7 @@ long long brightnessLevel(const std::string& text)
 // Sends the two levels, smaller first, and their sum; true when the display accepts them.
 bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
 {
-    long long first = brightnessLevel(fields.Text24), second = brightnessLevel(fields.Text25);
+    long long first = brightnessLevel(fields.brightHighLevel), second = brightnessLevel(fields.brightLowLevel);
     long long smaller = std::min(first, second), larger = std::max(first, second);
     assignNumber(core, core.settings.MinBrightLevel, smaller);
     assignNumber(core, core.settings.MaxBrightLevel, larger);

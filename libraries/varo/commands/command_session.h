@@ -14,5 +14,5 @@
 SessionOutcome varoco_2r(VaroCore& core, int16_t insnum, char ch);
 
 // Other displays: letters "P", "D", "C", "R" and "B"; "B" takes its two levels
-// from the brightness fields Text24 and Text25.
+// from the brightness fields brightHighLevel and brightLowLevel.
 SessionOutcome sendCommandLegacy(VaroCore& core, int16_t insnum, char ch, const MainWindowFields& fields);

@@ -36,6 +36,6 @@ SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const st
         outcome = isFirstFamily(s.DispNum) ? varoco_2r(core, s.DisplayNum, letter)
                                            : sendCommandLegacy(core, s.DisplayNum, letter, fields);
     }
-    fields.List1Visible = false;
+    fields.functionListVisible = false;
     return outcome;
 }

@@ -25,30 +25,30 @@ void applyDisable24(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
     if (s.Disable24 == kGraphicFunctionsOff) {
-        fields.Command5Enabled = false;
+        fields.graphicFileButtonEnabled = false;
         s.StartGraphPage = 0;
         s.EndGraphPage = 0;
-        fields.Text6 = "0";
-        fields.Text7 = "0";
+        fields.firstGraphicPage = "0";
+        fields.lastGraphicPage = "0";
     } else {
-        fields.Command5Enabled = true;
+        fields.graphicFileButtonEnabled = true;
     }
 }
 
 void gatherWindowFields(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
-    gatherNumber(core, s.MinBrightLevel, fields.Text24);
-    gatherNumber(core, s.MaxBrightLevel, fields.Text25);
-    gatherNumber(core, s.DisplayNum, fields.Text1);
-    gatherNumber(core, s.StartTextPage, fields.Text4);
-    gatherNumber(core, s.EndTextPage, fields.Text5);
-    gatherNumber(core, s.StartGraphPage, fields.Text6);
-    gatherNumber(core, s.EndGraphPage, fields.Text7);
-    gatherTime(core, s.HourOn, s.MinOn, fields.Text8);
-    gatherTime(core, s.HourOff, s.MinOff, fields.Text9);
-    gatherTime(core, s.BrightHourOn, s.BrightMinOn, fields.Text10);
-    gatherTime(core, s.BrightHourOff, s.BrightMinOff, fields.Text11);
-    if (s.CommSystem == kModemLine) s.TelNum = fields.Text2;
+    gatherNumber(core, s.MinBrightLevel, fields.brightHighLevel);
+    gatherNumber(core, s.MaxBrightLevel, fields.brightLowLevel);
+    gatherNumber(core, s.DisplayNum, fields.remoteNumber);
+    gatherNumber(core, s.StartTextPage, fields.firstTextPage);
+    gatherNumber(core, s.EndTextPage, fields.lastTextPage);
+    gatherNumber(core, s.StartGraphPage, fields.firstGraphicPage);
+    gatherNumber(core, s.EndGraphPage, fields.lastGraphicPage);
+    gatherTime(core, s.HourOn, s.MinOn, fields.onTime);
+    gatherTime(core, s.HourOff, s.MinOff, fields.offTime);
+    gatherTime(core, s.BrightHourOn, s.BrightMinOn, fields.brightOnTime);
+    gatherTime(core, s.BrightHourOff, s.BrightMinOff, fields.brightOffTime);
+    if (s.CommSystem == kModemLine) s.TelNum = fields.telephoneNumber;
     if (s.Disable24 == kGraphicFunctionsOff) applyDisable24(core, fields);
 }

@@ -41,17 +41,17 @@ void applyLineOverrides(VaroCore& core, const RunOverrides& overrides)
 
 void applyFieldOverrides(VaroCore& core, MainWindowFields& fields, const RunOverrides& overrides)
 {
-    if (overrides.remote) fields.Text1 = *overrides.remote;
+    if (overrides.remote) fields.remoteNumber = *overrides.remote;
     if (overrides.textPages) {
-        fields.Text4 = overrides.textPages->start;
-        fields.Text5 = overrides.textPages->end;
+        fields.firstTextPage = overrides.textPages->start;
+        fields.lastTextPage = overrides.textPages->end;
     }
     if (overrides.graphicPages) {
-        fields.Text6 = overrides.graphicPages->start;
-        fields.Text7 = overrides.graphicPages->end;
+        fields.firstGraphicPage = overrides.graphicPages->start;
+        fields.lastGraphicPage = overrides.graphicPages->end;
     }
     if (overrides.noTime) {
         core.settings.UpdateTime = kKeepTime;
-        fields.Label21 = names::YesNoNames[kKeepTime];
+        fields.timeSettingsCaption = names::YesNoNames[kKeepTime];
     }
 }

@@ -1,6 +1,7 @@
 #include "varo/core/session_fields.h"
 
 #include "platform/number_text.h"
+#include "varo/core/control_names.h"
 #include "varo/core/setting_codes.h"
 
 #include <cctype>
@@ -33,23 +34,23 @@ struct TimeField {
 using F = MainWindowFields;
 using S = Settings;
 
-const NumberField kRemoteNumber{"Text1", "Remote ID#", &F::Text1, &S::DisplayNum, 1, 99};
+const NumberField kRemoteNumber{maincontrol::remoteNumber, "Remote ID#", &F::remoteNumber, &S::DisplayNum, 1, 99};
 // Start and end of the text pages, then of the graphic pages.
 const NumberField kPages[4] = {
-    {"Text4", "Start Text page #", &F::Text4, &S::StartTextPage, 0, kLargestPage},
-    {"Text5", "End Text page #", &F::Text5, &S::EndTextPage, 0, kLargestPage},
-    {"Text6", "Start Graphic page #", &F::Text6, &S::StartGraphPage, 0, kLargestPage},
-    {"Text7", "End Graphic page #", &F::Text7, &S::EndGraphPage, 0, kLargestPage},
+    {maincontrol::firstTextPage, "Start Text page #", &F::firstTextPage, &S::StartTextPage, 0, kLargestPage},
+    {maincontrol::lastTextPage, "End Text page #", &F::lastTextPage, &S::EndTextPage, 0, kLargestPage},
+    {maincontrol::firstGraphicPage, "Start Graphic page #", &F::firstGraphicPage, &S::StartGraphPage, 0, kLargestPage},
+    {maincontrol::lastGraphicPage, "End Graphic page #", &F::lastGraphicPage, &S::EndGraphPage, 0, kLargestPage},
 };
 const TimeField kTimes[4] = {
-    {"Text8", "ON Time", &F::Text8, &S::HourOn, &S::MinOn},
-    {"Text9", "OFF Time", &F::Text9, &S::HourOff, &S::MinOff},
-    {"Text10", "Bright ON time", &F::Text10, &S::BrightHourOn, &S::BrightMinOn},
-    {"Text11", "Bright OFF time", &F::Text11, &S::BrightHourOff, &S::BrightMinOff},
+    {maincontrol::onTime, "ON Time", &F::onTime, &S::HourOn, &S::MinOn},
+    {maincontrol::offTime, "OFF Time", &F::offTime, &S::HourOff, &S::MinOff},
+    {maincontrol::brightOnTime, "Bright ON time", &F::brightOnTime, &S::BrightHourOn, &S::BrightMinOn},
+    {maincontrol::brightOffTime, "Bright OFF time", &F::brightOffTime, &S::BrightHourOff, &S::BrightMinOff},
 };
 const NumberField kBrightnessLevels[2] = {
-    {"Text24", "Bright High", &F::Text24, &S::MinBrightLevel, 0, kLargestLevel},
-    {"Text25", "Bright Low", &F::Text25, &S::MaxBrightLevel, 0, kLargestLevel},
+    {maincontrol::brightHighLevel, "Bright High", &F::brightHighLevel, &S::MinBrightLevel, 0, kLargestLevel},
+    {maincontrol::brightLowLevel, "Bright Low", &F::brightLowLevel, &S::MaxBrightLevel, 0, kLargestLevel},
 };
 
 using Time = std::pair<long, long>;

@@ -27,7 +27,7 @@ WireUse transferWireUse(const Settings& settings, int16_t rtfun);
 WireUse commandWireUse(char letter);
 
 struct FieldRefusal {
-    std::string control;  // the entry field, "Text1"
+    std::string control;  // the entry field's object name, maincontrol::remoteNumber
     std::string message;  // "Remote ID# accepts a whole number from 1 to 99."
 };
 

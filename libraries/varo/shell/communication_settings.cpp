@@ -32,22 +32,22 @@ void take(int16_t& setting, int index, int offset = 0)
 
 void loadDialog(const Settings& s, CommunicationSettingsFields& dialog)
 {
-    select(dialog.Combo1Index, kSpeedItems, s.InitBaudRate);
-    select(dialog.Combo2Index, kSpeedItems, s.CurrBaudRate);
-    select(dialog.Combo3Index, kDataBitItems, s.DataBit - kFirstDataBits);
-    select(dialog.Combo4Index, kStopBitItems, s.StopBit == kTwoStopBits ? 1 : s.StopBit);
-    select(dialog.Combo5Index, kParityItems, s.Parity);
-    select(dialog.Combo6Index, kPortItems, s.Port);
+    select(dialog.initialSpeedIndex, kSpeedItems, s.InitBaudRate);
+    select(dialog.workingSpeedIndex, kSpeedItems, s.CurrBaudRate);
+    select(dialog.dataBitsIndex, kDataBitItems, s.DataBit - kFirstDataBits);
+    select(dialog.stopBitsIndex, kStopBitItems, s.StopBit == kTwoStopBits ? 1 : s.StopBit);
+    select(dialog.parityIndex, kParityItems, s.Parity);
+    select(dialog.portIndex, kPortItems, s.Port);
 }
 
 void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
 {
-    take(s.Port, dialog.Combo6Index);
-    take(s.InitBaudRate, dialog.Combo1Index);
-    take(s.CurrBaudRate, dialog.Combo2Index);
-    take(s.Parity, dialog.Combo5Index);
-    take(s.DataBit, dialog.Combo3Index, kFirstDataBits);
-    take(s.StopBit, dialog.Combo4Index);
+    take(s.Port, dialog.portIndex);
+    take(s.InitBaudRate, dialog.initialSpeedIndex);
+    take(s.CurrBaudRate, dialog.workingSpeedIndex);
+    take(s.Parity, dialog.parityIndex);
+    take(s.DataBit, dialog.dataBitsIndex, kFirstDataBits);
+    take(s.StopBit, dialog.stopBitsIndex);
     if (s.StopBit == 1) s.StopBit = kTwoStopBits;
 }
 
@@ -57,7 +57,7 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
     core.sio.SioDone(s.Port);
     storeDialog(s, windows.communicationSettings);
     if (auto status = portStatusText(s))
-        windows.main.Label14 = *status;
+        windows.main.portStatusCaption = *status;
     else
         reportFailure(core, failure::kOutsideTable);
     // The device shown beside the port list is the one opened.
@@ -69,6 +69,6 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 
 std::string selectedPortDevice(const Settings& s, const CommunicationSettingsFields& dialog)
 {
-    if (dialog.Combo6Index < 0) return "";
-    return configuredPortDevice(dialog.Combo6Index, IniFile::read(s.ConfigPath));
+    if (dialog.portIndex < 0) return "";
+    return configuredPortDevice(dialog.portIndex, IniFile::read(s.ConfigPath));
 }

@@ -10,11 +10,11 @@
 #include <string>
 
 // The items of the lists, position 0 first.
-extern const std::array<std::string, 8> kSpeedItems;    // Combo1 and Combo2: speed codes 0 to 7
-extern const std::array<std::string, 4> kDataBitItems;  // Combo3: 5 to 8 data bits
-extern const std::array<std::string, 2> kStopBitItems;  // Combo4: stop bits 0 and 2
-extern const std::array<std::string, 5> kParityItems;   // Combo5: parity 0 to 4
-extern const std::array<std::string, 4> kPortItems;     // Combo6: port 0 to 3
+extern const std::array<std::string, 8> kSpeedItems;    // initialSpeedList and workingSpeedList: speed codes 0 to 7
+extern const std::array<std::string, 4> kDataBitItems;  // dataBitsList: 5 to 8 data bits
+extern const std::array<std::string, 2> kStopBitItems;  // stopBitsList: stop bits 0 and 2
+extern const std::array<std::string, 5> kParityItems;   // parityList: parity 0 to 4
+extern const std::array<std::string, 4> kPortItems;     // portList: port 0 to 3
 
 // The lists as filled, before the record's values are selected: " 9600",
 // " 9600", " 8", " 1", " None", " COM2".

@@ -19,15 +19,16 @@ std::string rightAligned(const std::string& text, size_t width)
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// g, paglun and gralun from the current geometry, shown in Text3 and Text5.
+// g, paglun and gralun from the current geometry, shown in the text and
+// graphic buffer fields.
 void computePageLengths(VaroCore& core, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
     long long bytesPerPixelRow = roundHalfEven(s.CellWidth * s.Char / 8.0);
     assignNumber(core, s.paglun, static_cast<long long>(s.Rows) * s.Char + s.CommandFieldLength);
     assignNumber(core, s.gralun, s.PixelRows * bytesPerPixelRow);
-    form.Text3 = std::to_string(s.paglun);
-    form.Text5 = std::to_string(s.gralun);
+    form.textPageLength = std::to_string(s.paglun);
+    form.graphicPageLength = std::to_string(s.gralun);
 }
 
 // field := value when it fits 16 bits, silently unchanged otherwise; the
@@ -38,18 +39,20 @@ long long takeNumber(int16_t& field, long long value)
     return value;
 }
 
-// The display system chosen in Combo1, nothing when no item is selected.
+// The display system chosen in displayRefreshList, nothing when no item is selected.
 std::optional<int16_t> chosenRefresh(const DisplayParameterFields& form)
 {
-    if (form.Combo1Index < 0 || form.Combo1Index >= static_cast<int>(kRefreshNames.size())) return std::nullopt;
-    return static_cast<int16_t>(form.Combo1Index);
+    if (form.displayRefreshIndex < 0 || form.displayRefreshIndex >= static_cast<int>(kRefreshNames.size()))
+        return std::nullopt;
+    return static_cast<int16_t>(form.displayRefreshIndex);
 }
 
-// The colour chosen in Combo2 (0 monochrome, 1 colour), nothing when no item is selected.
+// The colour chosen in displayTypeList (0 monochrome, 1 colour), nothing when no item is selected.
 std::optional<int16_t> chosenColour(const DisplayParameterFields& form)
 {
-    if (form.Combo2Index < 0 || form.Combo2Index >= static_cast<int>(kColourNames.size())) return std::nullopt;
-    return static_cast<int16_t>(form.Combo2Index);
+    if (form.displayTypeIndex < 0 || form.displayTypeIndex >= static_cast<int>(kColourNames.size()))
+        return std::nullopt;
+    return static_cast<int16_t>(form.displayTypeIndex);
 }
 
 // A colour model carries both colour planes in Rows and is named after half of them.
@@ -79,9 +82,9 @@ bool refuse(VaroCore& core, const char* message)
 bool takeNewEntryValues(VaroCore& core, DisplayParameterFields& form, std::string& name)
 {
     Settings& s = core.settings;
-    long long chars = takeNumber(s.Char, leadingNumber(form.Text1));
+    long long chars = takeNumber(s.Char, leadingNumber(form.charactersPerRow));
     if (chars < 1 || chars > kCharScrollMax) return refuse(core, displaymessage::kBadCharacters);
-    long long rows = takeNumber(s.Rows, leadingNumber(form.Text2));
+    long long rows = takeNumber(s.Rows, leadingNumber(form.rowCount));
     takeNumber(s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
     if (rows < 1 || rows > kRowScrollMax) return refuse(core, displaymessage::kBadRows);
     auto refresh = chosenRefresh(form);
@@ -91,13 +94,13 @@ bool takeNewEntryValues(VaroCore& core, DisplayParameterFields& form, std::strin
     if (!colour) return refuse(core, displaymessage::kBadColour);
     s.ColourIndex = *colour;
     name = modelName(colourWord(s.ColourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.Char, s.Multiplex);
-    form.Label7 = " " + name;
+    form.modelNameCaption = " " + name;
     // A block count the 16-bit field cannot hold is as bad as one below 1.
-    long long graphicBlocks = takeNumber(s.GraBlk, leadingNumber(form.Text8));
+    long long graphicBlocks = takeNumber(s.GraBlk, leadingNumber(form.graphicBlocks));
     if (graphicBlocks < 1 || !toInt16(graphicBlocks)) return refuse(core, displaymessage::kBadGraphicBlocks);
-    long long textBlocks = takeNumber(s.TxtBLK, leadingNumber(form.Text4));
+    long long textBlocks = takeNumber(s.TxtBLK, leadingNumber(form.textBlocks));
     if (textBlocks <= 0 || !toInt16(textBlocks)) return refuse(core, displaymessage::kBadTextBlocks);
-    return assignNumber(core, s.Sched, leadingNumber(form.Text7));
+    return assignNumber(core, s.Sched, leadingNumber(form.scheduling));
 }
 
 }  // namespace
@@ -147,55 +150,46 @@ std::string formatDisplayEntry(const std::string& name, long rows, long chars, l
     return entry;
 }
 
-bool setCharScroll(VaroCore& core, DisplayParameterFields& form, long long value)
+bool setGeometryScroll(VaroCore& core, DisplayParameterFields& form, GeometryScroll bar, long long value)
 {
-    if (value < 0 || value > kCharScrollMax) {
+    const bool characters = bar == GeometryScroll::Characters;
+    if (value < 0 || value > (characters ? kCharScrollMax : kRowScrollMax)) {
         reportFailure(core, failure::kInvalidValue);
         return false;
     }
-    if (value == form.HScroll1) return true;
-    form.HScroll1 = static_cast<int>(value);
+    int& position = characters ? form.characterScroll : form.rowScroll;
+    if (value == position) return true;
+    position = static_cast<int>(value);
     Settings& s = core.settings;
-    s.Char = static_cast<int16_t>(value);
-    s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
-    computePageLengths(core, form);
-    form.Text1 = std::to_string(s.Char);
-    return true;
-}
-
-bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value)
-{
-    if (value < 0 || value > kRowScrollMax) {
-        reportFailure(core, failure::kInvalidValue);
-        return false;
+    if (characters) {
+        s.Char = static_cast<int16_t>(value);
+        s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
+    } else {
+        s.Rows = static_cast<int16_t>(value);
+        s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
     }
-    if (value == form.HScroll2) return true;
-    form.HScroll2 = static_cast<int>(value);
-    Settings& s = core.settings;
-    s.Rows = static_cast<int16_t>(value);
-    s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
     computePageLengths(core, form);
-    form.Text2 = std::to_string(s.Rows);
+    (characters ? form.charactersPerRow : form.rowCount) = std::to_string(value);
     return true;
 }
 
 void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
-    form.Text6 = kDisplayTableHeader;
-    form.List1 = readDisplayTable(config);
-    form.Text4 = std::to_string(s.TxtBLK);
-    form.Text8 = std::to_string(s.GraBlk);
+    form.columnHeader = kDisplayTableHeader;
+    form.displayEntries = readDisplayTable(config);
+    form.textBlocks = std::to_string(s.TxtBLK);
+    form.graphicBlocks = std::to_string(s.GraBlk);
     if (s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()))
-        form.Combo1Index = s.Multiplex;
+        form.displayRefreshIndex = s.Multiplex;
     else
         reportFailure(core, failure::kInvalidValue);
-    form.Combo2Index = s.ColourIndex;
-    form.Text1 = std::to_string(s.Char);
-    setCharScroll(core, form, s.Char);
-    form.Text2 = std::to_string(s.Rows);
-    setRowScroll(core, form, s.Rows);
-    form.Text7 = std::to_string(s.Sched);
+    form.displayTypeIndex = s.ColourIndex;
+    form.charactersPerRow = std::to_string(s.Char);
+    setGeometryScroll(core, form, GeometryScroll::Characters, s.Char);
+    form.rowCount = std::to_string(s.Rows);
+    setGeometryScroll(core, form, GeometryScroll::Rows, s.Rows);
+    form.scheduling = std::to_string(s.Sched);
 }
 
 void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
@@ -206,31 +200,32 @@ void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
     std::string name;
     if (!takeNewEntryValues(core, form, name)) return;
     std::string entry = formatDisplayEntry(name, s.Rows, s.Char, s.Multiplex, s.TxtBLK, s.GraBlk, s.Sched);
-    form.List1.push_back(entry);
+    form.displayEntries.push_back(entry);
     config.set("VaroSettings", displayEntryKey(n), entry);
     config.save(s.ConfigPath);
 }
 
 void openDisplayParameterWindow(const Settings& s, DisplayParameterFields& form)
 {
-    const bool listed = s.DispNum >= 1 && s.DispNum <= static_cast<long>(form.List1.size());
-    form.List1Index = listed ? s.DispNum - 1 : -1;
+    const bool listed = s.DispNum >= 1 && s.DispNum <= static_cast<long>(form.displayEntries.size());
+    form.displayEntryIndex = listed ? s.DispNum - 1 : -1;
 }
 
 void acceptDisplayParameters(VaroCore& core, DisplayParameterFields& form, MainWindowFields& mainFields)
 {
     Settings& s = core.settings;
-    assignNumber(core, s.Char, leadingNumber(form.Text1));
-    if (form.Text2.empty()) {
+    assignNumber(core, s.Char, leadingNumber(form.charactersPerRow));
+    if (form.rowCount.empty()) {
         s.Rows = 0;
         s.PixelRows = 0;
-    } else if (assignNumber(core, s.Rows, leadingNumber(form.Text2))) {
+    } else if (assignNumber(core, s.Rows, leadingNumber(form.rowCount))) {
         assignNumber(core, s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
     }
 
     // The display system changes through the double click or the main window,
-    // never through a Combo1 choice confirmed with OK.
-    form.Combo1Index = s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()) ? s.Multiplex : -1;
+    // never through a displayRefreshList choice confirmed with OK.
+    form.displayRefreshIndex =
+        s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()) ? s.Multiplex : -1;
     if (auto refresh = chosenRefresh(form))
         s.Multiplex = *refresh;
     else
@@ -245,37 +240,37 @@ void acceptDisplayParameters(VaroCore& core, DisplayParameterFields& form, MainW
         core.host.messageBox(displaymessage::kBadColour);
     }
     std::string name = modelName(colour, rows, s.Char, s.Multiplex);
-    form.Label7 = " " + name;
-    mainFields.Label30 = name;
-    assignName(core, mainFields.Label15, names::SystemNames, s.Multiplex + 1L);
+    form.modelNameCaption = " " + name;
+    mainFields.displayModelCaption = name;
+    assignName(core, mainFields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
 
-    s.DispNum = static_cast<int16_t>(form.List1Index + 1);
+    s.DispNum = static_cast<int16_t>(form.displayEntryIndex + 1);
     long long x = static_cast<long long>(s.CellWidth) * s.Char;
     long long beyondMultiple = x % 8;
     if (beyondMultiple != 0) x += beyondMultiple > 0 ? 8 - beyondMultiple : -beyondMultiple;
     assignNumber(core, s.X, x);
     s.Y = s.PixelRows;
-    assignNumber(core, s.GraBlk, leadingNumber(form.Text8));
-    assignNumber(core, s.TxtBLK, leadingNumber(form.Text4));
-    assignNumber(core, s.Sched, leadingNumber(form.Text7));
+    assignNumber(core, s.GraBlk, leadingNumber(form.graphicBlocks));
+    assignNumber(core, s.TxtBLK, leadingNumber(form.textBlocks));
+    assignNumber(core, s.Sched, leadingNumber(form.scheduling));
 }
 
 void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
 {
-    if (row < 0 || row >= static_cast<int>(form.List1.size())) return;
-    const std::string entry = form.List1[static_cast<size_t>(row)];
-    form.Label7 = " " + entry.substr(0, kNameWidth);
-    form.Text1 = displayEntryColumnText(entry, entrycolumn::Char);
-    form.Text2 = displayEntryColumnText(entry, entrycolumn::Rows);
-    setCharScroll(core, form, leadingNumber(form.Text1));
-    setRowScroll(core, form, leadingNumber(form.Text2));
-    form.Text4 = displayEntryColumnText(entry, entrycolumn::TxtBLK);
-    form.Text8 = displayEntryColumnText(entry, entrycolumn::GraBlk);
-    form.Text7 = displayEntryColumnText(entry, entrycolumn::Sched);
+    if (row < 0 || row >= static_cast<int>(form.displayEntries.size())) return;
+    const std::string entry = form.displayEntries[static_cast<size_t>(row)];
+    form.modelNameCaption = " " + entry.substr(0, kNameWidth);
+    form.charactersPerRow = displayEntryColumnText(entry, entrycolumn::Char);
+    form.rowCount = displayEntryColumnText(entry, entrycolumn::Rows);
+    setGeometryScroll(core, form, GeometryScroll::Characters, leadingNumber(form.charactersPerRow));
+    setGeometryScroll(core, form, GeometryScroll::Rows, leadingNumber(form.rowCount));
+    form.textBlocks = displayEntryColumnText(entry, entrycolumn::TxtBLK);
+    form.graphicBlocks = displayEntryColumnText(entry, entrycolumn::GraBlk);
+    form.scheduling = displayEntryColumnText(entry, entrycolumn::Sched);
 
     long long refresh = displayEntryColumn(entry, entrycolumn::Multiplex);
     if (refresh >= 0 && refresh < static_cast<long long>(kRefreshNames.size())) {
-        form.Combo1Index = static_cast<int>(refresh);
+        form.displayRefreshIndex = static_cast<int>(refresh);
         core.settings.Multiplex = static_cast<int16_t>(refresh);
     } else {
         core.host.messageBox(displaymessage::kUnreadableRow);
@@ -283,9 +278,9 @@ void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
 
     std::string lower = lowerAscii(entry);
     if (lower.find("mono") != std::string::npos)
-        form.Combo2Index = 0;
+        form.displayTypeIndex = 0;
     else if (lower.find("color") != std::string::npos)
-        form.Combo2Index = 1;
+        form.displayTypeIndex = 1;
     else
         core.host.messageBox(displaymessage::kUnreadableRow);
 }

@@ -54,11 +54,14 @@ long long displayEntryColumn(const std::string& entry, int firstColumn);
 std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long txtBlk,
                                long graBlk, long sched);
 
-// Moves the CHAR scroll bar (and the ROW scroll bar) to value; when the value
-// changes, the change rule sets the geometry and page lengths in the settings
-// record. A value the scroll bar cannot take is reported and changes nothing.
-bool setCharScroll(VaroCore& core, DisplayParameterFields& form, long long value);
-bool setRowScroll(VaroCore& core, DisplayParameterFields& form, long long value);
+// The window's two scroll bars.
+enum class GeometryScroll { Characters, Rows };
+
+// Moves the CHAR or the ROW scroll bar to value; when the value changes, the
+// change rule sets the geometry and page lengths in the settings record and
+// the entry field beside the bar shows the value. A value the scroll bar
+// cannot take is reported and changes nothing.
+bool setGeometryScroll(VaroCore& core, DisplayParameterFields& form, GeometryScroll bar, long long value);
 
 // Fills the display parameter window from the settings record and the table at start-up.
 void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayParameterFields& form);

@@ -14,11 +14,11 @@ struct DataFileChoice {
 // In the order of DataFile.
 const std::array<DataFileChoice, 3> kChoices{{
     {"Text File(*.txf) |*.txf |Old Text File(*.img) |*.img|All Files(*.*)|*.*", "txf", &Settings::TextPath,
-     &MainWindowFields::Label16},
+     &MainWindowFields::textFileCaption},
     {"Graphic File(*.rdr) |*.rdr |Old Graphic File(*.img) |*.img|All Files(*.*)|*.*", "rdr", &Settings::GraphPath,
-     &MainWindowFields::Label23},
+     &MainWindowFields::graphicFileCaption},
     {"Sched. File(*.sch) |*.sch |Old Sched. File(*.img) |*.img|All Files(*.*)|*.*", "sch", &Settings::SchedPath,
-     &MainWindowFields::Label35},
+     &MainWindowFields::scheduleFileCaption},
 }};
 
 }  // namespace

@@ -24,10 +24,18 @@ void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption capti
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     switch (caption) {
-    case CyclingCaption::Label31: cycle(s.Language, fields.Label31, names::LanguageNames); break;
-    case CyclingCaption::Label21: cycle(s.UpdateTime, fields.Label21, names::YesNoNames); break;
-    case CyclingCaption::Label22: cycle(s.Clock, fields.Label22, names::ClockNames); break;
-    case CyclingCaption::Label29: cycle(s.TonePulse, fields.Label29, names::DialNames); break;
+    case CyclingCaption::languageCaption:
+        cycle(s.Language, fields.languageCaption, names::LanguageNames);
+        break;
+    case CyclingCaption::timeSettingsCaption:
+        cycle(s.UpdateTime, fields.timeSettingsCaption, names::YesNoNames);
+        break;
+    case CyclingCaption::timeFormatCaption:
+        cycle(s.Clock, fields.timeFormatCaption, names::ClockNames);
+        break;
+    case CyclingCaption::diallingSystemCaption:
+        cycle(s.TonePulse, fields.diallingSystemCaption, names::DialNames);
+        break;
     }
 }
 
@@ -36,7 +44,7 @@ void stepDisplaySystem(VaroCore& core, MainWindowFields& fields)
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     s.Multiplex = static_cast<int16_t>(s.Multiplex + 1 > 2 ? 0 : s.Multiplex + 1);
-    assignName(core, fields.Label15, names::SystemNames, s.Multiplex + 1L);
+    assignName(core, fields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
     fields.brightLevelsEnabled = s.Multiplex == kDirectOld || s.Multiplex == kDirectNew;
 }
 
@@ -46,11 +54,11 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows)
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
     s.CommSystem = s.CommSystem == kDirectLine ? kModemLine : kDirectLine;
-    fields.Label28 = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
+    fields.commSystemCaption = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
     if (s.CommSystem == kModemLine) s.CurrBaudRate = s.InitBaudRate;
     applyCommSystem(core, fields);
     if (auto status = portStatusText(s))
-        fields.Label14 = *status;
+        fields.portStatusCaption = *status;
     else
         reportFailure(core, failure::kOutsideTable);
     loadDialog(s, windows.communicationSettings);
@@ -59,7 +67,7 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows)
 void showFunctionList(VaroCore& core, MainWindowFields& fields)
 {
     gatherWindowFields(core, fields);
-    fields.List1Visible = true;
+    fields.functionListVisible = true;
 }
 
 void cancelRunningSession(VaroCore& core)

@@ -11,23 +11,23 @@
 
 // The captions that step their setting through a name table when clicked.
 enum class CyclingCaption {
-    Label31,  // Language, LanguageNames
-    Label21,  // UpdateTime, YesNoNames
-    Label22,  // Clock, ClockNames
-    Label29,  // TonePulse, DialNames
+    languageCaption,        // Language, LanguageNames
+    timeSettingsCaption,    // UpdateTime, YesNoNames
+    timeFormatCaption,      // Clock, ClockNames
+    diallingSystemCaption,  // TonePulse, DialNames
 };
 
 // The setting goes up by one, back to 1 where its table has no name for the
 // new value; the caption shows the name.
 void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption caption);
 
-// Label15: Multiplex 0, 1, 2, 0, ...; the brightness levels are enabled for the
-// directly driven systems 1 and 2.
+// The display system caption: Multiplex 0, 1, 2, 0, ...; the brightness
+// levels are enabled for the directly driven systems 1 and 2.
 void stepDisplaySystem(VaroCore& core, MainWindowFields& fields);
 
-// Label28: Computer <-> MODEM, with the modem controls, the line mode, the port
-// status text and the communication settings dialog's lists following. A
-// modem line runs at the initial speed.
+// The comm. system caption: Computer <-> MODEM, with the modem controls, the
+// line mode, the port status text and the communication settings dialog's
+// lists following. A modem line runs at the initial speed.
 void switchCommSystem(VaroCore& core, VaroWindows& windows);
 
 // "Utility": the entry fields into the settings record, then the function list shown.

@@ -174,10 +174,10 @@ bool scheduledDialDue(const std::string& scheduled, const std::string& caption)
 void clockTick(VaroCore& core, MainWindowFields& fields)
 {
     LocalDateTime now = core.host.localNow();
-    fields.Label33 = timeCaption(now);
-    fields.Label32 = dateCaption(now);
-    if (scheduledDialDue(fields.Text23, fields.Label33))
+    fields.timeOfDayCaption = timeCaption(now);
+    fields.dateCaption = dateCaption(now);
+    if (scheduledDialDue(fields.dialTime, fields.timeOfDayCaption))
         runSession(core, [&] {
-            return dial(core, fields.Text2) == 1 ? SessionOutcome::Completed : SessionOutcome::EndedEarly;
+            return dial(core, fields.telephoneNumber) == 1 ? SessionOutcome::Completed : SessionOutcome::EndedEarly;
         });
 }

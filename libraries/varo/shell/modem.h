@@ -33,7 +33,7 @@ bool modemCommand(VaroCore& core, const std::string& command, const std::string&
 // 1 when the modem answers its set-up commands, 0 otherwise.
 int16_t modemInit(VaroCore& core);
 
-// Dials number (the text of Text2): 1 when connected, 0 otherwise.
+// Dials number (the telephone number field): 1 when connected, 0 otherwise.
 int16_t dial(VaroCore& core, const std::string& number);
 
 // Leaves the connection, hangs up and puts the line into its direct mode (also
@@ -55,6 +55,6 @@ std::string dateCaption(const LocalDateTime& now);
 // true when the typed time is due at the time caption's minute.
 bool scheduledDialDue(const std::string& scheduled, const std::string& caption);
 
-// The one-second tick: Label33 and Label32 from the clock, and the scheduled
-// dial of Text23 when it is due.
+// The one-second tick: the time of day and date captions from the clock, and
+// the scheduled dial at dialTime when it is due.
 void clockTick(VaroCore& core, MainWindowFields& fields);

@@ -21,24 +21,24 @@ constexpr const char* kFunctionListEscapeRow = "****[ESCAPE]****";
 void fillMainWindowFields(VaroCore& core, MainWindowFields& fields, const std::string& displayEntry)
 {
     const Settings& s = core.settings;
-    fields.Text1 = std::to_string(s.DisplayNum);
-    fields.Text4 = std::to_string(s.StartTextPage);
-    fields.Text5 = std::to_string(s.EndTextPage);
-    fields.Text6 = std::to_string(s.StartGraphPage);
-    fields.Text7 = std::to_string(s.EndGraphPage);
-    fields.Text8 = timeFieldText(s.HourOn, s.MinOn);
-    fields.Text9 = timeFieldText(s.HourOff, s.MinOff);
-    fields.Text10 = timeFieldText(s.BrightHourOn, s.BrightMinOn);
-    fields.Text11 = timeFieldText(s.BrightHourOff, s.BrightMinOff);
-    fields.Text24 = std::to_string(s.MinBrightLevel);
-    fields.Text25 = std::to_string(s.MaxBrightLevel);
-    fields.Label30 = displayEntry.substr(0, 12);
-    assignName(core, fields.Label31, names::LanguageNames, s.Language);
-    assignName(core, fields.Label21, names::YesNoNames, s.UpdateTime);
-    assignName(core, fields.Label22, names::ClockNames, s.Clock);
-    assignName(core, fields.Label28, names::CommSystemNames, s.CommSystem);
-    assignName(core, fields.Label29, names::DialNames, s.TonePulse);
-    assignName(core, fields.Label15, names::SystemNames, s.Multiplex + 1L);
+    fields.remoteNumber = std::to_string(s.DisplayNum);
+    fields.firstTextPage = std::to_string(s.StartTextPage);
+    fields.lastTextPage = std::to_string(s.EndTextPage);
+    fields.firstGraphicPage = std::to_string(s.StartGraphPage);
+    fields.lastGraphicPage = std::to_string(s.EndGraphPage);
+    fields.onTime = timeFieldText(s.HourOn, s.MinOn);
+    fields.offTime = timeFieldText(s.HourOff, s.MinOff);
+    fields.brightOnTime = timeFieldText(s.BrightHourOn, s.BrightMinOn);
+    fields.brightOffTime = timeFieldText(s.BrightHourOff, s.BrightMinOff);
+    fields.brightHighLevel = std::to_string(s.MinBrightLevel);
+    fields.brightLowLevel = std::to_string(s.MaxBrightLevel);
+    fields.displayModelCaption = displayEntry.substr(0, 12);
+    assignName(core, fields.languageCaption, names::LanguageNames, s.Language);
+    assignName(core, fields.timeSettingsCaption, names::YesNoNames, s.UpdateTime);
+    assignName(core, fields.timeFormatCaption, names::ClockNames, s.Clock);
+    assignName(core, fields.commSystemCaption, names::CommSystemNames, s.CommSystem);
+    assignName(core, fields.diallingSystemCaption, names::DialNames, s.TonePulse);
+    assignName(core, fields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
 }
 
 }  // namespace
@@ -65,10 +65,10 @@ void applyCommSystem(VaroCore& core, MainWindowFields& fields)
     fields.modemControlsVisible = modemLine;
     fields.modemButtonsEnabled = modemLine;
     if (modemLine) {
-        fields.Text2 = core.settings.TelNum;
+        fields.telephoneNumber = core.settings.TelNum;
         setModemLineMode(core);
     } else {
-        fields.Label14Enabled = true;
+        fields.portStatusEnabled = true;
         setDirectLineMode(core);
     }
 }
@@ -171,24 +171,24 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
     applyDisable24(core, fields);
     fillMainWindowFields(core, fields, entry);
     applyFieldOverrides(core, fields, overrides);
-    windows.displayParameters.Label7 = entry.substr(0, 12);
+    windows.displayParameters.modelNameCaption = entry.substr(0, 12);
 
     windows.communicationSettings = kFilledCommunicationSettings;
     loadDialog(s, windows.communicationSettings);
 
     if (auto status = portStatusText(s))
-        fields.Label14 = *status;
+        fields.portStatusCaption = *status;
     else
         reportFailure(core, failure::kOutsideTable);
 
-    fields.List1.assign(1, kFunctionListEscapeRow);
-    for (size_t i = 1; i < names::FunctionTexts.size(); ++i) fields.List1.push_back(names::FunctionTexts[i]);
-    fields.List1Index = 0;
-    fields.List1Visible = false;
+    fields.functionList.assign(1, kFunctionListEscapeRow);
+    for (size_t i = 1; i < names::FunctionTexts.size(); ++i) fields.functionList.push_back(names::FunctionTexts[i]);
+    fields.functionListIndex = 0;
+    fields.functionListVisible = false;
 
-    fields.Label35 = " " + s.SchedPath;
-    fields.Label23 = " " + s.GraphPath;
-    fields.Label16 = " " + s.TextPath;
+    fields.scheduleFileCaption = " " + s.SchedPath;
+    fields.graphicFileCaption = " " + s.GraphPath;
+    fields.textFileCaption = " " + s.TextPath;
 
     fillDisplayParameterWindow(core, config, windows.displayParameters);
 }

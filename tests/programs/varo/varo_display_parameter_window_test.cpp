@@ -36,7 +36,7 @@ struct Opened {
     explicit Opened(WindowRig& program) : main(program.core, program.windows, &program.files)
     {
         main.show();
-        click(control<QLabel>(main, "Label2"));
+        click(control<QLabel>(main, maincontrol::displayTitle));
     }
     ~Opened() { main.close(); }
     Opened(const Opened&) = delete;
@@ -55,22 +55,22 @@ void VaroDisplayParameterWindowTest::opensFromTheDisplayCaptionWithTheTable()
     QWidget& form = opened.form();
     QVERIFY(form.isVisible());
     QVERIFY(!opened.main.isEnabled());
-    QCOMPARE(form.objectName(), QString("Form2"));
+    QCOMPARE(form.objectName(), QString(displaycontrol::window));
     QCOMPARE(form.windowTitle(), QString("DISPLAY PARAMETERS"));
-    QCOMPARE(control<QLineEdit>(form, "Text6")->text(),
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::columnHeader)->text(),
              QString(" DISPLAY                    Rows       Char   Refresh   TxtBLK    GraBlk    Sched"));
-    auto* list = control<QListWidget>(form, "List1");
+    auto* list = control<QListWidget>(form, displaycontrol::displayEntries);
     QCOMPARE(list->count(), 4);
     QCOMPARE(list->item(1)->text(), QString("Mono 4R16C        4     16      0      2      2      1"));
     QVERIFY(QFontInfo(list->font()).fixedPitch());
-    QCOMPARE(control<QScrollBar>(form, "HScroll1")->maximum(), 32);
-    QCOMPARE(control<QScrollBar>(form, "HScroll2")->maximum(), 16);
-    QCOMPARE(control<QComboBox>(form, "Combo1")->currentText(), QString("MULTIPLEX"));
-    QCOMPARE(control<QComboBox>(form, "Combo2")->currentText(), QString("MONO"));
-    QCOMPARE(control<QLineEdit>(form, "Text3")->text(), QString("56"));
-    QVERIFY(control<QLineEdit>(form, "Text3")->isReadOnly());
+    QCOMPARE(control<QScrollBar>(form, displaycontrol::characterScroll)->maximum(), 32);
+    QCOMPARE(control<QScrollBar>(form, displaycontrol::rowScroll)->maximum(), 16);
+    QCOMPARE(control<QComboBox>(form, displaycontrol::displayRefreshList)->currentText(), QString("MULTIPLEX"));
+    QCOMPARE(control<QComboBox>(form, displaycontrol::displayTypeList)->currentText(), QString("MONO"));
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::textPageLength)->text(), QString("56"));
+    QVERIFY(control<QLineEdit>(form, displaycontrol::textPageLength)->isReadOnly());
 
-    click(control<QPushButton>(form, "Command2"));  // CANCEL
+    click(control<QPushButton>(form, displaycontrol::cancelButton));  // CANCEL
     QVERIFY(!form.isVisible());
     QVERIFY(opened.main.isEnabled());
 }
@@ -81,17 +81,17 @@ void VaroDisplayParameterWindowTest::addWritesTheNewEntry()
     Opened opened(program);
     QWidget& form = opened.form();
     const std::string before = program.configBytes();
-    control<QScrollBar>(form, "HScroll1")->setValue(16);
-    control<QScrollBar>(form, "HScroll2")->setValue(4);
-    QCOMPARE(control<QLineEdit>(form, "Text1")->text(), QString("16"));
-    QCOMPARE(control<QLineEdit>(form, "Text3")->text(), QString("80"));  // the rules ran
-    QCOMPARE(control<QLineEdit>(form, "Text5")->text(), QString("384"));
-    control<QComboBox>(form, "Combo1")->setCurrentIndex(0);
-    control<QComboBox>(form, "Combo2")->setCurrentIndex(0);
-    retype(form, "Text4", "2");
-    retype(form, "Text8", "2");
-    retype(form, "Text7", "1");
-    click(control<QPushButton>(form, "Command3"));  // ADD
+    control<QScrollBar>(form, displaycontrol::characterScroll)->setValue(16);
+    control<QScrollBar>(form, displaycontrol::rowScroll)->setValue(4);
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::charactersPerRow)->text(), QString("16"));
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::textPageLength)->text(), QString("80"));  // the rules ran
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::graphicPageLength)->text(), QString("384"));
+    control<QComboBox>(form, displaycontrol::displayRefreshList)->setCurrentIndex(0);
+    control<QComboBox>(form, displaycontrol::displayTypeList)->setCurrentIndex(0);
+    retype(form, displaycontrol::textBlocks, "2");
+    retype(form, displaycontrol::graphicBlocks, "2");
+    retype(form, displaycontrol::scheduling, "1");
+    click(control<QPushButton>(form, displaycontrol::addButton));  // ADD
 
     QVERIFY(program.host.messages.empty());
     const std::string entry = "Mono 4R16C  " "      4" "     16" "      0" "      2" "      2" "      1";
@@ -100,12 +100,12 @@ void VaroDisplayParameterWindowTest::addWritesTheNewEntry()
     const std::string disp04 = "Disp04=Mono 4R16CD       4     16      1      2      2      1\r\n";
     expected.insert(before.find(disp04) + disp04.size(), "Disp05=" + entry + "\r\n");
     QCOMPARE(program.configBytes(), expected);
-    auto* list = control<QListWidget>(form, "List1");
+    auto* list = control<QListWidget>(form, displaycontrol::displayEntries);
     QCOMPARE(list->count(), 5);
     QCOMPARE(list->item(4)->text(), QString::fromStdString(entry));
     QVERIFY(!list->item(4)->isSelected());
     QCOMPARE(list->currentRow(), 0);  // the current display's row stays selected
-    QCOMPARE(control<QLabel>(form, "Label7")->text(), QString(" Mono 4R16C"));
+    QCOMPARE(control<QLabel>(form, displaycontrol::modelNameCaption)->text(), QString(" Mono 4R16C"));
 }
 
 void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
@@ -114,11 +114,11 @@ void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
     Opened opened(program);
     QWidget& form = opened.form();
     const std::string before = program.configBytes();
-    retype(form, "Text1", "33");
-    click(control<QPushButton>(form, "Command3"));
+    retype(form, displaycontrol::charactersPerRow, "33");
+    click(control<QPushButton>(form, displaycontrol::addButton));
     QCOMPARE(program.host.messages, std::vector<std::string>{"ERROR (Bad Characters Number)"});
     QCOMPARE(program.configBytes(), before);
-    QCOMPARE(control<QListWidget>(form, "List1")->count(), 4);
+    QCOMPARE(control<QListWidget>(form, displaycontrol::displayEntries)->count(), 4);
     QCOMPARE(program.core.settings.Char, int16_t(33));
     QVERIFY(form.isVisible());
 }
@@ -130,16 +130,17 @@ void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
     config.replace(config.find("DispNum=1"), 9, "DispNum=9");
     WindowRig program(config);
     Opened opened(program);
-    QVERIFY(control<QListWidget>(opened.form(), "List1")->selectedItems().isEmpty());
+    QVERIFY(control<QListWidget>(opened.form(), displaycontrol::displayEntries)->selectedItems().isEmpty());
     QWidget& form = opened.form();
-    retype(form, "Text1", "13");
-    click(control<QPushButton>(form, "Command1"));  // OK
+    retype(form, displaycontrol::charactersPerRow, "13");
+    click(control<QPushButton>(form, displaycontrol::okButton));  // OK
     QVERIFY(!form.isVisible());
     QVERIFY(opened.main.isEnabled());
     QCOMPARE(program.core.settings.DispNum, int16_t(0));
     QCOMPARE(program.core.settings.X, int16_t(80));
-    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono0R13C"));  // no entry: no rows
-    QCOMPARE(control<QLabel>(opened.main, "Label15")->text(), QString("Multiplex Sistem"));
+    // No entry: no rows.
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono0R13C"));
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displaySystemCaption)->text(), QString("Multiplex Sistem"));
     QVERIFY(program.host.messages.empty());
 }
 
@@ -149,17 +150,17 @@ void VaroDisplayParameterWindowTest::openingSelectsTheCurrentEntrySoThatOkKeepsI
     config.replace(config.find("DispNum=1"), 9, "DispNum=2");
     WindowRig program(config);  // as after a restart
     Opened opened(program);
-    auto* list = control<QListWidget>(opened.form(), "List1");
+    auto* list = control<QListWidget>(opened.form(), displaycontrol::displayEntries);
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(list->selectedItems().size(), 1);
-    click(control<QPushButton>(opened.form(), "Command1"));  // OK
+    click(control<QPushButton>(opened.form(), displaycontrol::okButton));  // OK
     QCOMPARE(program.core.settings.DispNum, int16_t(2));
-    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono2R16C"));
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono2R16C"));
 
     program.core.settings.DispNum = 4;  // chosen since, and saved
-    click(control<QLabel>(opened.main, "Label2"));
+    click(control<QLabel>(opened.main, maincontrol::displayTitle));
     QCOMPARE(list->currentRow(), 3);
-    click(control<QPushButton>(opened.form(), "Command2"));  // CANCEL
+    click(control<QPushButton>(opened.form(), displaycontrol::cancelButton));  // CANCEL
 }
 
 void VaroDisplayParameterWindowTest::doubleClickTakesTheRowsValues()
@@ -167,25 +168,25 @@ void VaroDisplayParameterWindowTest::doubleClickTakesTheRowsValues()
     WindowRig program;
     Opened opened(program);
     QWidget& form = opened.form();
-    auto* list = control<QListWidget>(form, "List1");
+    auto* list = control<QListWidget>(form, displaycontrol::displayEntries);
     QRect row = list->visualItemRect(list->item(3));  // Mono 4R16CD
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(control<QLineEdit>(form, "Text1")->text(), QString("16"));
-    QCOMPARE(control<QLineEdit>(form, "Text2")->text(), QString("4"));
-    QCOMPARE(control<QScrollBar>(form, "HScroll1")->value(), 16);
-    QCOMPARE(control<QScrollBar>(form, "HScroll2")->value(), 4);
-    QCOMPARE(control<QComboBox>(form, "Combo1")->currentText(), QString("DIRECT_OLD"));
-    QCOMPARE(control<QLabel>(form, "Label7")->text(), QString(" Mono 4R16CD "));
-    QCOMPARE(control<QLineEdit>(form, "Text3")->text(), QString("80"));
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::charactersPerRow)->text(), QString("16"));
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::rowCount)->text(), QString("4"));
+    QCOMPARE(control<QScrollBar>(form, displaycontrol::characterScroll)->value(), 16);
+    QCOMPARE(control<QScrollBar>(form, displaycontrol::rowScroll)->value(), 4);
+    QCOMPARE(control<QComboBox>(form, displaycontrol::displayRefreshList)->currentText(), QString("DIRECT_OLD"));
+    QCOMPARE(control<QLabel>(form, displaycontrol::modelNameCaption)->text(), QString(" Mono 4R16CD "));
+    QCOMPARE(control<QLineEdit>(form, displaycontrol::textPageLength)->text(), QString("80"));
 
-    click(control<QPushButton>(form, "Command1"));
+    click(control<QPushButton>(form, displaycontrol::okButton));
     QCOMPARE(program.core.settings.DispNum, int16_t(4));
     QCOMPARE(program.core.settings.Multiplex, int16_t(1));
     QCOMPARE(program.core.settings.X, int16_t(96));
     QCOMPARE(program.core.settings.Y, int16_t(32));
-    QCOMPARE(control<QLabel>(opened.main, "Label30")->text(), QString("Mono4R16CD"));
-    QCOMPARE(control<QLabel>(opened.main, "Label15")->text(), QString("DD System"));
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono4R16CD"));
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displaySystemCaption)->text(), QString("DD System"));
 }
 
 QTEST_MAIN(VaroDisplayParameterWindowTest)

@@ -61,7 +61,7 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.objectName(), QString("Form1"));
+    QCOMPARE(window.objectName(), QString(maincontrol::window));
     QCOMPARE(window.windowTitle(), QString("VARO   V7.1"));
     // Room is left for the title bar and a panel of the desktop.
     QVERIFY(window.width() <= 1366);
@@ -72,15 +72,43 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
         const char* name;
         const char* caption;
     } controls[] = {
-        {"Label2", " Display"}, {"Label30", "Mono 2R20C  "}, {"Label31", "Greek"}, {"Text1", nullptr},
-        {"Text4", nullptr}, {"Text5", nullptr}, {"Text6", nullptr}, {"Text7", nullptr}, {"Text8", nullptr},
-        {"Text9", nullptr}, {"Text10", nullptr}, {"Text11", nullptr}, {"Label21", "NO"}, {"Label22", ""},
-        {"Label15", "Multiplex Sistem"}, {"Label17", " Bright High"}, {"Label18", " Bright Low"},
-        {"Text24", nullptr}, {"Text25", nullptr}, {"Text23", nullptr}, {"Label14", "COM1:9600,N,8,1"},
-        {"Label28", "Computer"}, {"Command15", "DIAL"}, {"Command2", "TX To display"}, {"Command9", "Utility"},
-        {"Command7", "Disable Modem"}, {"Command3", "RX From display"}, {"Command1", "EXIT"}, {"Label33", nullptr},
-        {"Label32", nullptr}, {"Picture1", nullptr}, {"Command4", "Text File"}, {"Label16", nullptr},
-        {"Command5", "Graphic File"}, {"Label23", nullptr}, {"Command8", "Scheduling file"}, {"Label35", nullptr},
+        {maincontrol::displayTitle, " Display"},
+        {maincontrol::displayModelCaption, "Mono 2R20C  "},
+        {maincontrol::languageCaption, "Greek"},
+        {maincontrol::remoteNumber, nullptr},
+        {maincontrol::firstTextPage, nullptr},
+        {maincontrol::lastTextPage, nullptr},
+        {maincontrol::firstGraphicPage, nullptr},
+        {maincontrol::lastGraphicPage, nullptr},
+        {maincontrol::onTime, nullptr},
+        {maincontrol::offTime, nullptr},
+        {maincontrol::brightOnTime, nullptr},
+        {maincontrol::brightOffTime, nullptr},
+        {maincontrol::timeSettingsCaption, "NO"},
+        {maincontrol::timeFormatCaption, ""},
+        {maincontrol::displaySystemCaption, "Multiplex Sistem"},
+        {maincontrol::brightHighTitle, " Bright High"},
+        {maincontrol::brightLowTitle, " Bright Low"},
+        {maincontrol::brightHighLevel, nullptr},
+        {maincontrol::brightLowLevel, nullptr},
+        {maincontrol::dialTime, nullptr},
+        {maincontrol::portStatusCaption, "COM1:9600,N,8,1"},
+        {maincontrol::commSystemCaption, "Computer"},
+        {maincontrol::dialButton, "DIAL"},
+        {maincontrol::txButton, "TX To display"},
+        {maincontrol::utilityButton, "Utility"},
+        {maincontrol::disableModemButton, "Disable Modem"},
+        {maincontrol::rxButton, "RX From display"},
+        {maincontrol::exitButton, "EXIT"},
+        {maincontrol::timeOfDayCaption, nullptr},
+        {maincontrol::dateCaption, nullptr},
+        {maincontrol::statusPanel, nullptr},
+        {maincontrol::textFileButton, "Text File"},
+        {maincontrol::textFileCaption, nullptr},
+        {maincontrol::graphicFileButton, "Graphic File"},
+        {maincontrol::graphicFileCaption, nullptr},
+        {maincontrol::scheduleFileButton, "Scheduling file"},
+        {maincontrol::scheduleFileCaption, nullptr},
     };
     for (const auto& c : controls) {
         QWidget* widget = control<QWidget>(window, c.name);
@@ -92,13 +120,14 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
         if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString(c.caption));
         if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), QString(c.caption));
     }
-    QCOMPARE(text(window, "Label16"), " " + QString::fromStdString(program.dir.file("testo.txf")));
+    QCOMPARE(text(window, maincontrol::textFileCaption), " " + QString::fromStdString(program.dir.file("testo.txf")));
     // On a direct line the modem controls are hidden and their buttons disabled.
-    for (const char* name : {"Label20", "Label29", "Label24", "Text2"})
+    for (const char* name : {maincontrol::diallingSystemTitle, maincontrol::diallingSystemCaption,
+                             maincontrol::telephoneNumberTitle, maincontrol::telephoneNumber})
         QVERIFY2(!control<QWidget>(window, name)->isVisible(), name);
-    QVERIFY(!control<QPushButton>(window, "Command15")->isEnabled());
-    QVERIFY(!control<QPushButton>(window, "Command7")->isEnabled());
-    QVERIFY(!control<QWidget>(window, "List1")->isVisible());
+    QVERIFY(!control<QPushButton>(window, maincontrol::dialButton)->isEnabled());
+    QVERIFY(!control<QPushButton>(window, maincontrol::disableModemButton)->isEnabled());
+    QVERIFY(!control<QWidget>(window, maincontrol::functionList)->isVisible());
     window.close();
 }
 
@@ -109,7 +138,7 @@ void VaroMainWindowTest::statusPanelKeepsItsGridAtAnySizeAndAClickClearsIt()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     StatusPanelWidget* panel = window.statusPanel();
-    QCOMPARE(panel->objectName(), QString("Picture1"));
+    QCOMPARE(panel->objectName(), QString(maincontrol::statusPanel));
     const QSize cell = panel->cellSize();
     QFontMetrics fixedPitch(QFont("DejaVu Sans Mono", 10));
     QCOMPARE(cell, QSize(fixedPitch.horizontalAdvance('M'), fixedPitch.height()));
@@ -143,12 +172,12 @@ void VaroMainWindowTest::languageCaptionCyclesFromGreekToFrench()
     WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
-    QCOMPARE(text(window, "Label31"), QString("Greek"));
-    click(control<QLabel>(window, "Label31"));
-    QCOMPARE(text(window, "Label31"), QString("French"));
+    QCOMPARE(text(window, maincontrol::languageCaption), QString("Greek"));
+    click(control<QLabel>(window, maincontrol::languageCaption));
+    QCOMPARE(text(window, maincontrol::languageCaption), QString("French"));
     QCOMPARE(program.core.settings.Language, int16_t(1));
-    click(control<QLabel>(window, "Label21"));
-    QCOMPARE(text(window, "Label21"), QString("YES"));
+    click(control<QLabel>(window, maincontrol::timeSettingsCaption));
+    QCOMPARE(text(window, maincontrol::timeSettingsCaption), QString("YES"));
     window.close();
 }
 
@@ -157,15 +186,16 @@ void VaroMainWindowTest::displaySystemStepsThroughTheThreeSystems()
     WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
-    QVERIFY(!control<QLineEdit>(window, "Text24")->isEnabled());
+    QVERIFY(!control<QLineEdit>(window, maincontrol::brightHighLevel)->isEnabled());
     const struct {
         const char* caption;
         bool brightLevels;
     } steps[] = {{"DD System", true}, {"DDN System", true}, {"Multiplex Sistem", false}};
     for (const auto& step : steps) {
-        click(control<QLabel>(window, "Label15"));
-        QCOMPARE(text(window, "Label15"), QString(step.caption));
-        for (const char* name : {"Text24", "Text25", "Label17", "Label18"})
+        click(control<QLabel>(window, maincontrol::displaySystemCaption));
+        QCOMPARE(text(window, maincontrol::displaySystemCaption), QString(step.caption));
+        for (const char* name : {maincontrol::brightHighLevel, maincontrol::brightLowLevel,
+                                 maincontrol::brightHighTitle, maincontrol::brightLowTitle})
             QCOMPARE(control<QWidget>(window, name)->isEnabled(), step.brightLevels);
     }
     QCOMPARE(program.core.settings.Multiplex, int16_t(0));
@@ -179,23 +209,26 @@ void VaroMainWindowTest::commSystemSwitchesBothWays()
     window.show();
     program.core.settings.InitBaudRate = 3;  // 2400, apart from the working 9600
 
-    click(control<QLabel>(window, "Label28"));
-    QCOMPARE(text(window, "Label28"), QString("MODEM"));
-    for (const char* name : {"Label20", "Label29", "Label24", "Text2"})
+    click(control<QLabel>(window, maincontrol::commSystemCaption));
+    QCOMPARE(text(window, maincontrol::commSystemCaption), QString("MODEM"));
+    for (const char* name : {maincontrol::diallingSystemTitle, maincontrol::diallingSystemCaption,
+                             maincontrol::telephoneNumberTitle, maincontrol::telephoneNumber})
         QVERIFY2(control<QWidget>(window, name)->isVisible(), name);
-    QVERIFY(control<QPushButton>(window, "Command15")->isEnabled());
-    QVERIFY(control<QPushButton>(window, "Command7")->isEnabled());
-    QCOMPARE(control<QLineEdit>(window, "Text2")->text(), QString("0123"));
-    QCOMPARE(text(window, "Label14"), QString("COM1:2400,N,8,1"));
+    QVERIFY(control<QPushButton>(window, maincontrol::dialButton)->isEnabled());
+    QVERIFY(control<QPushButton>(window, maincontrol::disableModemButton)->isEnabled());
+    QCOMPARE(control<QLineEdit>(window, maincontrol::telephoneNumber)->text(), QString("0123"));
+    QCOMPARE(text(window, maincontrol::portStatusCaption), QString("COM1:2400,N,8,1"));
 
-    QTest::keyClicks(control<QLineEdit>(window, "Text2"), "9");
-    click(control<QLabel>(window, "Label28"));
-    QCOMPARE(text(window, "Label28"), QString("Computer"));
-    for (const char* name : {"Label20", "Label29", "Label24", "Text2"})
+    QTest::keyClicks(control<QLineEdit>(window, maincontrol::telephoneNumber), "9");
+    click(control<QLabel>(window, maincontrol::commSystemCaption));
+    QCOMPARE(text(window, maincontrol::commSystemCaption), QString("Computer"));
+    for (const char* name : {maincontrol::diallingSystemTitle, maincontrol::diallingSystemCaption,
+                             maincontrol::telephoneNumberTitle, maincontrol::telephoneNumber})
         QVERIFY2(!control<QWidget>(window, name)->isVisible(), name);
-    QVERIFY(!control<QPushButton>(window, "Command15")->isEnabled());
-    QVERIFY(!control<QPushButton>(window, "Command7")->isEnabled());
-    QCOMPARE(text(window, "Label14"), QString("COM1:2400,N,8,1"));  // the working speed is now the initial one
+    QVERIFY(!control<QPushButton>(window, maincontrol::dialButton)->isEnabled());
+    QVERIFY(!control<QPushButton>(window, maincontrol::disableModemButton)->isEnabled());
+    // The working speed is now the initial one.
+    QCOMPARE(text(window, maincontrol::portStatusCaption), QString("COM1:2400,N,8,1"));
     window.close();
 }
 
@@ -206,16 +239,16 @@ void VaroMainWindowTest::txToDisplayShowsTheSummaryLine()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     program.display->setTextPage(9, std::vector<uint8_t>(56, 'x'));
-    QTest::keyClicks(control<QLineEdit>(window, "Text5"), "\b2");  // text pages 1 to 2
+    QTest::keyClicks(control<QLineEdit>(window, maincontrol::lastTextPage), "\b2");  // text pages 1 to 2
 
-    click(control<QPushButton>(window, "Command2"));
+    click(control<QPushButton>(window, maincontrol::txButton));
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(0)),
              QString("  Tx/Rx to display #  1     DISPLAY  1   0 Error(s)"));
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(3)).simplified(), QString("TX page(s) 2 OK"));
     QVERIFY(program.display->session().completed);
     QCOMPARE(program.display->lastTextPage(), 9);
     QCOMPARE(program.display->textPage(2), std::vector<uint8_t>(56, ' '));  // the missing text file reads as blanks
-    QVERIFY(control<QLineEdit>(window, "Text1")->hasFocus());
+    QVERIFY(control<QLineEdit>(window, maincontrol::remoteNumber)->hasFocus());
     saveScreenshot(window, "varo-window");
     window.close();
 }
@@ -226,7 +259,7 @@ void VaroMainWindowTest::keysOnTheTransferButtonsAreDiscarded()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* tx = control<QPushButton>(window, "Command2");
+    auto* tx = control<QPushButton>(window, maincontrol::txButton);
     tx->setFocus();
     program.core.panel.printAt("untouched", 0, 8);
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(tx, key);
@@ -244,7 +277,7 @@ void VaroMainWindowTest::escapeStopsARunningSession()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* tx = control<QPushButton>(window, "Command2");
+    auto* tx = control<QPushButton>(window, maincontrol::txButton);
     // Escape arrives while the session waits for the display's first answer.
     program.host.schedule(1, [tx] { QTest::keyClick(tx, Qt::Key_Escape); });
     click(tx);
@@ -269,8 +302,8 @@ void VaroMainWindowTest::closingDuringASessionStopsItThenShutsDown()
         window.close();
         openWhileTheSessionRan = window.isVisible() && program.sio.isOpen(0);
     });
-    QTest::keyClicks(control<QLineEdit>(window, "Text1"), "2");  // remote number 12
-    click(control<QPushButton>(window, "Command2"));
+    QTest::keyClicks(control<QLineEdit>(window, maincontrol::remoteNumber), "2");  // remote number 12
+    click(control<QPushButton>(window, maincontrol::txButton));
     QVERIFY(openWhileTheSessionRan);
     QVERIFY(!program.display->session().completed);
     for (int row = 0; row < 9; ++row)  // stopped, not failing on a closed port
@@ -286,8 +319,8 @@ void VaroMainWindowTest::utilityShowsTheFunctionListAndAChoiceSendsTheCommand()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* list = control<QListWidget>(window, "List1");
-    click(control<QPushButton>(window, "Command9"));
+    auto* list = control<QListWidget>(window, maincontrol::functionList);
+    click(control<QPushButton>(window, maincontrol::utilityButton));
     QVERIFY(list->isVisible());
     QCOMPARE(list->count(), 6);
     QCOMPARE(list->item(0)->text(), QString("****[ESCAPE]****"));
@@ -296,9 +329,9 @@ void VaroMainWindowTest::utilityShowsTheFunctionListAndAChoiceSendsTheCommand()
     QVERIFY(!list->isVisible());
     QCOMPARE(program.display->lastCommand().letter, uint8_t('P'));
 
-    click(control<QPushButton>(window, "Command9"));
+    click(control<QPushButton>(window, maincontrol::utilityButton));
     QVERIFY(list->isVisible());
-    control<QLineEdit>(window, "Text4")->setFocus();  // the list loses the focus
+    control<QLineEdit>(window, maincontrol::firstTextPage)->setFocus();  // the list loses the focus
     QVERIFY(!list->isVisible());
     window.close();
 }
@@ -309,12 +342,12 @@ void VaroMainWindowTest::fileButtonShowsTheChosenPath()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     program.files.answer = "/data/logo.rdr";
-    click(control<QPushButton>(window, "Command5"));
-    QCOMPARE(text(window, "Label23"), QString(" /data/logo.rdr"));
+    click(control<QPushButton>(window, maincontrol::graphicFileButton));
+    QCOMPARE(text(window, maincontrol::graphicFileCaption), QString(" /data/logo.rdr"));
     QCOMPARE(QString::fromStdString(program.core.settings.GraphPath), QString("/data/logo.rdr"));
     program.files.answer.reset();
-    click(control<QPushButton>(window, "Command5"));
-    QCOMPARE(text(window, "Label23"), QString(" /data/logo.rdr"));
+    click(control<QPushButton>(window, maincontrol::graphicFileButton));
+    QCOMPARE(text(window, maincontrol::graphicFileCaption), QString(" /data/logo.rdr"));
     window.close();
 }
 
@@ -325,7 +358,8 @@ void VaroMainWindowTest::fileButtonsAreDisabledWhileASessionRuns()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     program.files.answer = "/data/other.txf";
-    const char* fileButtons[] = {"Command4", "Command5", "Command8"};
+    const char* fileButtons[] = {maincontrol::textFileButton, maincontrol::graphicFileButton,
+                                 maincontrol::scheduleFileButton};
     bool disabledWhileRunning = true, clicked = false;
     program.host.schedule(1, [&] {
         clicked = program.core.session.sessionRunning;
@@ -335,7 +369,7 @@ void VaroMainWindowTest::fileButtonsAreDisabledWhileASessionRuns()
             click(fileButton);
         }
     });
-    click(control<QPushButton>(window, "Command2"));
+    click(control<QPushButton>(window, maincontrol::txButton));
     QVERIFY(program.display->session().completed);
     QVERIFY(clicked);
     QVERIFY(disabledWhileRunning);
@@ -352,25 +386,25 @@ void VaroMainWindowTest::aBadFieldIsNamedAndNothingIsSent()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    click(control<QLabel>(window, "Label21"));  // the time settings travel: YES
+    click(control<QLabel>(window, maincontrol::timeSettingsCaption));  // the time settings travel: YES
     const struct {
         const char* field;
         const char* text;
         const char* message;
     } cases[] = {
-        {"Text1", "99999", "Remote ID# accepts a whole number from 1 to 99."},
-        {"Text5", "0", "End Text page # accepts a whole number from 1 (Start Text page #) to 32767."},
-        {"Text8", "25:99", "ON Time accepts a time as hh:mm, hours 0 to 23 and minutes 0 to 59."},
+        {maincontrol::remoteNumber, "99999", "Remote ID# accepts a whole number from 1 to 99."},
+        {maincontrol::lastTextPage, "0", "End Text page # accepts a whole number from 1 (Start Text page #) to 32767."},
+        {maincontrol::onTime, "25:99", "ON Time accepts a time as hh:mm, hours 0 to 23 and minutes 0 to 59."},
     };
     for (const auto& c : cases) {
         auto* field = control<QLineEdit>(window, c.field);
         const QString before = field->text();
         field->selectAll();
         QTest::keyClicks(field, c.text);
-        control<QPushButton>(window, "Command2")->setFocus();
+        control<QPushButton>(window, maincontrol::txButton)->setFocus();
         program.host.messages.clear();
         program.host.messageTitles.clear();
-        click(control<QPushButton>(window, "Command2"));
+        click(control<QPushButton>(window, maincontrol::txButton));
         QCOMPARE(program.host.messages, std::vector<std::string>{c.message});
         QCOMPARE(program.host.messageTitles, std::vector<std::string>{"VARO   V7.1"});
         QVERIFY2(field->hasFocus(), c.field);
@@ -379,7 +413,7 @@ void VaroMainWindowTest::aBadFieldIsNamedAndNothingIsSent()
         field->setText(before);
         emit field->textEdited(before);
     }
-    click(control<QPushButton>(window, "Command2"));
+    click(control<QPushButton>(window, maincontrol::txButton));
     QVERIFY(program.display->session().completed);
     window.close();
 }
@@ -390,23 +424,23 @@ void VaroMainWindowTest::aBadFieldStopsACommandBeforeTheList()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* remote = control<QLineEdit>(window, "Text1");
+    auto* remote = control<QLineEdit>(window, maincontrol::remoteNumber);
     remote->selectAll();
     QTest::keyClicks(remote, "abc");
-    click(control<QPushButton>(window, "Command9"));  // Utility
+    click(control<QPushButton>(window, maincontrol::utilityButton));  // Utility
     QCOMPARE(program.host.messages, std::vector<std::string>{"Remote ID# accepts a whole number from 1 to 99."});
-    QVERIFY(!control<QWidget>(window, "List1")->isVisible());
+    QVERIFY(!control<QWidget>(window, maincontrol::functionList)->isVisible());
     QVERIFY(remote->hasFocus());
 
     // "Clear selected block of pages" with the end below the start.
     remote->selectAll();
     QTest::keyClicks(remote, "1");
-    auto* end = control<QLineEdit>(window, "Text5");
+    auto* end = control<QLineEdit>(window, maincontrol::lastTextPage);
     end->selectAll();
     QTest::keyClicks(end, "0");
     program.host.messages.clear();
-    click(control<QPushButton>(window, "Command9"));
-    auto* list = control<QListWidget>(window, "List1");
+    click(control<QPushButton>(window, maincontrol::utilityButton));
+    auto* list = control<QListWidget>(window, maincontrol::functionList);
     QVERIFY(list->isVisible());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QCOMPARE(program.host.messages,
@@ -426,7 +460,7 @@ void VaroMainWindowTest::txWithThePortClosedSaysTheDeviceIsNotOpen()
     window.show();
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)),
              QString("     Cannot open COM port /dev/ttyNoSuchPort: No such file or directory"));
-    click(control<QPushButton>(window, "Command2"));
+    click(control<QPushButton>(window, maincontrol::txButton));
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)),
              QString("     COM1 is not open (choose it in the communication settings)"));
     for (int row : {0, 2, 3, 4}) QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(row)), QString());
@@ -439,9 +473,9 @@ void VaroMainWindowTest::clockTickShowsTimeAndDate()
     program.host.startTime = {2024, 3, 5, 8, 30, 15, 2};
     MainWindow window(program.core, program.windows, &program.files);
     window.onClockTick();
-    QCOMPARE(text(window, "Label33"), QString::fromStdString(timeCaption(program.host.localNow())));
-    QCOMPARE(text(window, "Label32"), QString("03-05-2024 Tuesday"));
-    QCOMPARE(control<QObject>(window, "Timer1")->property("interval").toInt(), 1000);
+    QCOMPARE(text(window, maincontrol::timeOfDayCaption), QString::fromStdString(timeCaption(program.host.localNow())));
+    QCOMPARE(text(window, maincontrol::dateCaption), QString("03-05-2024 Tuesday"));
+    QCOMPARE(control<QObject>(window, maincontrol::clockTimer)->property("interval").toInt(), 1000);
     window.close();
 }
 
@@ -451,11 +485,11 @@ void VaroMainWindowTest::exitWritesTheSettings()
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto* remote = control<QLineEdit>(window, "Text1");
+    auto* remote = control<QLineEdit>(window, maincontrol::remoteNumber);
     remote->selectAll();
     QTest::keyClicks(remote, "42");
-    click(control<QLabel>(window, "Label31"));
-    click(control<QPushButton>(window, "Command1"));
+    click(control<QLabel>(window, maincontrol::languageCaption));
+    click(control<QPushButton>(window, maincontrol::exitButton));
     QVERIFY(!window.isVisible());
     std::string saved = program.configBytes();
     QVERIFY(saved.find("DisplayNum=42\r\n") != std::string::npos);
@@ -473,14 +507,14 @@ void VaroMainWindowTest::exitThatCannotSaveAsksWhetherToClose()
     QVERIFY(std::remove(program.dir.file("Config.ini").c_str()) == 0);
     QVERIFY(mkdir(program.dir.file("Config.ini").c_str(), 0755) == 0);
     program.host.yesNoAnswers = {false, true};
-    click(control<QPushButton>(window, "Command1"));
+    click(control<QPushButton>(window, maincontrol::exitButton));
     QCOMPARE(program.host.questions.size(), size_t(1));
     QVERIFY(program.host.questions[0].find(program.dir.file("Config.ini") + ": Is a directory") != std::string::npos);
     QVERIFY(window.isVisible());
     QVERIFY(program.sio.isOpen(0));
-    QVERIFY(control<QObject>(window, "Timer1")->property("active").toBool());
+    QVERIFY(control<QObject>(window, maincontrol::clockTimer)->property("active").toBool());
 
-    click(control<QPushButton>(window, "Command1"));
+    click(control<QPushButton>(window, maincontrol::exitButton));
     QCOMPARE(program.host.questions.size(), size_t(2));
     QVERIFY(!window.isVisible());
     QVERIFY(!program.sio.isOpen(0));

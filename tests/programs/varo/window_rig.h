@@ -7,6 +7,7 @@
 #include "platform/virtual_host.h"
 #include "tests/test_support.h"
 #include "varo/app/varo_program.h"
+#include "varo/core/control_names.h"
 #include "varo/shell/file_choice.h"
 #include "varo/shell/startup.h"
 

@@ -48,8 +48,8 @@ TEST(TransferDispatch, FamilyByTypeAndPageLengths)
         s.InitBaudRate = 3;
         rig.line->baud = 0;
         MainWindowFields fields;
-        fields.Text1 = "7";
-        fields.Text4 = "0";
+        fields.remoteNumber = "7";
+        fields.firstTextPage = "0";
         rig.core.panel.printAt("old text", 0, 8);
         // A silent display: only the opening goes out, which tells the family.
         rig.display.faults.silent = true;
@@ -71,7 +71,7 @@ TEST(TransferDispatch, ModemLineKeepsItsSpeed)
     rig.line->baud = 9600;
     rig.display.faults.silent = true;
     MainWindowFields fields;
-    fields.Text1 = "7";
+    fields.remoteNumber = "7";
     transferPages(rig.core, fields, 2);
     EXPECT_EQ(rig.line->baud, 9600);
 }
@@ -81,7 +81,7 @@ TEST(TransferDispatch, APortThatIsNotOpenIsNamedAndNothingIsSent)
     SessionRig rig;
     rig.core.sio.SioDone(0);  // as after a failed opening
     MainWindowFields fields;
-    fields.Text1 = "7";
+    fields.remoteNumber = "7";
     rig.core.panel.printAt("old text", 0, 8);
     EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::EndedEarly);
     EXPECT_TRUE(rig.sent().empty());

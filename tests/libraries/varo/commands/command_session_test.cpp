@@ -16,7 +16,7 @@ struct CommandRig : SessionRig {
         s.DisplayNum = 7;
         s.StartTextPage = 300;
         s.EndTextPage = 301;
-        fields.List1Visible = true;
+        fields.functionListVisible = true;
         geometry.scheduleFlag = 1;
     }
     SessionOutcome choose(int entry) { return chooseFunction(core, fields, names::FunctionTexts[entry]); }
@@ -52,7 +52,7 @@ TEST(CommandSession, BytesOfEveryEntryInBothFamilies)
         EXPECT_EQ(rig.sent(), c.expected);
         EXPECT_EQ(rig.display.lastCommand().action, c.action);
         EXPECT_EQ(rig.core.panel.trimmedRow(3), "  " + names::FunctionTexts[c.entry]);
-        EXPECT_FALSE(rig.fields.List1Visible);
+        EXPECT_FALSE(rig.fields.functionListVisible);
     }
 }
 
@@ -81,8 +81,8 @@ TEST(CommandSession, BrightnessLevelsSortedAndStored)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.high);
         CommandRig rig(6, 1);
-        rig.fields.Text24 = c.high;
-        rig.fields.Text25 = c.low;
+        rig.fields.brightHighLevel = c.high;
+        rig.fields.brightLowLevel = c.low;
         EXPECT_EQ(rig.choose(5), SessionOutcome::Completed);
         Bytes sent = rig.sent();
         EXPECT_EQ(Bytes(sent.end() - 4, sent.end()), concat({{'B'}, c.levels}));
@@ -93,8 +93,8 @@ TEST(CommandSession, BrightnessLevelsSortedAndStored)
     }
     CommandRig refused(6, 1);
     refused.display.faults.refuseBlock = 1;
-    refused.fields.Text24 = "1";
-    refused.fields.Text25 = "2";
+    refused.fields.brightHighLevel = "1";
+    refused.fields.brightLowLevel = "2";
     EXPECT_EQ(refused.choose(5), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(refused.core.panel.textAt(48, 3, 5), "ERROR");
     EXPECT_EQ(refused.core.settings.MaxBrightLevel, 2);
@@ -123,7 +123,7 @@ TEST(CommandSession, CommandsNotOfferedAreRefusedWithoutSending)
         EXPECT_TRUE(rig.sent().empty());
         EXPECT_EQ(rig.host.messages, std::vector<std::string>{"Function not available"});
         EXPECT_EQ(rig.host.messageTitles, std::vector<std::string>{"INFORMATION"});
-        EXPECT_FALSE(rig.fields.List1Visible);
+        EXPECT_FALSE(rig.fields.functionListVisible);
     }
     CommandRig escape(3);
     EXPECT_EQ(chooseFunction(escape.core, escape.fields, "****[ESCAPE]****"), SessionOutcome::EndedEarly);

@@ -47,16 +47,16 @@ TEST(RunOverrides, GoIntoTheRecordAndTheEntryFields)
     core.settings.UpdateTime = kUpdateTime;
     sio.setDevice(2, "/dev/ttyS2");
     MainWindowFields fields;
-    fields.Text1 = "1";
-    fields.Text6 = "4";
-    fields.Text7 = "5";
+    fields.remoteNumber = "1";
+    fields.firstGraphicPage = "4";
+    fields.lastGraphicPage = "5";
 
     RunOverrides nothing;
     applyLineOverrides(core, nothing);
     applyFieldOverrides(core, fields, nothing);
     EXPECT_EQ(sio.device(2), "/dev/ttyS2");
     EXPECT_EQ(core.settings.CurrBaudRate, 5);
-    EXPECT_EQ(fields.Text1, "1");
+    EXPECT_EQ(fields.remoteNumber, "1");
     EXPECT_EQ(core.settings.UpdateTime, kUpdateTime);
 
     RunOverrides r;
@@ -70,13 +70,13 @@ TEST(RunOverrides, GoIntoTheRecordAndTheEntryFields)
     EXPECT_EQ(sio.device(2), "socket://signs:4001");
     EXPECT_EQ(sio.device(0), "");
     EXPECT_EQ(core.settings.CurrBaudRate, 6);
-    EXPECT_EQ(fields.Text1, "42");
-    EXPECT_EQ(fields.Text4, "2");
-    EXPECT_EQ(fields.Text5, "9");
-    EXPECT_EQ(fields.Text6, "4");  // graphic pages not given: as they were
-    EXPECT_EQ(fields.Text7, "5");
+    EXPECT_EQ(fields.remoteNumber, "42");
+    EXPECT_EQ(fields.firstTextPage, "2");
+    EXPECT_EQ(fields.lastTextPage, "9");
+    EXPECT_EQ(fields.firstGraphicPage, "4");  // graphic pages not given: as they were
+    EXPECT_EQ(fields.lastGraphicPage, "5");
     EXPECT_EQ(core.settings.UpdateTime, kKeepTime);
-    EXPECT_EQ(fields.Label21, "NO");
+    EXPECT_EQ(fields.timeSettingsCaption, "NO");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "varo/core/session_fields.h"
 
+#include "varo/core/control_names.h"
 #include "varo/core/setting_codes.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,17 @@ namespace {
 MainWindowFields soundFields()
 {
     MainWindowFields f;
-    f.Text1 = "7";
-    f.Text4 = "1";
-    f.Text5 = "3";
-    f.Text6 = "0";
-    f.Text7 = "0";
-    f.Text8 = "07:30";
-    f.Text9 = "22:00";
-    f.Text10 = "7:05";
-    f.Text11 = "23:59";
-    f.Text24 = "3";
-    f.Text25 = "255";
+    f.remoteNumber = "7";
+    f.firstTextPage = "1";
+    f.lastTextPage = "3";
+    f.firstGraphicPage = "0";
+    f.lastGraphicPage = "0";
+    f.onTime = "07:30";
+    f.offTime = "22:00";
+    f.brightOnTime = "7:05";
+    f.brightOffTime = "23:59";
+    f.brightHighLevel = "3";
+    f.brightLowLevel = "255";
     return f;
 }
 
@@ -38,33 +39,35 @@ TEST(SessionFields, EachBadFieldIsNamedWithWhatItAccepts)
         const char* control;  // nullptr: accepted
         std::string message;
     } cases[] = {
-        {&MainWindowFields::Text1, "99999", kTransmitWithTimes, "Text1", remote},
-        {&MainWindowFields::Text1, "abc", kTransmitWithTimes, "Text1", remote},
-        {&MainWindowFields::Text1, "-3", kTransmitWithTimes, "Text1", remote},
-        {&MainWindowFields::Text1, "0", kTransmitWithTimes, "Text1", remote},
-        {&MainWindowFields::Text1, "12x", kTransmitWithTimes, "Text1", remote},  // would travel as 12
-        {&MainWindowFields::Text1, "", kTransmitWithTimes, "Text1", remote},
-        {&MainWindowFields::Text1, " 99 ", kTransmitWithTimes, nullptr, ""},
-        {&MainWindowFields::Text4, "40000", kTransmitWithTimes, "Text4",
+        {&MainWindowFields::remoteNumber, "99999", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        {&MainWindowFields::remoteNumber, "abc", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        {&MainWindowFields::remoteNumber, "-3", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        {&MainWindowFields::remoteNumber, "0", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        // would travel as 12
+        {&MainWindowFields::remoteNumber, "12x", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        {&MainWindowFields::remoteNumber, "", kTransmitWithTimes, maincontrol::remoteNumber, remote},
+        {&MainWindowFields::remoteNumber, " 99 ", kTransmitWithTimes, nullptr, ""},
+        {&MainWindowFields::firstTextPage, "40000", kTransmitWithTimes, maincontrol::firstTextPage,
          "Start Text page # accepts a whole number from 0 to 32767."},
-        {&MainWindowFields::Text5, "0", kTransmitWithTimes, "Text5",
+        {&MainWindowFields::lastTextPage, "0", kTransmitWithTimes, maincontrol::lastTextPage,
          "End Text page # accepts a whole number from 1 (Start Text page #) to 32767."},
-        {&MainWindowFields::Text5, "0", WireUse{}, nullptr, ""},  // no pages move: the order does not matter
-        {&MainWindowFields::Text7, "-1", WireUse{}, "Text7", "End Graphic page # accepts a whole number from 0 to 32767."},
-        {&MainWindowFields::Text8, "25:99", kTransmitWithTimes, "Text8", onTime},
-        {&MainWindowFields::Text8, "ab:cd", kTransmitWithTimes, "Text8", onTime},
-        {&MainWindowFields::Text8, "7:5", kTransmitWithTimes, "Text8", onTime},  // gathered as 7:00
-        {&MainWindowFields::Text8, "24:00", kTransmitWithTimes, "Text8", onTime},
-        {&MainWindowFields::Text8, "12:60", kTransmitWithTimes, "Text8", onTime},
-        {&MainWindowFields::Text8, "0:00", kTransmitWithTimes, nullptr, ""},
-        {&MainWindowFields::Text8, "25:99", WireUse{true, false, false}, nullptr, ""},  // the times stay at home
-        {&MainWindowFields::Text11, "1230", kTransmitWithTimes, "Text11",
+        {&MainWindowFields::lastTextPage, "0", WireUse{}, nullptr, ""},  // no pages move: the order does not matter
+        {&MainWindowFields::lastGraphicPage, "-1", WireUse{}, maincontrol::lastGraphicPage,
+         "End Graphic page # accepts a whole number from 0 to 32767."},
+        {&MainWindowFields::onTime, "25:99", kTransmitWithTimes, maincontrol::onTime, onTime},
+        {&MainWindowFields::onTime, "ab:cd", kTransmitWithTimes, maincontrol::onTime, onTime},
+        {&MainWindowFields::onTime, "7:5", kTransmitWithTimes, maincontrol::onTime, onTime},  // gathered as 7:00
+        {&MainWindowFields::onTime, "24:00", kTransmitWithTimes, maincontrol::onTime, onTime},
+        {&MainWindowFields::onTime, "12:60", kTransmitWithTimes, maincontrol::onTime, onTime},
+        {&MainWindowFields::onTime, "0:00", kTransmitWithTimes, nullptr, ""},
+        {&MainWindowFields::onTime, "25:99", WireUse{true, false, false}, nullptr, ""},  // the times stay at home
+        {&MainWindowFields::brightOffTime, "1230", kTransmitWithTimes, maincontrol::brightOffTime,
          "Bright OFF time accepts a time as hh:mm, hours 0 to 23 and minutes 0 to 59."},
-        {&MainWindowFields::Text24, "256", commandWireUse('B'), "Text24",
+        {&MainWindowFields::brightHighLevel, "256", commandWireUse('B'), maincontrol::brightHighLevel,
          "Bright High accepts a whole number from 0 to 255."},
-        {&MainWindowFields::Text25, "-3", commandWireUse('B'), "Text25",
+        {&MainWindowFields::brightLowLevel, "-3", commandWireUse('B'), maincontrol::brightLowLevel,
          "Bright Low accepts a whole number from 0 to 255."},
-        {&MainWindowFields::Text25, "-3", commandWireUse('P'), nullptr, ""},
+        {&MainWindowFields::brightLowLevel, "-3", commandWireUse('P'), nullptr, ""},
     };
     Settings settings;
     for (const Case& c : cases) {
@@ -85,24 +88,24 @@ TEST(SessionFields, EachBadFieldIsNamedWithWhatItAccepts)
 TEST(SessionFields, TheFirstBadFieldInTheWindowsOrderIsNamed)
 {
     MainWindowFields fields = soundFields();
-    fields.Text25 = "300";
-    fields.Text9 = "99:99";
-    fields.Text5 = "x";
+    fields.brightLowLevel = "300";
+    fields.offTime = "99:99";
+    fields.lastTextPage = "x";
     auto refusal = checkSessionFields(fields, Settings{}, WireUse{true, true, true});
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->control, "Text5");
-    fields.Text5 = "3";
-    EXPECT_EQ(checkSessionFields(fields, Settings{}, WireUse{true, true, true})->control, "Text9");
-    fields.Text9 = "09:09";
-    EXPECT_EQ(checkSessionFields(fields, Settings{}, WireUse{true, true, true})->control, "Text25");
+    EXPECT_EQ(refusal->control, maincontrol::lastTextPage);
+    fields.lastTextPage = "3";
+    EXPECT_EQ(checkSessionFields(fields, Settings{}, WireUse{true, true, true})->control, maincontrol::offTime);
+    fields.offTime = "09:09";
+    EXPECT_EQ(checkSessionFields(fields, Settings{}, WireUse{true, true, true})->control, maincontrol::brightLowLevel);
 }
 
 TEST(SessionFields, GraphicPagesAreNotLookedAtWhileTheGraphicFunctionsAreOff)
 {
     MainWindowFields fields = soundFields();
-    fields.Text6 = "abc";
+    fields.firstGraphicPage = "abc";
     Settings settings;
-    EXPECT_EQ(checkSessionFields(fields, settings, kTransmitWithTimes)->control, "Text6");
+    EXPECT_EQ(checkSessionFields(fields, settings, kTransmitWithTimes)->control, maincontrol::firstGraphicPage);
     settings.Disable24 = kGraphicFunctionsOff;
     EXPECT_FALSE(checkSessionFields(fields, settings, kTransmitWithTimes));
 }
@@ -112,7 +115,7 @@ TEST(SessionFields, TheRecordIsCheckedWithTheSameRules)
     Settings s;  // remote number 0
     s.StartTextPage = 5;
     s.EndTextPage = 3;
-    EXPECT_EQ(checkSessionSettings(s, WireUse{})->control, "Text1");
+    EXPECT_EQ(checkSessionSettings(s, WireUse{})->control, maincontrol::remoteNumber);
     s.DisplayNum = 7;
     EXPECT_FALSE(checkSessionSettings(s, WireUse{}));
     EXPECT_EQ(checkSessionSettings(s, commandWireUse('D'))->message,
@@ -120,7 +123,7 @@ TEST(SessionFields, TheRecordIsCheckedWithTheSameRules)
     s.EndTextPage = 5;
     s.HourOff = 24;
     EXPECT_FALSE(checkSessionSettings(s, commandWireUse('D')));
-    EXPECT_EQ(checkSessionSettings(s, kTransmitWithTimes)->control, "Text9");
+    EXPECT_EQ(checkSessionSettings(s, kTransmitWithTimes)->control, maincontrol::offTime);
 }
 
 TEST(SessionFields, WhatEachSessionSends)

@@ -13,7 +13,7 @@ struct Indexes {
 
 Indexes indexesOf(const CommunicationSettingsFields& d)
 {
-    return {d.Combo1Index, d.Combo2Index, d.Combo3Index, d.Combo4Index, d.Combo5Index, d.Combo6Index};
+    return {d.initialSpeedIndex, d.workingSpeedIndex, d.dataBitsIndex, d.stopBitsIndex, d.parityIndex, d.portIndex};
 }
 
 bool operator==(const Indexes& a, const Indexes& b)
@@ -108,10 +108,10 @@ TEST(CommunicationSettings, OkReopensThePortShowsItsStatusAndSaves)
     writeFileBytes(rig.dir.file("Config.ini"), config.replace(config.find("COM3=mem3"), 9, "COM3=usb3"));
     rig.core.panel.clear();
     CommunicationSettingsFields& dialog = rig.windows.communicationSettings;
-    EXPECT_EQ(dialog.Combo4Index, 1);
-    dialog.Combo6Index = 2;  // COM3
-    dialog.Combo2Index = 6;  // 19200
-    rig.windows.main.Text1 = "12";
+    EXPECT_EQ(dialog.stopBitsIndex, 1);
+    dialog.portIndex = 2;  // COM3
+    dialog.workingSpeedIndex = 6;  // 19200
+    rig.windows.main.remoteNumber = "12";
 
     char* previous = getcwd(nullptr, 0);
     acceptCommunicationSettings(rig.core, rig.windows);
@@ -123,7 +123,7 @@ TEST(CommunicationSettings, OkReopensThePortShowsItsStatusAndSaves)
     EXPECT_FALSE(rig.sio.isOpen(0));
     EXPECT_EQ(rig.line->baud, 9600);  // every opening starts at the initial speed
     EXPECT_EQ(rig.core.panel.trimmedRow(1), "     COM3 reset");
-    EXPECT_EQ(rig.windows.main.Label14, "COM3:19200,N,8,2");
+    EXPECT_EQ(rig.windows.main.portStatusCaption, "COM3:19200,N,8,2");
     EXPECT_EQ(rig.s.StopBit, 2);
     std::string saved = rig.configBytes();
     EXPECT_NE(saved.find("DisplayNum=12\r\n"), std::string::npos);
@@ -135,13 +135,13 @@ TEST(CommunicationSettings, OnAModemLineTheStatusShowsTheInitialSpeed)
 {
     ShellRig rig;
     rig.start("[Modem]\r\nCommSystem=2\r\n[CommPort]\r\nInitBaudRate=4\r\nCurrBaudRate=4\r\nDataBit=8\r\n");
-    rig.windows.communicationSettings.Combo2Index = 7;
+    rig.windows.communicationSettings.workingSpeedIndex = 7;
     char* previous = getcwd(nullptr, 0);
     acceptCommunicationSettings(rig.core, rig.windows);
     [[maybe_unused]] int rc = chdir(previous);
     free(previous);
     EXPECT_EQ(rig.s.CurrBaudRate, 7);
-    EXPECT_EQ(rig.windows.main.Label14, "COM1:4800,N,8,1");
+    EXPECT_EQ(rig.windows.main.portStatusCaption, "COM1:4800,N,8,1");
 }
 
 TEST(CommunicationSettings, TheDeviceEachComNameReaches)
@@ -154,7 +154,7 @@ TEST(CommunicationSettings, TheDeviceEachComNameReaches)
         const char* device;
     } cases[] = {{0, "sim://"}, {1, "/dev/ttyS1"}, {2, "/dev/ttyUSB0"}, {-1, ""}};
     for (const auto& c : cases) {
-        dialog.Combo6Index = c.position;
+        dialog.portIndex = c.position;
         EXPECT_EQ(selectedPortDevice(rig.s, dialog), c.device);
     }
 }

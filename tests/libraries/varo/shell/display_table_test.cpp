@@ -24,13 +24,13 @@ protected:
     // The window as a user fills it before ADD or OK.
     void fill(const std::string& chars, const std::string& rows, int refresh, int colour)
     {
-        form.Text1 = chars;
-        form.Text2 = rows;
-        form.Combo1Index = refresh;
-        form.Combo2Index = colour;
-        form.Text4 = "2";
-        form.Text8 = "2";
-        form.Text7 = "1";
+        form.charactersPerRow = chars;
+        form.rowCount = rows;
+        form.displayRefreshIndex = refresh;
+        form.displayTypeIndex = colour;
+        form.textBlocks = "2";
+        form.graphicBlocks = "2";
+        form.scheduling = "1";
     }
 
     ShellRig rig;
@@ -41,14 +41,14 @@ protected:
 
 TEST_F(DisplayTable, StartUpListsTheEntriesAndTakesTheRowsFromTheDisplayHeight)
 {
-    EXPECT_EQ(form.List1.size(), 4u);
-    EXPECT_EQ(form.Text6, " DISPLAY                    Rows       Char   Refresh   TxtBLK    GraBlk    Sched");
-    EXPECT_EQ(form.HScroll1, 16);
-    EXPECT_EQ(form.HScroll2, 4);
-    EXPECT_EQ(form.Combo1Index, 0);
-    EXPECT_EQ(form.Combo2Index, 0);
-    EXPECT_EQ(form.Text3, "80");
-    EXPECT_EQ(form.Text5, "384");
+    EXPECT_EQ(form.displayEntries.size(), 4u);
+    EXPECT_EQ(form.columnHeader, " DISPLAY                    Rows       Char   Refresh   TxtBLK    GraBlk    Sched");
+    EXPECT_EQ(form.characterScroll, 16);
+    EXPECT_EQ(form.rowScroll, 4);
+    EXPECT_EQ(form.displayRefreshIndex, 0);
+    EXPECT_EQ(form.displayTypeIndex, 0);
+    EXPECT_EQ(form.textPageLength, "80");
+    EXPECT_EQ(form.graphicPageLength, "384");
 }
 
 TEST_F(DisplayTable, AddWritesTheNextEntryInItsColumns)
@@ -70,21 +70,21 @@ TEST_F(DisplayTable, AddWritesTheNextEntryInItsColumns)
         ShellRig fresh;
         fresh.start(kFourEntries);
         DisplayParameterFields& f = fresh.windows.displayParameters;
-        f.Text1 = c.chars;
-        f.Text2 = c.rows;
-        f.Combo1Index = c.refresh;
-        f.Combo2Index = c.colour;
-        f.Text4 = "2";
-        f.Text8 = "2";
-        f.Text7 = "1";
+        f.charactersPerRow = c.chars;
+        f.rowCount = c.rows;
+        f.displayRefreshIndex = c.refresh;
+        f.displayTypeIndex = c.colour;
+        f.textBlocks = "2";
+        f.graphicBlocks = "2";
+        f.scheduling = "1";
         std::string before = fresh.configBytes();
         addDisplayEntry(fresh.core, f);
         EXPECT_TRUE(fresh.host.messages.empty());
         EXPECT_EQ(std::string(c.entry).size(), 54u);
-        EXPECT_EQ(f.List1.size(), 5u);
-        EXPECT_EQ(f.List1.back(), c.entry);
-        EXPECT_EQ(f.List1Index, -1);  // the new row is not selected
-        EXPECT_EQ(f.Label7, c.label);
+        EXPECT_EQ(f.displayEntries.size(), 5u);
+        EXPECT_EQ(f.displayEntries.back(), c.entry);
+        EXPECT_EQ(f.displayEntryIndex, -1);  // the new row is not selected
+        EXPECT_EQ(f.modelNameCaption, c.label);
         std::string disp04 = "Disp04=Mono 4R16CD       4     16      1      2      2      1\r\n";
         std::string expected = before;
         expected.insert(before.find(disp04) + disp04.size(), "Disp05=" + std::string(c.entry) + "\r\n");
@@ -100,29 +100,29 @@ TEST_F(DisplayTable, AddStopsAtTheFirstBadValueWithItsMessage)
         const char* message;
         std::function<void(const Settings&)> check;
     } cases[] = {
-        {"CHAR 33", [](DisplayParameterFields& f) { f.Text1 = "33"; }, "ERROR (Bad Characters Number)",
+        {"CHAR 33", [](DisplayParameterFields& f) { f.charactersPerRow = "33"; }, "ERROR (Bad Characters Number)",
          [](const Settings& st) { EXPECT_EQ(st.Char, 33); }},
-        {"CHAR empty", [](DisplayParameterFields& f) { f.Text1 = ""; }, "ERROR (Bad Characters Number)",
+        {"CHAR empty", [](DisplayParameterFields& f) { f.charactersPerRow = ""; }, "ERROR (Bad Characters Number)",
          [](const Settings& st) { EXPECT_EQ(st.Char, 0); }},
-        {"CHAR too large for 16 bits", [](DisplayParameterFields& f) { f.Text1 = "70000"; },
+        {"CHAR too large for 16 bits", [](DisplayParameterFields& f) { f.charactersPerRow = "70000"; },
          "ERROR (Bad Characters Number)", [](const Settings& st) { EXPECT_EQ(st.Char, 16); }},
-        {"ROW 17", [](DisplayParameterFields& f) { f.Text2 = "17"; }, "ERROR (Bad Rows Number)",
+        {"ROW 17", [](DisplayParameterFields& f) { f.rowCount = "17"; }, "ERROR (Bad Rows Number)",
          [](const Settings& st) {
              EXPECT_EQ(st.Char, 16);
              EXPECT_EQ(st.Rows, 17);
              EXPECT_EQ(st.PixelRows, 136);
          }},
-        {"no display refresh", [](DisplayParameterFields& f) { f.Combo1Index = -1; }, "ERROR (Bad Refresh Parameter)",
-         [](const Settings& st) { EXPECT_EQ(st.Rows, 4); }},
+        {"no display refresh", [](DisplayParameterFields& f) { f.displayRefreshIndex = -1; },
+         "ERROR (Bad Refresh Parameter)", [](const Settings& st) { EXPECT_EQ(st.Rows, 4); }},
         {"no display type", [](DisplayParameterFields& f) {
-             f.Combo1Index = 2;
-             f.Combo2Index = -1;
+             f.displayRefreshIndex = 2;
+             f.displayTypeIndex = -1;
          }, "ERROR (Bad Color Parameter)", [](const Settings& st) { EXPECT_EQ(st.Multiplex, 2); }},
-        {"graphic blocks 0", [](DisplayParameterFields& f) { f.Text8 = "0"; }, "ERROR (Bad Graphic Block Number)",
-         [](const Settings& st) { EXPECT_EQ(st.GraBlk, 0); }},
-        {"graphic blocks too large", [](DisplayParameterFields& f) { f.Text8 = "40000"; },
+        {"graphic blocks 0", [](DisplayParameterFields& f) { f.graphicBlocks = "0"; },
+         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.GraBlk, 0); }},
+        {"graphic blocks too large", [](DisplayParameterFields& f) { f.graphicBlocks = "40000"; },
          "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.GraBlk, 2); }},
-        {"text blocks -1", [](DisplayParameterFields& f) { f.Text4 = "-1"; }, "ERROR (Bad Text Block Number)",
+        {"text blocks -1", [](DisplayParameterFields& f) { f.textBlocks = "-1"; }, "ERROR (Bad Text Block Number)",
          [](const Settings& st) { EXPECT_EQ(st.TxtBLK, -1); }},
     };
     for (const Case& c : cases) {
@@ -130,18 +130,18 @@ TEST_F(DisplayTable, AddStopsAtTheFirstBadValueWithItsMessage)
         ShellRig fresh;
         fresh.start(kFourEntries);
         DisplayParameterFields& f = fresh.windows.displayParameters;
-        f.Text1 = "16";
-        f.Text2 = "4";
-        f.Combo1Index = 0;
-        f.Combo2Index = 0;
-        f.Text4 = "2";
-        f.Text8 = "2";
-        f.Text7 = "1";
+        f.charactersPerRow = "16";
+        f.rowCount = "4";
+        f.displayRefreshIndex = 0;
+        f.displayTypeIndex = 0;
+        f.textBlocks = "2";
+        f.graphicBlocks = "2";
+        f.scheduling = "1";
         c.change(f);
         std::string before = fresh.configBytes();
         addDisplayEntry(fresh.core, f);
         EXPECT_EQ(fresh.host.messages, std::vector<std::string>{c.message});
-        EXPECT_EQ(f.List1.size(), 4u);
+        EXPECT_EQ(f.displayEntries.size(), 4u);
         EXPECT_EQ(fresh.configBytes(), before);
         c.check(fresh.core.settings);
     }
@@ -167,13 +167,13 @@ TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
         ShellRig fresh;
         fresh.start(kFourEntries);
         DisplayParameterFields& f = fresh.windows.displayParameters;
-        f.Text1 = c.chars;
-        f.Text2 = c.rows;
-        f.Combo2Index = c.colour;
-        f.List1Index = c.row;
-        f.Text4 = "3";
-        f.Text8 = "5";
-        f.Text7 = "0";
+        f.charactersPerRow = c.chars;
+        f.rowCount = c.rows;
+        f.displayTypeIndex = c.colour;
+        f.displayEntryIndex = c.row;
+        f.textBlocks = "3";
+        f.graphicBlocks = "5";
+        f.scheduling = "0";
         acceptDisplayParameters(fresh.core, f, fresh.windows.main);
         const Settings& st = fresh.core.settings;
         EXPECT_TRUE(fresh.host.messages.empty());
@@ -185,16 +185,16 @@ TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
         EXPECT_EQ(st.TxtBLK, 3);
         EXPECT_EQ(st.GraBlk, 5);
         EXPECT_EQ(st.Sched, 0);
-        EXPECT_EQ(fresh.windows.main.Label30, c.name);
-        EXPECT_EQ(f.Label7, " " + std::string(c.name));
-        EXPECT_EQ(fresh.windows.main.Label15, "Multiplex Sistem");
+        EXPECT_EQ(fresh.windows.main.displayModelCaption, c.name);
+        EXPECT_EQ(f.modelNameCaption, " " + std::string(c.name));
+        EXPECT_EQ(fresh.windows.main.displaySystemCaption, "Multiplex Sistem");
     }
 }
 
 TEST_F(DisplayTable, OpeningSelectsTheCurrentEntrySoThatOkKeepsIt)
 {
     // As after a restart: start-up selects no row.
-    EXPECT_EQ(form.List1Index, -1);
+    EXPECT_EQ(form.displayEntryIndex, -1);
     const struct {
         int16_t dispNum;
         int row;
@@ -202,13 +202,13 @@ TEST_F(DisplayTable, OpeningSelectsTheCurrentEntrySoThatOkKeepsIt)
     for (const auto& c : cases) {
         rig.core.settings.DispNum = c.dispNum;
         openDisplayParameterWindow(s, form);
-        EXPECT_EQ(form.List1Index, c.row) << c.dispNum;
+        EXPECT_EQ(form.displayEntryIndex, c.row) << c.dispNum;
     }
     rig.core.settings.DispNum = 2;
     openDisplayParameterWindow(s, form);
     acceptDisplayParameters(rig.core, form, mainFields);
     EXPECT_EQ(s.DispNum, 2);
-    EXPECT_EQ(mainFields.Label30, "Mono4R16C");
+    EXPECT_EQ(mainFields.displayModelCaption, "Mono4R16C");
 }
 
 TEST_F(DisplayTable, OkKeepsTheDisplaySystemAndDoesNotRecomputeThePageLengths)
@@ -217,9 +217,9 @@ TEST_F(DisplayTable, OkKeepsTheDisplaySystemAndDoesNotRecomputeThePageLengths)
     rig.core.settings.Multiplex = 1;
     acceptDisplayParameters(rig.core, form, mainFields);
     EXPECT_EQ(s.Multiplex, 1);
-    EXPECT_EQ(form.Combo1Index, 1);
-    EXPECT_EQ(mainFields.Label30, "Mono2R20CD");
-    EXPECT_EQ(mainFields.Label15, "DD System");
+    EXPECT_EQ(form.displayRefreshIndex, 1);
+    EXPECT_EQ(mainFields.displayModelCaption, "Mono2R20CD");
+    EXPECT_EQ(mainFields.displaySystemCaption, "DD System");
     EXPECT_EQ(s.paglun, 80);  // still 16 x 4 + 16
     EXPECT_EQ(s.gralun, 384);
     EXPECT_EQ(rig.configBytes(), kFourEntries);  // nothing saved
@@ -230,7 +230,7 @@ TEST_F(DisplayTable, OkWithoutDisplayTypeGoesOnWithAnEmptyColourWord)
     fill("16", "4", 0, -1);
     acceptDisplayParameters(rig.core, form, mainFields);
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERROR (Bad Color Parameter)"});
-    EXPECT_EQ(mainFields.Label30, "0R16C");
+    EXPECT_EQ(mainFields.displayModelCaption, "0R16C");
     EXPECT_EQ(s.X, 96);
 }
 
@@ -238,74 +238,74 @@ TEST_F(DisplayTable, DoubleClickTakesTheRowsValuesThroughTheScrollBars)
 {
     chooseDisplayEntry(rig.core, form, 0);  // Mono 2R20C: 2 rows of 20
     EXPECT_TRUE(rig.host.messages.empty());
-    EXPECT_EQ(form.Label7, " Mono 2R20C  ");
-    EXPECT_EQ(form.Text1, "20");
-    EXPECT_EQ(form.Text2, "2");
-    EXPECT_EQ(form.HScroll1, 20);
-    EXPECT_EQ(form.HScroll2, 2);
+    EXPECT_EQ(form.modelNameCaption, " Mono 2R20C  ");
+    EXPECT_EQ(form.charactersPerRow, "20");
+    EXPECT_EQ(form.rowCount, "2");
+    EXPECT_EQ(form.characterScroll, 20);
+    EXPECT_EQ(form.rowScroll, 2);
     EXPECT_EQ(s.Char, 20);
     EXPECT_EQ(s.Rows, 2);
     EXPECT_EQ(s.PixelRows, 16);
     EXPECT_EQ(s.paglun, 56);
     EXPECT_EQ(s.gralun, 240);
-    EXPECT_EQ(form.Text3, "56");
-    EXPECT_EQ(form.Text5, "240");
-    EXPECT_EQ(form.Text4, "1");
-    EXPECT_EQ(form.Text8, "1");
-    EXPECT_EQ(form.Text7, "1");
+    EXPECT_EQ(form.textPageLength, "56");
+    EXPECT_EQ(form.graphicPageLength, "240");
+    EXPECT_EQ(form.textBlocks, "1");
+    EXPECT_EQ(form.graphicBlocks, "1");
+    EXPECT_EQ(form.scheduling, "1");
 
     chooseDisplayEntry(rig.core, form, 3);  // Mono 4R16CD: DIRECT_OLD
-    EXPECT_EQ(form.Combo1Index, 1);
+    EXPECT_EQ(form.displayRefreshIndex, 1);
     EXPECT_EQ(s.Multiplex, 1);
-    EXPECT_EQ(form.Combo2Index, 0);
+    EXPECT_EQ(form.displayTypeIndex, 0);
     chooseDisplayEntry(rig.core, form, 2);  // Color 2R20C
-    EXPECT_EQ(form.Combo2Index, 1);
+    EXPECT_EQ(form.displayTypeIndex, 1);
     EXPECT_EQ(s.Multiplex, 0);
 }
 
 TEST_F(DisplayTable, DoubleClickOnAnUnreadableRowSaysErrore)
 {
-    form.List1.push_back("Color 2R20C       4     20      3      2      2      1");
-    form.List1.push_back("Sign         2     20      0      1      1      1");
+    form.displayEntries.push_back("Color 2R20C       4     20      3      2      2      1");
+    form.displayEntries.push_back("Sign         2     20      0      1      1      1");
     rig.core.settings.Multiplex = 0;
     chooseDisplayEntry(rig.core, form, 4);
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERRORE"});
     EXPECT_EQ(s.Multiplex, 0);
-    EXPECT_EQ(form.Combo1Index, 0);
-    EXPECT_EQ(form.Combo2Index, 1);  // the colour is still taken over
+    EXPECT_EQ(form.displayRefreshIndex, 0);
+    EXPECT_EQ(form.displayTypeIndex, 1);  // the colour is still taken over
 
     chooseDisplayEntry(rig.core, form, 5);
     EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"ERRORE", "ERRORE"}));
-    EXPECT_EQ(form.Combo2Index, 1);
+    EXPECT_EQ(form.displayTypeIndex, 1);
 }
 
 TEST_F(DisplayTable, ScrollBarChangeRules)
 {
     // CHAR: Rows from the pixel rows, then the page lengths.
     rig.core.settings.Rows = 7;
-    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
     EXPECT_EQ(s.Char, 20);
     EXPECT_EQ(s.Rows, 4);  // 32 pixel rows / 8
     EXPECT_EQ(s.paglun, 96);
     EXPECT_EQ(s.gralun, 480);  // 32 x 15
-    EXPECT_EQ(form.Text1, "20");
+    EXPECT_EQ(form.charactersPerRow, "20");
 
     // ROW: the pixel rows from Rows.
-    EXPECT_TRUE(setRowScroll(rig.core, form, 2));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 2));
     EXPECT_EQ(s.PixelRows, 16);
     EXPECT_EQ(s.paglun, 56);
     EXPECT_EQ(s.gralun, 240);
-    EXPECT_EQ(form.Text2, "2");
+    EXPECT_EQ(form.rowCount, "2");
 
     // The same value runs no rule; one the bar cannot take is reported.
     rig.core.settings.Rows = 9;
-    EXPECT_TRUE(setCharScroll(rig.core, form, 20));
+    EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
     EXPECT_EQ(s.Rows, 9);
-    EXPECT_FALSE(setCharScroll(rig.core, form, 33));
-    EXPECT_FALSE(setRowScroll(rig.core, form, 17));
+    EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 33));
+    EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 17));
     EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"Error 380 occurred", "Error 380 occurred"}));
-    EXPECT_EQ(form.HScroll1, 20);
-    EXPECT_EQ(form.HScroll2, 2);
+    EXPECT_EQ(form.characterScroll, 20);
+    EXPECT_EQ(form.rowScroll, 2);
 }
 
 TEST(DemoDisplayTable, EachEntryIsTheCatalogueTypeOfItsNumber)
@@ -314,11 +314,11 @@ TEST(DemoDisplayTable, EachEntryIsTheCatalogueTypeOfItsNumber)
     rig.start(readFileBytes(TEST_FIXTURES "/../../examples/demo/Config.ini"));
     DisplayParameterFields& form = rig.windows.displayParameters;
     const Settings& s = rig.core.settings;
-    ASSERT_EQ(form.List1.size(), 19u);
+    ASSERT_EQ(form.displayEntries.size(), 19u);
     for (int row = 0; row < 19; ++row) {
-        SCOPED_TRACE(form.List1[static_cast<size_t>(row)]);
+        SCOPED_TRACE(form.displayEntries[static_cast<size_t>(row)]);
         chooseDisplayEntry(rig.core, form, row);
-        form.List1Index = row;
+        form.displayEntryIndex = row;
         acceptDisplayParameters(rig.core, form, rig.windows.main);
         EXPECT_EQ(s.DispNum, row + 1);
         std::string type = select_display(s.X, s.Y, s.ColourIndex == 1 ? "COLOR" : "MONO", s.Multiplex);

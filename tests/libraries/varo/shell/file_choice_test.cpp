@@ -43,9 +43,10 @@ TEST(FileChoice, TheChosenFileBecomesTheSettingAndItsCaption)
         std::string Settings::*path;
         std::string MainWindowFields::*caption;
     } cases[] = {
-        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::TextPath, &MainWindowFields::Label16},
-        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::GraphPath, &MainWindowFields::Label23},
-        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::SchedPath, &MainWindowFields::Label35},
+        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::TextPath, &MainWindowFields::textFileCaption},
+        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::GraphPath, &MainWindowFields::graphicFileCaption},
+        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::SchedPath,
+         &MainWindowFields::scheduleFileCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);

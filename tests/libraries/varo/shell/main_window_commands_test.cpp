@@ -14,17 +14,22 @@ TEST(CaptionCycling, StepsThroughTheNameTableAndBackToOne)
         int16_t from, to;
         const char* name;
     } cases[] = {
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 7, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 9, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, -4, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 1, 2, "English"},
-        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 1, 2, "NO"},
-        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 2, 1, "YES"},
-        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 1, 2, "12 H"},
-        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 2, 1, "24 H"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 0, 1, "Pulse"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 1, 2, "Tone"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 32767, 1, "Pulse"},
+        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 7, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 9, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, -4, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 1, 2, "English"},
+        {CyclingCaption::timeSettingsCaption, &Settings::UpdateTime, &MainWindowFields::timeSettingsCaption, 1, 2,
+         "NO"},
+        {CyclingCaption::timeSettingsCaption, &Settings::UpdateTime, &MainWindowFields::timeSettingsCaption, 2, 1,
+         "YES"},
+        {CyclingCaption::timeFormatCaption, &Settings::Clock, &MainWindowFields::timeFormatCaption, 1, 2, "12 H"},
+        {CyclingCaption::timeFormatCaption, &Settings::Clock, &MainWindowFields::timeFormatCaption, 2, 1, "24 H"},
+        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 0, 1,
+         "Pulse"},
+        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 1, 2,
+         "Tone"},
+        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 32767,
+         1, "Pulse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.from));
@@ -42,7 +47,7 @@ TEST(DisplaySystemStep, CyclesThroughTheThreeSystems)
     ShellRig rig;
     rig.start("[DisplaySettings]\r\nMultiplex=0\r\n");
     MainWindowFields& fields = rig.windows.main;
-    EXPECT_EQ(fields.Label15, "Multiplex Sistem");
+    EXPECT_EQ(fields.displaySystemCaption, "Multiplex Sistem");
     const struct {
         int16_t multiplex;
         const char* caption;
@@ -51,7 +56,7 @@ TEST(DisplaySystemStep, CyclesThroughTheThreeSystems)
     for (const auto& step : steps) {
         stepDisplaySystem(rig.core, fields);
         EXPECT_EQ(rig.s.Multiplex, step.multiplex);
-        EXPECT_EQ(fields.Label15, step.caption);
+        EXPECT_EQ(fields.displaySystemCaption, step.caption);
         EXPECT_EQ(fields.brightLevelsEnabled, step.brightLevels);
     }
 }
@@ -62,33 +67,33 @@ TEST(CommSystemSwitch, BothWays)
     rig.start("[Modem]\r\nCommSystem=2\r\nTelNum=0123\r\n[CommPort]\r\nPort=1\r\nInitBaudRate=4\r\nCurrBaudRate=6\r\n"
               "DataBit=8\r\n");
     MainWindowFields& fields = rig.windows.main;
-    EXPECT_EQ(fields.Label14, "COM2:4800,N,8,1");
+    EXPECT_EQ(fields.portStatusCaption, "COM2:4800,N,8,1");
     EXPECT_TRUE(rig.line->dtr);
 
     switchCommSystem(rig.core, rig.windows);
     EXPECT_EQ(rig.s.CommSystem, 1);
-    EXPECT_EQ(fields.Label28, "Computer");
+    EXPECT_EQ(fields.commSystemCaption, "Computer");
     EXPECT_FALSE(fields.modemControlsVisible);
     EXPECT_FALSE(fields.modemButtonsEnabled);
-    EXPECT_TRUE(fields.Label14Enabled);
+    EXPECT_TRUE(fields.portStatusEnabled);
     EXPECT_FALSE(rig.line->dtr);
     EXPECT_FALSE(rig.line->rts);
     EXPECT_FALSE(rig.line->hardwareFlow);
-    EXPECT_EQ(fields.Label14, "COM2:19200,N,8,1");  // the working speed
+    EXPECT_EQ(fields.portStatusCaption, "COM2:19200,N,8,1");  // the working speed
 
-    fields.Text2 = "";
-    rig.windows.communicationSettings.Combo2Index = 0;
+    fields.telephoneNumber = "";
+    rig.windows.communicationSettings.workingSpeedIndex = 0;
     switchCommSystem(rig.core, rig.windows);
     EXPECT_EQ(rig.s.CommSystem, 2);
-    EXPECT_EQ(fields.Label28, "MODEM");
+    EXPECT_EQ(fields.commSystemCaption, "MODEM");
     EXPECT_TRUE(fields.modemControlsVisible);
     EXPECT_TRUE(fields.modemButtonsEnabled);
-    EXPECT_EQ(fields.Text2, "0123");
+    EXPECT_EQ(fields.telephoneNumber, "0123");
     EXPECT_EQ(rig.s.CurrBaudRate, 4);  // a modem line runs at the initial speed
     EXPECT_TRUE(rig.line->dtr);
     EXPECT_TRUE(rig.line->hardwareFlow);
-    EXPECT_EQ(fields.Label14, "COM2:4800,N,8,1");
-    EXPECT_EQ(rig.windows.communicationSettings.Combo2Index, 4);  // the dialog follows
+    EXPECT_EQ(fields.portStatusCaption, "COM2:4800,N,8,1");
+    EXPECT_EQ(rig.windows.communicationSettings.workingSpeedIndex, 4);  // the dialog follows
     EXPECT_TRUE(rig.host.messages.empty());
 }
 
@@ -97,13 +102,13 @@ TEST(MainWindowCommands, SettingsStayWhileASessionRuns)
     ShellRig rig;
     rig.start("[Modem]\r\nCommSystem=1\r\n[DisplaySettings]\r\nLanguage=2\r\nMultiplex=0\r\n");
     rig.core.session.sessionRunning = true;
-    cycleCaption(rig.core, rig.windows.main, CyclingCaption::Label31);
+    cycleCaption(rig.core, rig.windows.main, CyclingCaption::languageCaption);
     stepDisplaySystem(rig.core, rig.windows.main);
     switchCommSystem(rig.core, rig.windows);
     EXPECT_EQ(rig.s.Language, 2);
     EXPECT_EQ(rig.s.Multiplex, 0);
     EXPECT_EQ(rig.s.CommSystem, 1);
-    EXPECT_EQ(rig.windows.main.Label31, "English");
+    EXPECT_EQ(rig.windows.main.languageCaption, "English");
 }
 
 TEST(MainWindowCommands, CancellingReachesOnlyARunningSession)
@@ -121,12 +126,12 @@ TEST(MainWindowCommands, UtilityGathersTheFieldsAndShowsTheFunctionList)
 {
     ShellRig rig;
     rig.start("");
-    rig.windows.main.Text1 = "42";
-    rig.windows.main.Text5 = "9";
+    rig.windows.main.remoteNumber = "42";
+    rig.windows.main.lastTextPage = "9";
     showFunctionList(rig.core, rig.windows.main);
     EXPECT_EQ(rig.s.DisplayNum, 42);
     EXPECT_EQ(rig.s.EndTextPage, 9);
-    EXPECT_TRUE(rig.windows.main.List1Visible);
+    EXPECT_TRUE(rig.windows.main.functionListVisible);
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ TEST(Modem, InitialiseDialRunASessionAndHangUp)
 
     // Over the connection: the modem mark instead of a speed switch, one mode check.
     MainWindowFields fields;
-    fields.Text1 = "7";
-    fields.Text4 = "1";
-    fields.Text5 = "1";
+    fields.remoteNumber = "7";
+    fields.firstTextPage = "1";
+    fields.lastTextPage = "1";
     rig.timeline.clear();
     EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
     std::string sent = rig.sentText();
@@ -141,9 +141,9 @@ TEST(Modem, TheRestOfTheConnectLineIsNotTheDisplaysAnswer)
     };
     EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
     MainWindowFields fields;
-    fields.Text1 = "7";
-    fields.Text4 = "1";
-    fields.Text5 = "1";
+    fields.remoteNumber = "7";
+    fields.firstTextPage = "1";
+    fields.lastTextPage = "1";
     EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
     EXPECT_EQ(rig.core.panel.textAt(28, 0, 24), "DISPLAY  7   0 Error(s) ");
 }
@@ -276,11 +276,11 @@ TEST(ClockTick, CaptionsAndTheScheduledDial)
 
     ModemRig rig;
     MainWindowFields fields;
-    fields.Text23 = "08.30";
-    fields.Text2 = "0123";
+    fields.dialTime = "08.30";
+    fields.telephoneNumber = "0123";
     clockTick(rig.core, fields);  // 08.29.58
-    EXPECT_EQ(fields.Label33, "08.29.58");
-    EXPECT_EQ(fields.Label32, "03-05-2024 Tuesday");
+    EXPECT_EQ(fields.timeOfDayCaption, "08.29.58");
+    EXPECT_EQ(fields.dateCaption, "03-05-2024 Tuesday");
     EXPECT_EQ(rig.dialCommands(), 0);
     rig.host.pauseMicroseconds(2'000'000);
     clockTick(rig.core, fields);  // 08.30.00: dials, the modem not initialised first
@@ -288,7 +288,7 @@ TEST(ClockTick, CaptionsAndTheScheduledDial)
     EXPECT_EQ(rig.modem->commands().front(), "AT");
     hangUp(rig.core);
     clockTick(rig.core, fields);  // still 08.30: dials again
-    EXPECT_EQ(fields.Label33.substr(0, 5), "08.30");
+    EXPECT_EQ(fields.timeOfDayCaption.substr(0, 5), "08.30");
     EXPECT_EQ(rig.dialCommands(), 2);
 }
 

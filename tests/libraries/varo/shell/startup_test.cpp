@@ -69,43 +69,44 @@ TEST_F(StartUp, FromAFile)
     EXPECT_FALSE(line->rts);
     EXPECT_FALSE(line->hardwareFlow);
 
-    EXPECT_EQ(fields.Text1, "7");
-    EXPECT_EQ(fields.Text4, "1");
-    EXPECT_EQ(fields.Text5, "12");
-    EXPECT_EQ(fields.Text6, "2");
-    EXPECT_EQ(fields.Text7, "3");
-    EXPECT_EQ(fields.Text8, "07:05");
-    EXPECT_EQ(fields.Text9, "22:30");
-    EXPECT_EQ(fields.Text10, "08:00");
-    EXPECT_EQ(fields.Text11, "19:45");
-    EXPECT_EQ(fields.Text24, "9");
-    EXPECT_EQ(fields.Text25, "2");
-    EXPECT_EQ(fields.Label14, "COM2:9600,N,8,1");
-    EXPECT_EQ(fields.Label15, "Multiplex Sistem");
-    EXPECT_EQ(fields.Label16, " /signs/shop.txf");
-    EXPECT_EQ(fields.Label21, "YES");
-    EXPECT_EQ(fields.Label22, "24 H");
-    EXPECT_EQ(fields.Label28, "Computer");
-    EXPECT_EQ(fields.Label29, "Tone");
-    EXPECT_EQ(fields.Label30, "Mono 4R16C  ");
-    EXPECT_EQ(fields.Label31, "Italian");
+    EXPECT_EQ(fields.remoteNumber, "7");
+    EXPECT_EQ(fields.firstTextPage, "1");
+    EXPECT_EQ(fields.lastTextPage, "12");
+    EXPECT_EQ(fields.firstGraphicPage, "2");
+    EXPECT_EQ(fields.lastGraphicPage, "3");
+    EXPECT_EQ(fields.onTime, "07:05");
+    EXPECT_EQ(fields.offTime, "22:30");
+    EXPECT_EQ(fields.brightOnTime, "08:00");
+    EXPECT_EQ(fields.brightOffTime, "19:45");
+    EXPECT_EQ(fields.brightHighLevel, "9");
+    EXPECT_EQ(fields.brightLowLevel, "2");
+    EXPECT_EQ(fields.portStatusCaption, "COM2:9600,N,8,1");
+    EXPECT_EQ(fields.displaySystemCaption, "Multiplex Sistem");
+    EXPECT_EQ(fields.textFileCaption, " /signs/shop.txf");
+    EXPECT_EQ(fields.timeSettingsCaption, "YES");
+    EXPECT_EQ(fields.timeFormatCaption, "24 H");
+    EXPECT_EQ(fields.commSystemCaption, "Computer");
+    EXPECT_EQ(fields.diallingSystemCaption, "Tone");
+    EXPECT_EQ(fields.displayModelCaption, "Mono 4R16C  ");
+    EXPECT_EQ(fields.languageCaption, "Italian");
     EXPECT_FALSE(fields.brightLevelsEnabled);
     EXPECT_FALSE(fields.modemControlsVisible);
     EXPECT_FALSE(fields.modemButtonsEnabled);
-    EXPECT_TRUE(fields.Command5Enabled);
-    EXPECT_EQ(fields.List1, (std::vector<std::string>{"****[ESCAPE]****", "Clear all text pages on the display",
-                                                      "Clear selected block of pages", "Enable scheduling functions",
-                                                      "Disable scheduling functions", "Set display brightness"}));
-    EXPECT_EQ(fields.List1Index, 0);
-    EXPECT_FALSE(fields.List1Visible);
+    EXPECT_TRUE(fields.graphicFileButtonEnabled);
+    EXPECT_EQ(fields.functionList,
+              (std::vector<std::string>{"****[ESCAPE]****", "Clear all text pages on the display",
+                                        "Clear selected block of pages", "Enable scheduling functions",
+                                        "Disable scheduling functions", "Set display brightness"}));
+    EXPECT_EQ(fields.functionListIndex, 0);
+    EXPECT_FALSE(fields.functionListVisible);
 
-    const DisplayParameterFields& form2 = windows.displayParameters;
-    EXPECT_EQ(form2.List1.size(), 2u);
-    EXPECT_EQ(form2.Label7, "Mono 4R16C  ");
-    EXPECT_EQ(form2.Text3, "80");
-    EXPECT_EQ(form2.Text5, "384");
-    EXPECT_EQ(form2.Text1, "16");
-    EXPECT_EQ(form2.Text2, "4");
+    const DisplayParameterFields& displayParameters = windows.displayParameters;
+    EXPECT_EQ(displayParameters.displayEntries.size(), 2u);
+    EXPECT_EQ(displayParameters.modelNameCaption, "Mono 4R16C  ");
+    EXPECT_EQ(displayParameters.textPageLength, "80");
+    EXPECT_EQ(displayParameters.graphicPageLength, "384");
+    EXPECT_EQ(displayParameters.charactersPerRow, "16");
+    EXPECT_EQ(displayParameters.rowCount, "4");
 }
 
 TEST_F(StartUp, FromNoFileThenShutDownWritesEveryKeyInOrder)
@@ -123,7 +124,7 @@ TEST_F(StartUp, FromNoFileThenShutDownWritesEveryKeyInOrder)
     EXPECT_TRUE(fields.modemControlsVisible);  // CommSystem 0 is treated as a modem line
     EXPECT_TRUE(line->dtr);
     EXPECT_TRUE(line->hardwareFlow);
-    EXPECT_EQ(fields.Label28, "");
+    EXPECT_EQ(fields.commSystemCaption, "");
 
     shutDown(core, fields);
     EXPECT_FALSE(line->open);
@@ -204,7 +205,7 @@ TEST_F(StartUp, AReadOnlyConfigIniIsNamedWithItsReason)
     writeFileBytes(dir.file("Config.ini"), "[DisplaySettings]\r\nDisplayNum=3\r\n");
     start();
     chmod(dir.file("Config.ini").c_str(), 0444);
-    fields.Text1 = "12";
+    fields.remoteNumber = "12";
     host.yesNoAnswers = {true};
     EXPECT_TRUE(shutDown(core, fields));
     EXPECT_EQ(host.questions, std::vector<std::string>{unsavedSettingsQuestion(dir.file("Config.ini"),
@@ -217,8 +218,8 @@ TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)
     writeFileBytes(dir.file("config.ini"), fixtureBytes("shop_config.ini"));
     start();
     EXPECT_EQ(s.ConfigPath, dir.file("config.ini"));
-    fields.Text1 = "12";
-    fields.Text8 = "7:5";
+    fields.remoteNumber = "12";
+    fields.onTime = "7:5";
     shutDown(core, fields);
     std::string after = readFileBytes(dir.file("config.ini"));
     EXPECT_EQ(after.substr(0, 36), "; Settings of the shop window sign\r\n");
@@ -257,7 +258,7 @@ TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
     EXPECT_EQ(s.X, 96);  // X stayed 0, so both take their defaults
     EXPECT_EQ(s.Y, 32);
     EXPECT_EQ(s.Port, 0);
-    EXPECT_EQ(fields.Label31, "");
+    EXPECT_EQ(fields.languageCaption, "");
 }
 
 TEST_F(StartUp, EdgeValuesOfTheSettings)
@@ -291,35 +292,36 @@ TEST_F(StartUp, EdgeValuesOfTheSettings)
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16C        4     16      5      2      2      1\r\n",
          [](const Settings& st, const VaroWindows& w) {
              EXPECT_EQ(st.Multiplex, 0);
-             EXPECT_EQ(w.main.Label15, "Multiplex Sistem");
+             EXPECT_EQ(w.main.displaySystemCaption, "Multiplex Sistem");
              EXPECT_FALSE(w.main.brightLevelsEnabled);
          }},
         {"DIRECT_OLD enables the brightness levels",
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16CD       4     16      1      2      2      1\r\n",
          [](const Settings& st, const VaroWindows& w) {
              EXPECT_EQ(st.Multiplex, 1);
-             EXPECT_EQ(w.main.Label15, "DD System");
+             EXPECT_EQ(w.main.displaySystemCaption, "DD System");
              EXPECT_TRUE(w.main.brightLevelsEnabled);
          }},
         {"DispNum 123 reads Disp123",
          "[VaroSettings]\r\nDispNum=123\r\nDisp123=Color 2R20C       4     20      2      1      3      0\r\n",
          [](const Settings& st, const VaroWindows& w) {
              EXPECT_EQ(st.GraBlk, 3);
-             EXPECT_EQ(w.main.Label30, "Color 2R20C ");
+             EXPECT_EQ(w.main.displayModelCaption, "Color 2R20C ");
          }},
         {"Disable24 6",
          "[DisplaySettings]\r\nDisable24=6\r\nStartGraphPage=4\r\nEndGraphPage=9\r\n",
          [](const Settings& st, const VaroWindows& w) {
              EXPECT_EQ(st.StartGraphPage, 0);
              EXPECT_EQ(st.EndGraphPage, 0);
-             EXPECT_EQ(w.main.Text6, "0");
-             EXPECT_EQ(w.main.Text7, "0");
-             EXPECT_FALSE(w.main.Command5Enabled);
+             EXPECT_EQ(w.main.firstGraphicPage, "0");
+             EXPECT_EQ(w.main.lastGraphicPage, "0");
+             EXPECT_FALSE(w.main.graphicFileButtonEnabled);
          }},
-        {"modem line", "[Modem]\r\nCommSystem=2\r\nTelNum=555 0101\r\n[CommPort]\r\nInitBaudRate=4\r\nCurrBaudRate=7\r\n",
+        {"modem line",
+         "[Modem]\r\nCommSystem=2\r\nTelNum=555 0101\r\n[CommPort]\r\nInitBaudRate=4\r\nCurrBaudRate=7\r\n",
          [](const Settings&, const VaroWindows& w) {
-             EXPECT_EQ(w.main.Text2, "555 0101");
-             EXPECT_EQ(w.main.Label14, "COM1:4800,N,5,1");
+             EXPECT_EQ(w.main.telephoneNumber, "555 0101");
+             EXPECT_EQ(w.main.portStatusCaption, "COM1:4800,N,5,1");
              EXPECT_TRUE(w.main.modemButtonsEnabled);
          }},
     };
@@ -339,11 +341,11 @@ TEST_F(StartUp, GatheringEntryFields)
 {
     writeFileBytes(dir.file("Config.ini"), fixtureBytes("shop_config.ini"));
     start();
-    fields.Text1 = "99999";
-    fields.Text4 = " 2.5";
-    fields.Text5 = "abc";
-    fields.Text9 = "07:05";
-    fields.Text2 = "999";
+    fields.remoteNumber = "99999";
+    fields.firstTextPage = " 2.5";
+    fields.lastTextPage = "abc";
+    fields.offTime = "07:05";
+    fields.telephoneNumber = "999";
     gatherWindowFields(core, fields);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Error 6 occurred"});
     EXPECT_EQ(s.DisplayNum, 7);
@@ -368,7 +370,7 @@ TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile
     EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/serial/by-id/sign"});  // COM2's, not the [Ports] one
     EXPECT_EQ(line->baud, 2400);  // the port opens at the initial speed
     EXPECT_EQ(s.CurrBaudRate, 6);
-    EXPECT_EQ(fields.Label14, "COM2:19200,N,8,1");
+    EXPECT_EQ(fields.portStatusCaption, "COM2:19200,N,8,1");
     EXPECT_EQ(s.UpdateTime, kKeepTime);
     gatherWindowFields(core, fields);
     EXPECT_EQ(s.DisplayNum, 12);
