@@ -21,13 +21,13 @@ void gatherTime(VaroCore& core, int16_t& hours, int16_t& minutes, const std::str
 
 }  // namespace
 
-void applyDisable24(VaroCore& core, MainWindowFields& fields)
+void applyGraphicFunctionsFlag(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
-    if (s.Disable24 == kGraphicFunctionsOff) {
+    if (s.graphicFunctionsFlag == kGraphicFunctionsOff) {
         fields.Command5Enabled = false;
-        s.StartGraphPage = 0;
-        s.EndGraphPage = 0;
+        s.startGraphicPage = 0;
+        s.endGraphicPage = 0;
         fields.Text6 = "0";
         fields.Text7 = "0";
     } else {
@@ -38,17 +38,17 @@ void applyDisable24(VaroCore& core, MainWindowFields& fields)
 void gatherWindowFields(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
-    gatherNumber(core, s.MinBrightLevel, fields.Text24);
-    gatherNumber(core, s.MaxBrightLevel, fields.Text25);
-    gatherNumber(core, s.DisplayNum, fields.Text1);
-    gatherNumber(core, s.StartTextPage, fields.Text4);
-    gatherNumber(core, s.EndTextPage, fields.Text5);
-    gatherNumber(core, s.StartGraphPage, fields.Text6);
-    gatherNumber(core, s.EndGraphPage, fields.Text7);
-    gatherTime(core, s.HourOn, s.MinOn, fields.Text8);
-    gatherTime(core, s.HourOff, s.MinOff, fields.Text9);
-    gatherTime(core, s.BrightHourOn, s.BrightMinOn, fields.Text10);
-    gatherTime(core, s.BrightHourOff, s.BrightMinOff, fields.Text11);
-    if (s.CommSystem == kModemLine) s.TelNum = fields.Text2;
-    if (s.Disable24 == kGraphicFunctionsOff) applyDisable24(core, fields);
+    gatherNumber(core, s.minBrightnessLevel, fields.Text24);
+    gatherNumber(core, s.maxBrightnessLevel, fields.Text25);
+    gatherNumber(core, s.displayNumber, fields.Text1);
+    gatherNumber(core, s.startTextPage, fields.Text4);
+    gatherNumber(core, s.endTextPage, fields.Text5);
+    gatherNumber(core, s.startGraphicPage, fields.Text6);
+    gatherNumber(core, s.endGraphicPage, fields.Text7);
+    gatherTime(core, s.hourOn, s.minuteOn, fields.Text8);
+    gatherTime(core, s.hourOff, s.minuteOff, fields.Text9);
+    gatherTime(core, s.brightHourOn, s.brightMinuteOn, fields.Text10);
+    gatherTime(core, s.brightHourOff, s.brightMinuteOff, fields.Text11);
+    if (s.communicationSystem == kModemLine) s.telephoneNumber = fields.Text2;
+    if (s.graphicFunctionsFlag == kGraphicFunctionsOff) applyGraphicFunctionsFlag(core, fields);
 }

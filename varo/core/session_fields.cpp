@@ -33,23 +33,23 @@ struct TimeField {
 using F = MainWindowFields;
 using S = Settings;
 
-const NumberField kRemoteNumber{"Text1", "Remote ID#", &F::Text1, &S::DisplayNum, 1, 99};
+const NumberField kRemoteNumber{"Text1", "Remote ID#", &F::Text1, &S::displayNumber, 1, 99};
 // Start and end of the text pages, then of the graphic pages.
 const NumberField kPages[4] = {
-    {"Text4", "Start Text page #", &F::Text4, &S::StartTextPage, 0, kLargestPage},
-    {"Text5", "End Text page #", &F::Text5, &S::EndTextPage, 0, kLargestPage},
-    {"Text6", "Start Graphic page #", &F::Text6, &S::StartGraphPage, 0, kLargestPage},
-    {"Text7", "End Graphic page #", &F::Text7, &S::EndGraphPage, 0, kLargestPage},
+    {"Text4", "Start Text page #", &F::Text4, &S::startTextPage, 0, kLargestPage},
+    {"Text5", "End Text page #", &F::Text5, &S::endTextPage, 0, kLargestPage},
+    {"Text6", "Start Graphic page #", &F::Text6, &S::startGraphicPage, 0, kLargestPage},
+    {"Text7", "End Graphic page #", &F::Text7, &S::endGraphicPage, 0, kLargestPage},
 };
 const TimeField kTimes[4] = {
-    {"Text8", "ON Time", &F::Text8, &S::HourOn, &S::MinOn},
-    {"Text9", "OFF Time", &F::Text9, &S::HourOff, &S::MinOff},
-    {"Text10", "Bright ON time", &F::Text10, &S::BrightHourOn, &S::BrightMinOn},
-    {"Text11", "Bright OFF time", &F::Text11, &S::BrightHourOff, &S::BrightMinOff},
+    {"Text8", "ON Time", &F::Text8, &S::hourOn, &S::minuteOn},
+    {"Text9", "OFF Time", &F::Text9, &S::hourOff, &S::minuteOff},
+    {"Text10", "Bright ON time", &F::Text10, &S::brightHourOn, &S::brightMinuteOn},
+    {"Text11", "Bright OFF time", &F::Text11, &S::brightHourOff, &S::brightMinuteOff},
 };
 const NumberField kBrightnessLevels[2] = {
-    {"Text24", "Bright High", &F::Text24, &S::MinBrightLevel, 0, kLargestLevel},
-    {"Text25", "Bright Low", &F::Text25, &S::MaxBrightLevel, 0, kLargestLevel},
+    {"Text24", "Bright High", &F::Text24, &S::minBrightnessLevel, 0, kLargestLevel},
+    {"Text25", "Bright Low", &F::Text25, &S::maxBrightnessLevel, 0, kLargestLevel},
 };
 
 using Time = std::pair<long, long>;
@@ -92,7 +92,7 @@ std::optional<FieldRefusal> check(const Settings& s, WireUse use, const NumberSo
 {
     if (auto refusal = checkNumber(kRemoteNumber, number)) return refusal;
     if (auto refusal = checkRange(kPages[0], kPages[1], number, use.pageRangesInOrder)) return refusal;
-    if (s.Disable24 != kGraphicFunctionsOff)
+    if (s.graphicFunctionsFlag != kGraphicFunctionsOff)
         if (auto refusal = checkRange(kPages[2], kPages[3], number, use.pageRangesInOrder)) return refusal;
     if (use.timeSettings)
         for (const TimeField& field : kTimes) {
@@ -130,11 +130,11 @@ std::optional<Time> timeOfDay(const std::string& text)
 
 }  // namespace
 
-WireUse transferWireUse(const Settings& s, int16_t rtfun)
+WireUse transferWireUse(const Settings& s, Direction direction)
 {
     WireUse use;
     use.pageRangesInOrder = true;
-    use.timeSettings = rtfun == kTransmit && s.UpdateTime == kUpdateTime;
+    use.timeSettings = direction == Direction::Transmit && s.updateTime == kUpdateTime;
     return use;
 }
 

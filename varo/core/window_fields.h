@@ -50,9 +50,9 @@ struct MainWindowFields {
 struct DisplayParameterFields {
     std::string Text1;  // CHAR
     std::string Text2;  // ROW
-    std::string Text3;  // text buffer, paglun
+    std::string Text3;  // text buffer, textPageLength
     std::string Text4;  // text blocks
-    std::string Text5;  // graphic buffer, gralun
+    std::string Text5;  // graphic buffer, graphicPageLength
     std::string Text6;  // column header
     std::string Text7;  // scheduling
     std::string Text8;  // graphic blocks

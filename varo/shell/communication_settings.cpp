@@ -32,36 +32,36 @@ void take(int16_t& setting, int index, int offset = 0)
 
 void loadDialog(const Settings& s, CommunicationSettingsFields& dialog)
 {
-    select(dialog.Combo1Index, kSpeedItems, s.InitBaudRate);
-    select(dialog.Combo2Index, kSpeedItems, s.CurrBaudRate);
-    select(dialog.Combo3Index, kDataBitItems, s.DataBit - kFirstDataBits);
-    select(dialog.Combo4Index, kStopBitItems, s.StopBit == kTwoStopBits ? 1 : s.StopBit);
-    select(dialog.Combo5Index, kParityItems, s.Parity);
-    select(dialog.Combo6Index, kPortItems, s.Port);
+    select(dialog.Combo1Index, kSpeedItems, s.initialBaudRate);
+    select(dialog.Combo2Index, kSpeedItems, s.currentBaudRate);
+    select(dialog.Combo3Index, kDataBitItems, s.dataBits - kFirstDataBits);
+    select(dialog.Combo4Index, kStopBitItems, s.stopBits == kTwoStopBits ? 1 : s.stopBits);
+    select(dialog.Combo5Index, kParityItems, s.parity);
+    select(dialog.Combo6Index, kPortItems, s.port);
 }
 
 void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
 {
-    take(s.Port, dialog.Combo6Index);
-    take(s.InitBaudRate, dialog.Combo1Index);
-    take(s.CurrBaudRate, dialog.Combo2Index);
-    take(s.Parity, dialog.Combo5Index);
-    take(s.DataBit, dialog.Combo3Index, kFirstDataBits);
-    take(s.StopBit, dialog.Combo4Index);
-    if (s.StopBit == 1) s.StopBit = kTwoStopBits;
+    take(s.port, dialog.Combo6Index);
+    take(s.initialBaudRate, dialog.Combo1Index);
+    take(s.currentBaudRate, dialog.Combo2Index);
+    take(s.parity, dialog.Combo5Index);
+    take(s.dataBits, dialog.Combo3Index, kFirstDataBits);
+    take(s.stopBits, dialog.Combo4Index);
+    if (s.stopBits == 1) s.stopBits = kTwoStopBits;
 }
 
 void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 {
     Settings& s = core.settings;
-    core.sio.SioDone(s.Port);
+    core.sio.SioDone(s.port);
     storeDialog(s, windows.communicationSettings);
     if (auto status = portStatusText(s))
         windows.main.Label14 = *status;
     else
         reportFailure(core, failure::kOutsideTable);
     // The device shown beside the port list is the one opened.
-    loadPortDevices(core, IniFile::read(s.ConfigPath));
+    loadPortDevices(core, IniFile::read(s.configPath));
     openSerialPort(core);
     gatherWindowFields(core, windows.main);
     saveConfig(core);
@@ -70,5 +70,5 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 std::string selectedPortDevice(const Settings& s, const CommunicationSettingsFields& dialog)
 {
     if (dialog.Combo6Index < 0) return "";
-    return configuredPortDevice(dialog.Combo6Index, IniFile::read(s.ConfigPath));
+    return configuredPortDevice(dialog.Combo6Index, IniFile::read(s.configPath));
 }

@@ -33,9 +33,9 @@ public:
 };
 
 enum class DataFile {
-    Text,      // "Text File": TextPath, Label16
-    Graphic,   // "Graphic File": GraphPath, Label23
-    Schedule,  // "Scheduling file": SchedPath, Label35
+    Text,      // "Text File": textPath, Label16
+    Graphic,   // "Graphic File": graphicPath, Label23
+    Schedule,  // "Scheduling file": schedulePath, Label35
 };
 
 // The file button: a cancelled or failing dialog changes nothing and shows

@@ -24,10 +24,10 @@ void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption capti
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     switch (caption) {
-    case CyclingCaption::Label31: cycle(s.Language, fields.Label31, names::LanguageNames); break;
-    case CyclingCaption::Label21: cycle(s.UpdateTime, fields.Label21, names::YesNoNames); break;
-    case CyclingCaption::Label22: cycle(s.Clock, fields.Label22, names::ClockNames); break;
-    case CyclingCaption::Label29: cycle(s.TonePulse, fields.Label29, names::DialNames); break;
+    case CyclingCaption::Label31: cycle(s.language, fields.Label31, names::LanguageNames); break;
+    case CyclingCaption::Label21: cycle(s.updateTime, fields.Label21, names::YesNoNames); break;
+    case CyclingCaption::Label22: cycle(s.clockFormat, fields.Label22, names::ClockNames); break;
+    case CyclingCaption::Label29: cycle(s.diallingSystem, fields.Label29, names::DialNames); break;
     }
 }
 
@@ -35,9 +35,9 @@ void stepDisplaySystem(VaroCore& core, MainWindowFields& fields)
 {
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
-    s.Multiplex = static_cast<int16_t>(s.Multiplex + 1 > 2 ? 0 : s.Multiplex + 1);
-    assignName(core, fields.Label15, names::SystemNames, s.Multiplex + 1L);
-    fields.brightLevelsEnabled = s.Multiplex == kDirectOld || s.Multiplex == kDirectNew;
+    s.multiplex = static_cast<int16_t>(s.multiplex + 1 > 2 ? 0 : s.multiplex + 1);
+    assignName(core, fields.Label15, names::SystemNames, s.multiplex + 1L);
+    fields.brightLevelsEnabled = s.multiplex == kDirectOld || s.multiplex == kDirectNew;
 }
 
 void switchCommSystem(VaroCore& core, VaroWindows& windows)
@@ -45,9 +45,9 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows)
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
-    s.CommSystem = s.CommSystem == kDirectLine ? kModemLine : kDirectLine;
-    fields.Label28 = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
-    if (s.CommSystem == kModemLine) s.CurrBaudRate = s.InitBaudRate;
+    s.communicationSystem = s.communicationSystem == kDirectLine ? kModemLine : kDirectLine;
+    fields.Label28 = names::CommSystemNames[static_cast<size_t>(s.communicationSystem)];
+    if (s.communicationSystem == kModemLine) s.currentBaudRate = s.initialBaudRate;
     applyCommSystem(core, fields);
     if (auto status = portStatusText(s))
         fields.Label14 = *status;

@@ -11,17 +11,17 @@
 
 // The captions that step their setting through a name table when clicked.
 enum class CyclingCaption {
-    Label31,  // Language, LanguageNames
-    Label21,  // UpdateTime, YesNoNames
-    Label22,  // Clock, ClockNames
-    Label29,  // TonePulse, DialNames
+    Label31,  // language, LanguageNames
+    Label21,  // updateTime, YesNoNames
+    Label22,  // clockFormat, ClockNames
+    Label29,  // diallingSystem, DialNames
 };
 
 // The setting goes up by one, back to 1 where its table has no name for the
 // new value; the caption shows the name.
 void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption caption);
 
-// Label15: Multiplex 0, 1, 2, 0, ...; the brightness levels are enabled for the
+// Label15: multiplex 0, 1, 2, 0, ...; the brightness levels are enabled for the
 // directly driven systems 1 and 2.
 void stepDisplaySystem(VaroCore& core, MainWindowFields& fields);
 

@@ -32,7 +32,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
 IniFile readConfigOf(const std::string& startDir);
 
 // The controls and the line mode of the communication system: on a direct
-// line (CommSystem 1) the modem controls hidden, their buttons disabled and
+// line (communicationSystem 1) the modem controls hidden, their buttons disabled and
 // the lines dropped; on any other the modem controls shown with the telephone
 // number, the buttons enabled and the lines raised for the modem.
 void applyCommSystem(VaroCore& core, MainWindowFields& fields);

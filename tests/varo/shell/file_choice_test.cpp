@@ -43,9 +43,9 @@ TEST(FileChoice, TheChosenFileBecomesTheSettingAndItsCaption)
         std::string Settings::*path;
         std::string MainWindowFields::*caption;
     } cases[] = {
-        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::TextPath, &MainWindowFields::Label16},
-        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::GraphPath, &MainWindowFields::Label23},
-        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::SchedPath, &MainWindowFields::Label35},
+        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::textPath, &MainWindowFields::Label16},
+        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::graphicPath, &MainWindowFields::Label23},
+        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::schedulePath, &MainWindowFields::Label35},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);

@@ -14,17 +14,17 @@ TEST(CaptionCycling, StepsThroughTheNameTableAndBackToOne)
         int16_t from, to;
         const char* name;
     } cases[] = {
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 7, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 9, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, -4, 1, "French"},
-        {CyclingCaption::Label31, &Settings::Language, &MainWindowFields::Label31, 1, 2, "English"},
-        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 1, 2, "NO"},
-        {CyclingCaption::Label21, &Settings::UpdateTime, &MainWindowFields::Label21, 2, 1, "YES"},
-        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 1, 2, "12 H"},
-        {CyclingCaption::Label22, &Settings::Clock, &MainWindowFields::Label22, 2, 1, "24 H"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 0, 1, "Pulse"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 1, 2, "Tone"},
-        {CyclingCaption::Label29, &Settings::TonePulse, &MainWindowFields::Label29, 32767, 1, "Pulse"},
+        {CyclingCaption::Label31, &Settings::language, &MainWindowFields::Label31, 7, 1, "French"},
+        {CyclingCaption::Label31, &Settings::language, &MainWindowFields::Label31, 9, 1, "French"},
+        {CyclingCaption::Label31, &Settings::language, &MainWindowFields::Label31, -4, 1, "French"},
+        {CyclingCaption::Label31, &Settings::language, &MainWindowFields::Label31, 1, 2, "English"},
+        {CyclingCaption::Label21, &Settings::updateTime, &MainWindowFields::Label21, 1, 2, "NO"},
+        {CyclingCaption::Label21, &Settings::updateTime, &MainWindowFields::Label21, 2, 1, "YES"},
+        {CyclingCaption::Label22, &Settings::clockFormat, &MainWindowFields::Label22, 1, 2, "12 H"},
+        {CyclingCaption::Label22, &Settings::clockFormat, &MainWindowFields::Label22, 2, 1, "24 H"},
+        {CyclingCaption::Label29, &Settings::diallingSystem, &MainWindowFields::Label29, 0, 1, "Pulse"},
+        {CyclingCaption::Label29, &Settings::diallingSystem, &MainWindowFields::Label29, 1, 2, "Tone"},
+        {CyclingCaption::Label29, &Settings::diallingSystem, &MainWindowFields::Label29, 32767, 1, "Pulse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.from));
@@ -50,7 +50,7 @@ TEST(DisplaySystemStep, CyclesThroughTheThreeSystems)
     } steps[] = {{1, "DD System", true}, {2, "DDN System", true}, {0, "Multiplex Sistem", false}};
     for (const auto& step : steps) {
         stepDisplaySystem(rig.core, fields);
-        EXPECT_EQ(rig.s.Multiplex, step.multiplex);
+        EXPECT_EQ(rig.s.multiplex, step.multiplex);
         EXPECT_EQ(fields.Label15, step.caption);
         EXPECT_EQ(fields.brightLevelsEnabled, step.brightLevels);
     }
@@ -66,7 +66,7 @@ TEST(CommSystemSwitch, BothWays)
     EXPECT_TRUE(rig.line->dtr);
 
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(rig.s.communicationSystem, 1);
     EXPECT_EQ(fields.Label28, "Computer");
     EXPECT_FALSE(fields.modemControlsVisible);
     EXPECT_FALSE(fields.modemButtonsEnabled);
@@ -79,12 +79,12 @@ TEST(CommSystemSwitch, BothWays)
     fields.Text2 = "";
     rig.windows.communicationSettings.Combo2Index = 0;
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.CommSystem, 2);
+    EXPECT_EQ(rig.s.communicationSystem, 2);
     EXPECT_EQ(fields.Label28, "MODEM");
     EXPECT_TRUE(fields.modemControlsVisible);
     EXPECT_TRUE(fields.modemButtonsEnabled);
     EXPECT_EQ(fields.Text2, "0123");
-    EXPECT_EQ(rig.s.CurrBaudRate, 4);  // a modem line runs at the initial speed
+    EXPECT_EQ(rig.s.currentBaudRate, 4);  // a modem line runs at the initial speed
     EXPECT_TRUE(rig.line->dtr);
     EXPECT_TRUE(rig.line->hardwareFlow);
     EXPECT_EQ(fields.Label14, "COM2:4800,N,8,1");
@@ -100,9 +100,9 @@ TEST(MainWindowCommands, SettingsStayWhileASessionRuns)
     cycleCaption(rig.core, rig.windows.main, CyclingCaption::Label31);
     stepDisplaySystem(rig.core, rig.windows.main);
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.Language, 2);
-    EXPECT_EQ(rig.s.Multiplex, 0);
-    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(rig.s.language, 2);
+    EXPECT_EQ(rig.s.multiplex, 0);
+    EXPECT_EQ(rig.s.communicationSystem, 1);
     EXPECT_EQ(rig.windows.main.Label31, "English");
 }
 
@@ -124,8 +124,8 @@ TEST(MainWindowCommands, UtilityGathersTheFieldsAndShowsTheFunctionList)
     rig.windows.main.Text1 = "42";
     rig.windows.main.Text5 = "9";
     showFunctionList(rig.core, rig.windows.main);
-    EXPECT_EQ(rig.s.DisplayNum, 42);
-    EXPECT_EQ(rig.s.EndTextPage, 9);
+    EXPECT_EQ(rig.s.displayNumber, 42);
+    EXPECT_EQ(rig.s.endTextPage, 9);
     EXPECT_TRUE(rig.windows.main.List1Visible);
 }
 

@@ -145,7 +145,7 @@ void VaroMainWindowTest::languageCaptionCyclesFromGreekToFrench()
     QCOMPARE(text(window, "Label31"), QString("Greek"));
     click(control<QLabel>(window, "Label31"));
     QCOMPARE(text(window, "Label31"), QString("French"));
-    QCOMPARE(program.core.settings.Language, int16_t(1));
+    QCOMPARE(program.core.settings.language, int16_t(1));
     click(control<QLabel>(window, "Label21"));
     QCOMPARE(text(window, "Label21"), QString("YES"));
     window.close();
@@ -167,7 +167,7 @@ void VaroMainWindowTest::displaySystemStepsThroughTheThreeSystems()
         for (const char* name : {"Text24", "Text25", "Label17", "Label18"})
             QCOMPARE(control<QWidget>(window, name)->isEnabled(), step.brightLevels);
     }
-    QCOMPARE(program.core.settings.Multiplex, int16_t(0));
+    QCOMPARE(program.core.settings.multiplex, int16_t(0));
     window.close();
 }
 
@@ -176,7 +176,7 @@ void VaroMainWindowTest::commSystemSwitchesBothWays()
     WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
-    program.core.settings.InitBaudRate = 3;  // 2400, apart from the working 9600
+    program.core.settings.initialBaudRate = 3;  // 2400, apart from the working 9600
 
     click(control<QLabel>(window, "Label28"));
     QCOMPARE(text(window, "Label28"), QString("MODEM"));
@@ -309,7 +309,7 @@ void VaroMainWindowTest::fileButtonShowsTheChosenPath()
     program.files.answer = "/data/logo.rdr";
     click(control<QPushButton>(window, "Command5"));
     QCOMPARE(text(window, "Label23"), QString(" /data/logo.rdr"));
-    QCOMPARE(QString::fromStdString(program.core.settings.GraphPath), QString("/data/logo.rdr"));
+    QCOMPARE(QString::fromStdString(program.core.settings.graphicPath), QString("/data/logo.rdr"));
     program.files.answer.reset();
     click(control<QPushButton>(window, "Command5"));
     QCOMPARE(text(window, "Label23"), QString(" /data/logo.rdr"));
@@ -338,7 +338,7 @@ void VaroMainWindowTest::fileButtonsAreDisabledWhileASessionRuns()
     QVERIFY(clicked);
     QVERIFY(disabledWhileRunning);
     QCOMPARE(program.files.opened, 0);
-    QCOMPARE(QString::fromStdString(program.core.settings.TextPath),
+    QCOMPARE(QString::fromStdString(program.core.settings.textPath),
              QString::fromStdString(program.dir.file("testo.txf")));
     for (const char* name : fileButtons) QVERIFY2(control<QPushButton>(window, name)->isEnabled(), name);
     window.close();
