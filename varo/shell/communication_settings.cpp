@@ -2,6 +2,9 @@
 
 #include "platform/serial/port_devices.h"
 #include "varo/core/failure_report.h"
+#include "varo/core/gather_fields.h"
+#include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
 #include "varo/shell/config_file.h"
 #include "varo/shell/serial_port.h"
 
@@ -49,6 +52,17 @@ void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
     take(s.dataBits, dialog.Combo3Index, kFirstDataBits);
     take(s.stopBits, dialog.Combo4Index);
     if (s.stopBits == 1) s.stopBits = kTwoStopBits;
+}
+
+std::optional<std::string> portStatusText(const Settings& s)
+{
+    auto port = tableEntry(names::ComNames, s.port);
+    auto speed = tableEntry(names::BaudNames, s.communicationSystem == kDirectLine ? s.currentBaudRate : s.initialBaudRate);
+    auto parity = tableEntry(names::ParityLetters, s.parity);
+    auto dataBits = tableEntry(names::DataBitNames, s.dataBits);
+    auto stopBits = tableEntry(names::StopBitNames, s.stopBits);
+    if (!port || !speed || !parity || !dataBits || !stopBits) return std::nullopt;
+    return *port + ":" + *speed + "," + *parity + "," + *dataBits + "," + *stopBits;
 }
 
 void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)

@@ -48,17 +48,6 @@ std::string timeFieldText(int16_t hours, int16_t minutes)
     return twoDigits(hours) + ":" + twoDigits(minutes);
 }
 
-std::optional<std::string> portStatusText(const Settings& s)
-{
-    auto port = tableEntry(names::ComNames, s.port);
-    auto speed = tableEntry(names::BaudNames, s.communicationSystem == kDirectLine ? s.currentBaudRate : s.initialBaudRate);
-    auto parity = tableEntry(names::ParityLetters, s.parity);
-    auto dataBits = tableEntry(names::DataBitNames, s.dataBits);
-    auto stopBits = tableEntry(names::StopBitNames, s.stopBits);
-    if (!port || !speed || !parity || !dataBits || !stopBits) return std::nullopt;
-    return *port + ":" + *speed + "," + *parity + "," + *dataBits + "," + *stopBits;
-}
-
 void applyCommSystem(VaroCore& core, MainWindowFields& fields)
 {
     bool modemLine = core.settings.communicationSystem != kDirectLine;

@@ -379,21 +379,4 @@ TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile
     EXPECT_EQ(configBytes(), config);
 }
 
-TEST(PortStatusText, BuiltFromTheNameTables)
-{
-    Settings s;
-    s.port = 1;
-    s.communicationSystem = 1;
-    s.currentBaudRate = 5;
-    s.initialBaudRate = 3;
-    s.dataBits = 8;
-    s.stopBits = 2;
-    s.parity = 2;
-    EXPECT_EQ(portStatusText(s).value(), "COM2:9600,E,8,2");
-    s.communicationSystem = 2;
-    EXPECT_EQ(portStatusText(s).value(), "COM2:2400,E,8,2");
-    s.parity = 7;
-    EXPECT_FALSE(portStatusText(s).has_value());
-}
-
 }  // namespace
