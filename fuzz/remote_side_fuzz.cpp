@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 5: disableModemButton(core); break;
     default:
         s.communicationSystem = 2;
-        if (dialButton(core, "0123") == SessionOutcome::Completed) transferPagesFirstFamily(core, 7, Direction::Transmit, 48, 256, 4);
+        if (dialButton(core, "0123") == SessionOutcome::Completed)
+            transferPagesFirstFamily(core, 7, Direction::Transmit, 48, 256, 4);
         disableModemButton(core);
         break;
     }

@@ -255,8 +255,8 @@ std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, con
         differingPages({FailedBlock::Item::TextPage, s.startTextPage, s.endTextPage, s.textPageLength}, s.textPath,
                        localText(folder.filePath("text")), received.failed);
     std::vector<FailedBlock> graphic =
-        differingPages({FailedBlock::Item::GraphicPage, s.startGraphicPage, s.endGraphicPage, graphicLength}, s.graphicPath,
-                       localText(folder.filePath("graphic")), received.failed);
+        differingPages({FailedBlock::Item::GraphicPage, s.startGraphicPage, s.endGraphicPage, graphicLength},
+                       s.graphicPath, localText(folder.filePath("graphic")), received.failed);
     differing.insert(differing.end(), graphic.begin(), graphic.end());
     return differing;
 }

@@ -15,14 +15,17 @@ SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, Direction
     Settings& s = core.settings;
     core.panel.clear();
     gatherWindowFields(core, fields);
-    assignNumber(core, s.textPageLength, static_cast<long long>(s.charactersPerRow) * s.textRows + s.commandFieldLength);
+    assignNumber(core, s.textPageLength,
+                 static_cast<long long>(s.charactersPerRow) * s.textRows + s.commandFieldLength);
     if (!sessionPortOpen(core)) return SessionOutcome::EndedEarly;
     if (s.communicationSystem == kDirectLine) core.sio.SioBaud(s.port, s.initialBaudRate);
     if (isFirstFamily(s.displayType)) {
         assignNumber(core, s.graphicPageLength, static_cast<long long>(s.pixelRows) * s.charactersPerRow);
-        return transferPagesFirstFamily(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength, s.graphicBlocks);
+        return transferPagesFirstFamily(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength,
+                                        s.graphicBlocks);
     }
-    return transferPagesLegacy(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength, s.textBlocks, s.graphicBlocks);
+    return transferPagesLegacy(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength, s.textBlocks,
+                               s.graphicBlocks);
 }
 
 bool sessionPortOpen(VaroCore& core)

@@ -34,7 +34,7 @@ SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const st
         core.host.criticalMessageBox("Function not available", "INFORMATION");
     } else if (letter != ' ') {
         outcome = isFirstFamily(s.displayType) ? sendCommand(core, s.displayNumber, letter)
-                                           : sendCommandLegacy(core, s.displayNumber, letter, fields);
+                                               : sendCommandLegacy(core, s.displayNumber, letter, fields);
     }
     fields.List1Visible = false;
     return outcome;

@@ -18,13 +18,13 @@ struct Settings {
     int16_t textRows = 0;
     int16_t textPageLength = 0;     // bytes of a text page
     int16_t graphicPageLength = 0;  // cells (types 1 to 5) or bytes of a graphic page
-    int16_t displayType = 0;    // the display entry, Disp01 ...
-    int16_t multiplex = 0;      // 0 MULTIPLEX, 1 DIRECT_OLD, 2 DIRECT_NEW
-    int16_t textBlocks = 0;     // blocks of a text page
-    int16_t graphicBlocks = 0;  // blocks of a graphic page
-    int16_t scheduleFlag = 0;   // kKeepsSchedule when the display keeps a schedule
-    int16_t colourIndex = 0;    // 0 monochrome, 1 colour
-    std::string colourName;     // "COLOR" or "MONO"
+    int16_t displayType = 0;        // the display entry, Disp01 ...
+    int16_t multiplex = 0;          // 0 MULTIPLEX, 1 DIRECT_OLD, 2 DIRECT_NEW
+    int16_t textBlocks = 0;         // blocks of a text page
+    int16_t graphicBlocks = 0;      // blocks of a graphic page
+    int16_t scheduleFlag = 0;       // kKeepsSchedule when the display keeps a schedule
+    int16_t colourIndex = 0;        // 0 monochrome, 1 colour
+    std::string colourName;         // "COLOR" or "MONO"
 
     // Serial line and modem.
     int16_t port = 0;  // 0 is COM1

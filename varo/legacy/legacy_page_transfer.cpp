@@ -101,7 +101,8 @@ void sendPage(VaroCore& core, int row, FailedBlock::Item item, int page, const B
 }
 
 // false when the display is not ready to send.
-bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text, const Blocks& graphic)
+bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text,
+                     const Blocks& graphic)
 {
     const Settings& s = core.settings;
     sendByte(core, wire::kReceiveCommand);
@@ -128,7 +129,8 @@ bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPage
             ReceivedPage page = receivePage(core, kGraphicRow, kGraphicPage, p, graphic);
             if (page.arrived == 0) continue;
             if (s.multiplex == kDirectOld) page.bytes = columnsToRows(layout.bands, layout.bytesPerRow, page.bytes);
-            file.write(static_cast<int64_t>(p - 1) * graphicPageLength, page.bytes, blockOf(kGraphicPage, p, graphic, 0));
+            file.write(static_cast<int64_t>(p - 1) * graphicPageLength, page.bytes,
+                       blockOf(kGraphicPage, p, graphic, 0));
         }
     }
     if (s.updateTime == kUpdateTime) {
@@ -138,7 +140,8 @@ bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPage
     return true;
 }
 
-void sendSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text, const Blocks& graphic)
+void sendSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text,
+                  const Blocks& graphic)
 {
     const Settings& s = core.settings;
     sendByte(core, wire::kTransmitCommand);
@@ -157,8 +160,8 @@ void sendSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLen
         SectionFile file(s.graphicPath, "graphic page file");
         ColumnLayout layout = columnLayout(s, graphicPageLength);
         for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
-            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * graphicPageLength, graphicPageLength,
-                                                  blockOf(kGraphicPage, p, graphic, 0));
+            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * graphicPageLength,
+                                                  graphicPageLength, blockOf(kGraphicPage, p, graphic, 0));
             if (s.multiplex == kDirectOld) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
             sendPage(core, kGraphicRow, kGraphicPage, p, graphic, page);
         }
@@ -171,7 +174,8 @@ void sendSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLen
 
 }  // namespace
 
-std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLength, int16_t textBlocks, int16_t graphicBlocks)
+std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLength, int16_t textBlocks,
+                                  int16_t graphicBlocks)
 {
     const Settings& s = core.settings;
     if (s.startTextPage > 0 && textBlocks <= 0) return "Text blocks (TxtBLK) must be 1 or more";
@@ -183,8 +187,8 @@ std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLengt
     return "";
 }
 
-SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength, int16_t graphicPageLength,
-                                   int16_t textBlocks, int16_t graphicBlocks)
+SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength,
+                                   int16_t graphicPageLength, int16_t textBlocks, int16_t graphicBlocks)
 {
     return runSession(core, [&] {
         std::string problem = legacyTransferProblem(core, graphicPageLength, textBlocks, graphicBlocks);
@@ -201,7 +205,8 @@ SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Directi
         Blocks graphic{graphicBlocks, graphicBlocks > 0 ? graphicPageLength / graphicBlocks : 0};
         if (direction == Direction::Transmit)
             sendSections(core, textPageLength, graphicPageLength, text, graphic);
-        else if (direction != Direction::Receive || !receiveSections(core, textPageLength, graphicPageLength, text, graphic))
+        else if (direction != Direction::Receive ||
+                 !receiveSections(core, textPageLength, graphicPageLength, text, graphic))
             return SessionOutcome::EndedEarly;
         printSummary(core, remoteNumber);
         return completedOutcome(core);

@@ -12,7 +12,8 @@
 #include <string>
 
 // Why the transfer cannot run with these block counts and geometry, or "" when it can.
-std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLength, int16_t textBlocks, int16_t graphicBlocks);
+std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLength, int16_t textBlocks,
+                                  int16_t graphicBlocks);
 
-SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength, int16_t graphicPageLength,
-                                   int16_t textBlocks, int16_t graphicBlocks);
+SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength,
+                                   int16_t graphicPageLength, int16_t textBlocks, int16_t graphicBlocks);

@@ -74,8 +74,8 @@ void sendTextPages(VaroCore& core, const Geometry& g)
     printRelative(core, "TX page(s)", 0, kTextRow);
     SectionFile file(s.textPath, "text page file");
     for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
-        std::string page =
-            readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.textPageLength, g.textPageLength, textPage(p));
+        std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.textPageLength,
+                                              g.textPageLength, textPage(p));
         printRelative(core, numberWithSign(p), 30, kTextRow);
         sendBlock(core, page, kTextRow, textPage(p));
     }
@@ -112,8 +112,8 @@ std::string pageSessionProblem(const VaroCore& core, int16_t graphicPageLength, 
     return "";
 }
 
-SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength, int16_t graphicPageLength,
-                        int16_t graphicBlocks)
+SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Direction direction,
+                                        int16_t textPageLength, int16_t graphicPageLength, int16_t graphicBlocks)
 {
     return runSession(core, [&] {
         std::string problem = pageSessionProblem(core, graphicPageLength, graphicBlocks);
@@ -124,10 +124,12 @@ SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Di
             printRelative(core, kPressMouseButton, 0, 4);
             return SessionOutcome::EndedEarly;
         }
-        if (!openDisplayLink(core, remoteNumber) || !sendPageSessionHeader(core, direction)) return SessionOutcome::EndedEarly;
+        if (!openDisplayLink(core, remoteNumber) || !sendPageSessionHeader(core, direction))
+            return SessionOutcome::EndedEarly;
 
         const Settings& s = core.settings;
-        Geometry g{textPageLength, graphicBlocks > 0 ? graphicPageLength / graphicBlocks : 0, graphicBlocks, graphicPageLength * 6 / 8};
+        Geometry g{textPageLength, graphicBlocks > 0 ? graphicPageLength / graphicBlocks : 0, graphicBlocks,
+                   graphicPageLength * 6 / 8};
         if (direction == Direction::Receive) {
             int32_t language = receiveSessionByte(core);
             if (s.startTextPage > 0) receiveTextPages(core, g);

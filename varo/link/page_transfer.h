@@ -16,5 +16,5 @@ constexpr int kLargestGraphicPage = 512;  // cells of a 192 x 16 display
 std::string pageSessionProblem(const VaroCore& core, int16_t graphicPageLength, int16_t graphicBlocks);
 
 // A direction other than Transmit and Receive ends the session after the header.
-SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength, int16_t graphicPageLength,
-                        int16_t graphicBlocks);
+SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Direction direction,
+                                        int16_t textPageLength, int16_t graphicPageLength, int16_t graphicBlocks);

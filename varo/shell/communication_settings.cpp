@@ -57,7 +57,8 @@ void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
 std::optional<std::string> portStatusText(const Settings& s)
 {
     auto port = tableEntry(names::ComNames, s.port);
-    auto speed = tableEntry(names::BaudNames, s.communicationSystem == kDirectLine ? s.currentBaudRate : s.initialBaudRate);
+    auto speed =
+        tableEntry(names::BaudNames, s.communicationSystem == kDirectLine ? s.currentBaudRate : s.initialBaudRate);
     auto parity = tableEntry(names::ParityLetters, s.parity);
     auto dataBits = tableEntry(names::DataBitNames, s.dataBits);
     auto stopBits = tableEntry(names::StopBitNames, s.stopBits);

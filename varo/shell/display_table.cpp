@@ -24,7 +24,8 @@ void computePageLengths(VaroCore& core, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
     long long bytesPerPixelRow = roundHalfEven(s.cellWidth * s.charactersPerRow / 8.0);
-    assignNumber(core, s.textPageLength, static_cast<long long>(s.textRows) * s.charactersPerRow + s.commandFieldLength);
+    assignNumber(core, s.textPageLength,
+                 static_cast<long long>(s.textRows) * s.charactersPerRow + s.commandFieldLength);
     assignNumber(core, s.graphicPageLength, s.pixelRows * bytesPerPixelRow);
     form.Text3 = std::to_string(s.textPageLength);
     form.Text5 = std::to_string(s.graphicPageLength);
@@ -90,7 +91,8 @@ bool takeNewEntryValues(VaroCore& core, DisplayParameterFields& form, std::strin
     auto colour = chosenColour(form);
     if (!colour) return refuse(core, displaymessage::kBadColour);
     s.colourIndex = *colour;
-    name = modelName(colourWord(s.colourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.charactersPerRow, s.multiplex);
+    name = modelName(colourWord(s.colourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.charactersPerRow,
+                     s.multiplex);
     form.Label7 = " " + name;
     // A block count the 16-bit field cannot hold is as bad as one below 1.
     long long graphicBlocks = takeNumber(s.graphicBlocks, leadingNumber(form.Text8));
@@ -205,7 +207,8 @@ void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
     long n = static_cast<long>(readDisplayTable(config).size()) + 1;
     std::string name;
     if (!takeNewEntryValues(core, form, name)) return;
-    std::string entry = formatDisplayEntry(name, s.textRows, s.charactersPerRow, s.multiplex, s.textBlocks, s.graphicBlocks, s.scheduleFlag);
+    std::string entry = formatDisplayEntry(name, s.textRows, s.charactersPerRow, s.multiplex, s.textBlocks,
+                                           s.graphicBlocks, s.scheduleFlag);
     form.List1.push_back(entry);
     config.set("VaroSettings", displayEntryKey(n), entry);
     config.save(s.configPath);

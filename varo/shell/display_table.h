@@ -41,7 +41,8 @@ std::vector<std::string> readDisplayTable(const IniFile& config);
 
 // Column positions of the entry's numbers.
 namespace entrycolumn {
-constexpr int textRows = 13, charactersPerRow = 20, multiplex = 27, textBlocks = 34, graphicBlocks = 41, scheduleFlag = 48;
+constexpr int textRows = 13, charactersPerRow = 20, multiplex = 27, textBlocks = 34, graphicBlocks = 41,
+              scheduleFlag = 48;
 }
 
 // The 7 columns of entry starting at firstColumn (counted from 1), blanks removed.

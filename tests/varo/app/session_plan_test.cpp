@@ -57,7 +57,8 @@ TEST(SessionPlan, BlocksOfEachSectionInTheOrderTheyTravel)
             EXPECT_EQ(plannedBlocks(plan), total);
         }
     }
-    EXPECT_TRUE(transferPlan(settingsFor(1, 1, 5, 0, 0, kKeepTime), static_cast<Direction>(2)).empty());  // neither direction
+    EXPECT_TRUE(
+        transferPlan(settingsFor(1, 1, 5, 0, 0, kKeepTime), static_cast<Direction>(2)).empty());  // neither direction
 }
 
 TEST(SessionPlan, CommandsThatCarryBlocks)

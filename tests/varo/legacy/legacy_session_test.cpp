@@ -21,7 +21,8 @@ struct LegacyRig : SessionRig {
     }
     SessionOutcome run(Direction direction, int16_t remoteNumber = 7)
     {
-        return transferPagesLegacy(core, remoteNumber, direction, kTextPageLength, kGraphicPageLength, kTextBlocks, kGraphicBlocks);
+        return transferPagesLegacy(core, remoteNumber, direction, kTextPageLength, kGraphicPageLength, kTextBlocks,
+                                   kGraphicBlocks);
     }
 };
 
@@ -191,10 +192,11 @@ TEST(LegacyTransfer, FailuresOfTheOpeningAndBlocks)
         int errors;
         std::vector<std::pair<int, std::string>> rows;
     } cases[] = {
-        {"silent", [](LegacyRig& r) { r.display.faults.silent = true; }, Direction::Transmit, kTextBlocks, SessionOutcome::EndedEarly, 0,
+        {"silent", [](LegacyRig& r) { r.display.faults.silent = true; }, Direction::Transmit, kTextBlocks,
+         SessionOutcome::EndedEarly, 0,
          {{1, "  Please WAIT.....   101"}, {2, "  Display not answering"}, {3, "  Press the mouse button to continue"}}},
-        {"wrong mode", [](LegacyRig& r) { r.display.faults.wrongModeAnswer = true; }, Direction::Transmit, kTextBlocks, SessionOutcome::EndedEarly,
-         0, {{2, "  Display not answering"}, {3, "  Press the mouse button to continue"}}},
+        {"wrong mode", [](LegacyRig& r) { r.display.faults.wrongModeAnswer = true; }, Direction::Transmit, kTextBlocks,
+         SessionOutcome::EndedEarly, 0, {{2, "  Display not answering"}, {3, "  Press the mouse button to continue"}}},
         {"refused block", [](LegacyRig& r) { r.display.faults.refuseBlock = 2; }, Direction::Transmit, kTextBlocks,
          SessionOutcome::CompletedWithErrors, 1,
          {{0, "  Tx/Rx to display #  7     DISPLAY  7   1 Error(s)"}, {8, "  Failed: text page 1 block 2"}}},
@@ -202,12 +204,14 @@ TEST(LegacyTransfer, FailuresOfTheOpeningAndBlocks)
          SessionOutcome::CompletedWithErrors, 5,
          {{0, "  Tx/Rx to display #  7     DISPLAY  7   5 Error(s)"},
           {8, "  Failed: text page 1 blocks 2 to 3, ..."}}},
-        {"corrupt block received", [](LegacyRig& r) { r.display.faults.corruptSentBlock = 6; }, Direction::Receive, kTextBlocks,
-         SessionOutcome::CompletedWithErrors, 1,
+        {"corrupt block received", [](LegacyRig& r) { r.display.faults.corruptSentBlock = 6; }, Direction::Receive,
+         kTextBlocks, SessionOutcome::CompletedWithErrors, 1,
          {{3, "  RX Page(s)                    2 BLOCK    3    ERROR"}, {8, "  Failed: text page 2 block 3"}}},
-        {"no text blocks", [](LegacyRig& r) { r.core.settings.startTextPage = 1; }, Direction::Transmit, 0, SessionOutcome::EndedEarly, 0,
+        {"no text blocks", [](LegacyRig& r) { r.core.settings.startTextPage = 1; }, Direction::Transmit, 0,
+         SessionOutcome::EndedEarly, 0,
          {{2, "  Text blocks (TxtBLK) must be 1 or more"}}},
-        {"neither direction", [](LegacyRig&) {}, static_cast<Direction>(2), kTextBlocks, SessionOutcome::EndedEarly, 0, {{0, "  Tx/Rx to display #  7"}}},
+        {"neither direction", [](LegacyRig&) {}, static_cast<Direction>(2), kTextBlocks, SessionOutcome::EndedEarly, 0,
+         {{0, "  Tx/Rx to display #  7"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,8 +220,8 @@ TEST(LegacyTransfer, FailuresOfTheOpeningAndBlocks)
         s.startTextPage = 1;
         s.endTextPage = 2;
         c.arrange(rig);
-        SessionOutcome outcome =
-            transferPagesLegacy(rig.core, 7, c.direction, kTextPageLength, kGraphicPageLength, c.textBlocks, kGraphicBlocks);
+        SessionOutcome outcome = transferPagesLegacy(rig.core, 7, c.direction, kTextPageLength, kGraphicPageLength,
+                                                     c.textBlocks, kGraphicBlocks);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(rig.core.session.errorCount, c.errors);
         for (const auto& [row, text] : c.rows) EXPECT_EQ(rig.core.panel.trimmedRow(row), text) << row;

@@ -16,12 +16,14 @@ constexpr int16_t kTextPageLength = 48, kGraphicPageLength = 256, kGraphicBlocks
 
 SessionOutcome transmit(SessionRig& rig, int16_t display = 7)
 {
-    return transferPagesFirstFamily(rig.core, display, Direction::Transmit, kTextPageLength, kGraphicPageLength, kGraphicBlocks);
+    return transferPagesFirstFamily(rig.core, display, Direction::Transmit, kTextPageLength, kGraphicPageLength,
+                                    kGraphicBlocks);
 }
 
 SessionOutcome receive(SessionRig& rig, int16_t display = 7)
 {
-    return transferPagesFirstFamily(rig.core, display, Direction::Receive, kTextPageLength, kGraphicPageLength, kGraphicBlocks);
+    return transferPagesFirstFamily(rig.core, display, Direction::Receive, kTextPageLength, kGraphicPageLength,
+                                    kGraphicBlocks);
 }
 
 std::string panelText(SessionRig& rig, int column, int row, int length)
@@ -142,7 +144,9 @@ TEST(PageSessionOpening, SpeedsTheFamilyCannotUseAndBadGraphicBlocksAreRefusedBe
         rig.core.settings.currentBaudRate = c.speed;
         rig.core.settings.startGraphicPage = c.startGraph;
         rig.core.settings.endGraphicPage = c.startGraph;
-        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, c.graphicPageLength, c.graphicBlocks), SessionOutcome::EndedEarly);
+        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, c.graphicPageLength,
+                                           c.graphicBlocks),
+                  SessionOutcome::EndedEarly);
         EXPECT_TRUE(rig.sent().empty());
         EXPECT_EQ(rig.core.panel.trimmedRow(3), std::string("  ") + c.message);
     }
@@ -150,7 +154,8 @@ TEST(PageSessionOpening, SpeedsTheFamilyCannotUseAndBadGraphicBlocksAreRefusedBe
     SessionRig rig;
     rig.core.settings.communicationSystem = 2;
     rig.core.settings.currentBaudRate = 7;
-    EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, kGraphicPageLength, 0), SessionOutcome::Completed);
+    EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, kGraphicPageLength, 0),
+              SessionOutcome::Completed);
 }
 
 TEST(PageSessionTransmit, TextAndGraphicPagesFromTheFiles)
@@ -185,8 +190,8 @@ TEST(PageSessionTransmit, TextAndGraphicPagesFromTheFiles)
                                       }()});
     uint8_t blockSum = 0;
     for (uint8_t b : firstGraphicBlock) blockSum = static_cast<uint8_t>(blockSum + b);
-    Bytes expected = concat({page2Bytes, {sum2}, repeat(' ', kTextPageLength), {static_cast<uint8_t>(kTextPageLength * 32 % 256)},
-                             firstGraphicBlock, {blockSum}});
+    Bytes expected = concat({page2Bytes, {sum2}, repeat(' ', kTextPageLength),
+                             {static_cast<uint8_t>(kTextPageLength * 32 % 256)}, firstGraphicBlock, {blockSum}});
     Bytes sent = rig.sent(header);
     EXPECT_EQ(sent.size(), 2 * (kTextPageLength + 1) + 8 * (64 + 1));
     sent.resize(expected.size());
@@ -274,7 +279,8 @@ TEST(PageSessionTransmit, AHugeScheduleLineIsCutAndSaysSo)
 {
     SessionRig rig;
     rig.core.settings.updateTime = 1;
-    writeFileBytes(rig.core.settings.schedulePath, "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
+    writeFileBytes(rig.core.settings.schedulePath,
+                   "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
     EXPECT_EQ(rig.display.schedule[0][0], '*');
     EXPECT_EQ(rig.core.panel.trimmedRow(7), "  Schedule file: lines over 64 KiB cut");
@@ -341,7 +347,8 @@ TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
     s.endTextPage = 3;
     s.startGraphicPage = 1;
     s.endGraphicPage = 1;
-    const std::string local = std::string(kTextPageLength, 'a') + std::string(kTextPageLength, 'b') + std::string(kTextPageLength, 'c');
+    const std::string local =
+        std::string(kTextPageLength, 'a') + std::string(kTextPageLength, 'b') + std::string(kTextPageLength, 'c');
     writeFileBytes(s.textPath, local);
     writeFileBytes(s.graphicPath, std::string(192, 'g'));
     rig.display.setTextPage(1, repeat('1', kTextPageLength));
@@ -397,8 +404,8 @@ TEST(PageSessionReceive, TheFileIsReplacedWholeWhenTheSectionEnds)
         });
         EXPECT_EQ(receive(rig), cancel ? SessionOutcome::Cancelled : SessionOutcome::CompletedWithErrors);
         EXPECT_EQ(during, local) << cancel;
-        EXPECT_EQ(readFileBytes(s.textPath),
-                  std::string(kTextPageLength, '1') + std::string(kTextPageLength, '2') + std::string(kTextPageLength, '3') + local.substr(3 * kTextPageLength))
+        EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, '1') + std::string(kTextPageLength, '2') +
+                                                 std::string(kTextPageLength, '3') + local.substr(3 * kTextPageLength))
             << cancel;
         EXPECT_EQ(rig.core.panel.trimmedRow(8), cancel ? "  Cancelled" : "  Failed: text pages 4 to 5");
         auto entries = std::filesystem::directory_iterator(rig.dir.path());
@@ -444,7 +451,8 @@ TEST(PageSessionReceive, FourHundredTextAndGraphicPages)
     s.endTextPage = 400;
     s.startGraphicPage = 1;
     s.endGraphicPage = 400;
-    for (int p = 1; p <= 400; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('A' + p % 26), kTextPageLength));
+    for (int p = 1; p <= 400; ++p)
+        rig.display.setTextPage(p, repeat(static_cast<uint8_t>('A' + p % 26), kTextPageLength));
     EXPECT_EQ(receive(rig), SessionOutcome::Completed);
     std::string text = readFileBytes(s.textPath);
     EXPECT_EQ(text.size(), 400u * kTextPageLength);
@@ -474,13 +482,15 @@ TEST(PageSessionControl, EveryBlockIsToldWhenItsReplyHasTravelled)
             told.push_back(failedBlockList({block}) + (accepted ? " OK " : " ERROR ") +
                            std::to_string(rig.core.session.errorCount));
         };
-        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, direction, kTextPageLength, kGraphicPageLength, kGraphicBlocks), SessionOutcome::CompletedWithErrors);
+        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, direction, kTextPageLength, kGraphicPageLength, kGraphicBlocks),
+                  SessionOutcome::CompletedWithErrors);
         ASSERT_EQ(told.size(), 2u + 4 + 1 + 40);
         EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + 8),
                   (std::vector<std::string>{"text page 2 OK 0", "text page 3 ERROR 1", "graphic page 1 block 1 OK 1",
                                             "graphic page 1 block 2 OK 1", "graphic page 1 block 3 OK 1",
                                             "graphic page 1 block 4 OK 1", "time settings OK 1",
-                                            direction == Direction::Transmit ? "schedule record 40 OK 1" : "schedule record 1 OK 1"}));
+                                            direction == Direction::Transmit ? "schedule record 40 OK 1"
+                                                                             : "schedule record 1 OK 1"}));
     }
 }
 

@@ -321,7 +321,8 @@ TEST(DemoDisplayTable, EachEntryIsTheCatalogueTypeOfItsNumber)
         form.List1Index = row;
         acceptDisplayParameters(rig.core, form, rig.windows.main);
         EXPECT_EQ(s.displayType, row + 1);
-        std::string type = selectDisplay(s.pixelsAcross, s.pixelsDown, s.colourIndex == 1 ? "COLOR" : "MONO", s.multiplex);
+        std::string type =
+            selectDisplay(s.pixelsAcross, s.pixelsDown, s.colourIndex == 1 ? "COLOR" : "MONO", s.multiplex);
         EXPECT_EQ(std::stoi(type.substr(0, type.size() - 1)), row + 1);
     }
     EXPECT_TRUE(rig.host.messages.empty());
