@@ -62,12 +62,12 @@ int main(int argc, char** argv)
     window.findChild<QPushButton*>(page ? maincontrol::txButton : maincontrol::dialButton)->setFocus();
     if (page) {
         measure("page session, reply never comes", [&] {
-            core.settings.CommSystem = 1;
-            transferPages(core, windows.main, 1);
+            core.settings.communicationSystem = 1;
+            transferPages(core, windows.main, Direction::Transmit);
         });
     } else {
         measure("modem initialisation, no answer", [&] {
-            core.settings.CommSystem = 2;
+            core.settings.communicationSystem = 2;
             dialButton(core, "0123");
         });
     }

@@ -15,25 +15,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzLine fuzz;
     Settings& s = fuzz.core.settings;
     bool legacy = data[0] & 1;
-    s.Idelay = 50;
-    s.CommSystem = 1 + ((data[0] >> 1) & 1);
-    s.CurrBaudRate = 5;
-    s.UpdateTime = 1;
-    s.Sched = 1;
-    s.Multiplex = (data[0] >> 2) & 1;
-    s.PixelRows = 16;
-    s.StartTextPage = 1;
-    s.EndTextPage = 2;
-    s.StartGraphPage = 1;
-    s.EndGraphPage = 2;
-    s.TextPath = inputAsFile(nullptr, 0, "testo.txf");
-    s.GraphPath = inputAsFile(nullptr, 0, "grafiche.rdr");
-    s.SchedPath = inputAsFile(data, size, "time.sch");
+    s.receiveTimeoutMs = 50;
+    s.communicationSystem = 1 + ((data[0] >> 1) & 1);
+    s.currentBaudRate = 5;
+    s.updateTime = 1;
+    s.scheduleFlag = 1;
+    s.multiplex = (data[0] >> 2) & 1;
+    s.pixelRows = 16;
+    s.startTextPage = 1;
+    s.endTextPage = 2;
+    s.startGraphicPage = 1;
+    s.endGraphicPage = 2;
+    s.textPath = inputAsFile(nullptr, 0, "testo.txf");
+    s.graphicPath = inputAsFile(nullptr, 0, "grafiche.rdr");
+    s.schedulePath = inputAsFile(data, size, "time.sch");
     fuzz.answerOverTime(data + 2, size - 2, (data[1] % 16 + 1) * 1000);
     if (legacy)
-        transferPagesLegacy(fuzz.core, 7, 2, 50, 192, 3, 2);
+        transferPagesLegacy(fuzz.core, 7, Direction::Receive, 50, 192, 3, 2);
     else
-        varop_2r(fuzz.core, 7, 2, 48, 256, 4);
+        transferPagesFirstFamily(fuzz.core, 7, Direction::Receive, 48, 256, 4);
     if (fuzz.core.session.failedBlocks.size() > static_cast<size_t>(fuzz.core.session.errorCount)) std::abort();
     return 0;
 }

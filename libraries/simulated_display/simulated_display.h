@@ -32,13 +32,13 @@
 
 // The display's geometry, asked for when the data phase of a session starts.
 struct SimulatedGeometry {
-    int textPageLength;  // paglun: bytes of one text page
-    int graphicCells;    // gralun of types 1 to 5: cells of one graphic page
-    int graphicBlocks;   // blocco, GraBlk: blocks of one graphic page
+    int textPageLength;  // bytes of one text page
+    int graphicCells;    // graphicPageLength of types 1 to 5: cells of one graphic page
+    int graphicBlocks;   // blocks of one graphic page
     // The legacy family only.
-    int textBlocks = 1;     // TxtBLK: blocks of one text page
-    int graphicLength = 0;  // gralun: bytes of one graphic page
-    int scheduleFlag = 1;   // Sched: 1 when the display keeps a schedule
+    int textBlocks = 1;     // blocks of one text page
+    int graphicLength = 0;  // graphicPageLength: bytes of one graphic page
+    int scheduleFlag = 1;   // 1 when the display keeps a schedule
 };
 
 // Misbehaviours for tests. Blocks are counted from 1 over the whole data phase of

@@ -389,18 +389,18 @@ void MainWindow::switchComm()
 
 void MainWindow::transmit()
 {
-    transferPagesIfSound(kTransmit);
+    transferPagesIfSound(Direction::Transmit);
 }
 
 void MainWindow::receive()
 {
-    transferPagesIfSound(kReceive);
+    transferPagesIfSound(Direction::Receive);
 }
 
-void MainWindow::transferPagesIfSound(int16_t rtfun)
+void MainWindow::transferPagesIfSound(Direction direction)
 {
-    if (core_.session.sessionRunning || !fieldsAccepted(transferWireUse(core_.settings, rtfun))) return;
-    duringSession([this, rtfun] { transferPages(core_, windows_.main, rtfun); });
+    if (core_.session.sessionRunning || !fieldsAccepted(transferWireUse(core_.settings, direction))) return;
+    duringSession([this, direction] { transferPages(core_, windows_.main, direction); });
     remoteNumberField_->setFocus();
 }
 
@@ -442,7 +442,7 @@ void MainWindow::chooseFromList(QListWidgetItem* item)
     f.functionListIndex = functionList_->row(item);
     const std::string entry = fromQString(item->text());
     const Settings& s = core_.settings;
-    const char letter = commandLetter(entry, isFirstFamily(s.DispNum));
+    const char letter = commandLetter(entry, isFirstFamily(s.displayType));
     if (!core_.session.sessionRunning && letter != ' ' && !functionRefused(s, letter)) {
         bool ready = fieldsAccepted(commandWireUse(letter));
         if (ready) {

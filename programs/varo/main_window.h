@@ -66,7 +66,7 @@ private:
     void switchComm();
     void transmit();
     void receive();
-    void transferPagesIfSound(int16_t rtfun);
+    void transferPagesIfSound(Direction direction);
     // The entry fields the session sends are sound; otherwise the message names
     // the first bad one, which gets the focus.
     bool fieldsAccepted(WireUse use);

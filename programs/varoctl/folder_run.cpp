@@ -76,14 +76,14 @@ SessionOutcome outcomeOf(int status)
 
 char letterOf(const Settings& s, int entry)
 {
-    return commandLetter(names::FunctionTexts[static_cast<size_t>(entry)], isFirstFamily(s.DispNum));
+    return commandLetter(names::FunctionTexts[static_cast<size_t>(entry)], isFirstFamily(s.displayType));
 }
 
 // What a session of the operation puts on the wire besides the remote number; nothing for the modem's operations.
 std::optional<WireUse> wireUseOf(const Settings& s, const Operation& operation)
 {
-    if (operation.verb == "tx" || operation.verb == "verify") return transferWireUse(s, kTransmit);
-    if (operation.verb == "rx") return transferWireUse(s, kReceive);
+    if (operation.verb == "tx" || operation.verb == "verify") return transferWireUse(s, Direction::Transmit);
+    if (operation.verb == "rx") return transferWireUse(s, Direction::Receive);
     if (operation.verb == "command") return commandWireUse(letterOf(s, operation.entry));
     return std::nullopt;
 }
@@ -117,14 +117,14 @@ std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const DrySta
     const RunOverrides& r = o.overrides;
     if (r.speedCode) {
         const std::string baud = "--baud " + std::to_string(sio::kBaudRates[static_cast<size_t>(*r.speedCode)]);
-        if (s.CommSystem == kModemLine)
+        if (s.communicationSystem == kModemLine)
             return Refusal{true, baud +
                                      ": the folder's line is a MODEM line (CommSystem=2), whose speed "
                                      "InitBaudRate sets; --baud sets the working speed of a direct line"};
-        const std::string problem = isFirstFamily(s.DispNum) ? workingSpeedProblem(core) : "";
+        const std::string problem = isFirstFamily(s.displayType) ? workingSpeedProblem(core) : "";
         if (!problem.empty()) return Refusal{true, baud + ": " + problem};
     }
-    if (r.graphicPages && s.Disable24 == kGraphicFunctionsOff)
+    if (r.graphicPages && s.graphicFunctionsFlag == kGraphicFunctionsOff)
         return Refusal{true, "--graphic-pages: the graphic functions are off in this folder (Disable24=6)"};
     for (const Operation& operation : o.operations) {
         std::optional<WireUse> use = wireUseOf(s, operation);
@@ -205,13 +205,13 @@ SessionOutcome FolderRun::perform(const Operation& operation)
         return chooseFunction(core_, windows_.main, names::FunctionTexts[static_cast<size_t>(operation.entry)]);
     if (operation.verb == "dial") return dialButton(core_, windows_.main.telephoneNumber);
     if (operation.verb == "hangup") return disableModemButton(core_);
-    return transferPages(core_, windows_.main, operation.verb == "tx" ? kTransmit : kReceive);
+    return transferPages(core_, windows_.main, operation.verb == "tx" ? Direction::Transmit : Direction::Receive);
 }
 
 std::vector<PlannedSection> FolderRun::planOf(const Operation& operation) const
 {
-    if (operation.verb == "tx") return transferPlan(core_.settings, kTransmit);
-    if (operation.verb == "rx") return transferPlan(core_.settings, kReceive);
+    if (operation.verb == "tx") return transferPlan(core_.settings, Direction::Transmit);
+    if (operation.verb == "rx") return transferPlan(core_.settings, Direction::Receive);
     if (operation.verb == "command") return commandPlan(core_.settings, letterOf(core_.settings, operation.entry));
     return {};
 }
@@ -253,13 +253,13 @@ void FolderRun::report(const OperationResult& result)
 std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, const QTemporaryDir& folder) const
 {
     const Settings& s = core_.settings;
-    const int graphicLength = isFirstFamily(s.DispNum) ? s.gralun * 6 / 8 : s.gralun;
+    const int graphicLength = isFirstFamily(s.displayType) ? s.graphicPageLength * 6 / 8 : s.graphicPageLength;
     std::vector<FailedBlock> differing =
-        differingPages({FailedBlock::Item::TextPage, s.StartTextPage, s.EndTextPage, s.paglun}, s.TextPath,
+        differingPages({FailedBlock::Item::TextPage, s.startTextPage, s.endTextPage, s.textPageLength}, s.textPath,
                        localText(folder.filePath("text")), received.failed);
     std::vector<FailedBlock> graphic =
-        differingPages({FailedBlock::Item::GraphicPage, s.StartGraphPage, s.EndGraphPage, graphicLength}, s.GraphPath,
-                       localText(folder.filePath("graphic")), received.failed);
+        differingPages({FailedBlock::Item::GraphicPage, s.startGraphicPage, s.endGraphicPage, graphicLength},
+                       s.graphicPath, localText(folder.filePath("graphic")), received.failed);
     differing.insert(differing.end(), graphic.begin(), graphic.end());
     return differing;
 }
@@ -282,13 +282,13 @@ OperationResult FolderRun::verify()
         } else {
             Settings& s = core_.settings;
             const Settings kept = s;
-            s.TextPath = localText(received.filePath("text"));
-            s.GraphPath = localText(received.filePath("graphic"));
-            s.UpdateTime = kKeepTime;
+            s.textPath = localText(received.filePath("text"));
+            s.graphicPath = localText(received.filePath("graphic"));
+            s.updateTime = kKeepTime;
             OperationResult back = run({"rx"});
-            s.TextPath = kept.TextPath;
-            s.GraphPath = kept.GraphPath;
-            s.UpdateTime = kept.UpdateTime;
+            s.textPath = kept.textPath;
+            s.graphicPath = kept.graphicPath;
+            s.updateTime = kept.updateTime;
             report(back);
             result.status = std::max(result.status, back.status);
             if (back.outcome == SessionOutcome::Completed || back.outcome == SessionOutcome::CompletedWithErrors) {
@@ -324,11 +324,11 @@ FolderFacts factsOf(const VaroCore& core, const VaroWindows& windows, const std:
 {
     FolderFacts facts;
     facts.folder = folder;
-    facts.port = "COM" + std::to_string(core.settings.Port + 1);
-    facts.device = core.sio.device(core.settings.Port);
-    facts.dispNum = core.settings.DispNum;
+    facts.port = "COM" + std::to_string(core.settings.port + 1);
+    facts.device = core.sio.device(core.settings.port);
+    facts.displayType = core.settings.displayType;
     facts.model = trimBlanks(windows.main.displayModelCaption);
-    facts.remote = core.settings.DisplayNum;
+    facts.remote = core.settings.displayNumber;
     return facts;
 }
 
@@ -380,7 +380,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     // As the window does before a session: the entry fields, overrides included, into the record.
     gatherWindowFields(core, windows.main);
     const FolderFacts facts = factsOf(core, windows, folder);
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     // A port that cannot be opened, or a value of Config.ini that the display
     // must not be sent: nothing is tried.
     if (!core.sio.isOpen(port) || refusal) {

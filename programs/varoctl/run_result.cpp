@@ -20,7 +20,7 @@ void addFacts(QJsonObject& object, const FolderFacts& facts)
     object["folder"] = qtText(facts.folder);
     object["port"] = qtText(facts.port);
     object["device"] = qtText(facts.device);
-    object["display"] = QJsonObject{{"DispNum", facts.dispNum}, {"model", qtText(facts.model)}};
+    object["display"] = QJsonObject{{"DispNum", facts.displayType}, {"model", qtText(facts.model)}};
     object["remote"] = facts.remote;
 }
 

@@ -15,9 +15,9 @@ struct FolderFacts {
     std::string folder;
     std::string port;    // "COM1"
     std::string device;  // what the port reaches
-    int dispNum = 0;     // the display entry
+    int displayType = 0;  // the display entry
     std::string model;   // its name, "Mono 2R20C"
-    int remote = 0;      // DisplayNum
+    int remote = 0;      // displayNumber
 };
 
 struct OperationResult {

@@ -9,36 +9,39 @@
 
 #include <array>
 
-SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t rtfun)
+SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, Direction direction)
 {
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     Settings& s = core.settings;
     core.panel.clear();
     gatherWindowFields(core, fields);
-    assignNumber(core, s.paglun, static_cast<long long>(s.Char) * s.Rows + s.CommandFieldLength);
+    assignNumber(core, s.textPageLength,
+                 static_cast<long long>(s.charactersPerRow) * s.textRows + s.commandFieldLength);
     if (!sessionPortOpen(core)) return SessionOutcome::EndedEarly;
-    if (s.CommSystem == kDirectLine) core.sio.SioBaud(s.Port, s.InitBaudRate);
-    if (isFirstFamily(s.DispNum)) {
-        assignNumber(core, s.gralun, static_cast<long long>(s.PixelRows) * s.Char);
-        return varop_2r(core, s.DisplayNum, rtfun, s.paglun, s.gralun, s.GraBlk);
+    if (s.communicationSystem == kDirectLine) core.sio.SioBaud(s.port, s.initialBaudRate);
+    if (isFirstFamily(s.displayType)) {
+        assignNumber(core, s.graphicPageLength, static_cast<long long>(s.pixelRows) * s.charactersPerRow);
+        return transferPagesFirstFamily(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength,
+                                        s.graphicBlocks);
     }
-    return transferPagesLegacy(core, s.DisplayNum, rtfun, s.paglun, s.gralun, s.TxtBLK, s.GraBlk);
+    return transferPagesLegacy(core, s.displayNumber, direction, s.textPageLength, s.graphicPageLength, s.textBlocks,
+                               s.graphicBlocks);
 }
 
 bool sessionPortOpen(VaroCore& core)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     if (!core.sio.isOpen(port)) core.sio.SioRxClear(port);
     if (core.sio.isOpen(port)) return true;
     printAt(core, "COM" + std::to_string(port + 1) + " is not open (choose it in the communication settings)", 5, 1);
     return false;
 }
 
-std::string select_display(int16_t npixor, int16_t npixver, const std::string& ctipo, int16_t mplex)
+std::string selectDisplay(int16_t pixelsAcross, int16_t pixelRows, const std::string& colourType, int16_t multiplex)
 {
     struct Rule {
         int16_t rows;
-        int mplex;  // 0: must be 0; 1: must not be 0; -1: any
+        int multiplex;  // 0: must be 0; 1: must not be 0; -1: any
         int16_t columns;
         int code;
         int flag;
@@ -50,17 +53,17 @@ std::string select_display(int16_t npixor, int16_t npixver, const std::string& c
         {64, -1, 120, 11, 0}, {64, -1, 144, 12, 0},
     }};
     int code = 6, flag = 1;
-    if (ctipo == "MONO") {
+    if (colourType == "MONO") {
         for (const Rule& rule : monoRules) {
-            bool mplexMatches = rule.mplex < 0 || (rule.mplex == 0) == (mplex == 0);
-            if (rule.rows == npixver && rule.columns == npixor && mplexMatches) {
+            bool multiplexMatches = rule.multiplex < 0 || (rule.multiplex == 0) == (multiplex == 0);
+            if (rule.rows == pixelRows && rule.columns == pixelsAcross && multiplexMatches) {
                 code = rule.code;
                 flag = rule.flag;
                 break;
             }
         }
-    } else if (ctipo == "COLOR" && npixor == 96 && (npixver == 32 || npixver == 64)) {
-        code = npixver == 32 ? 13 : 14;
+    } else if (colourType == "COLOR" && pixelsAcross == 96 && (pixelRows == 32 || pixelRows == 64)) {
+        code = pixelRows == 32 ? 13 : 14;
         flag = 0;
     }
     std::string result = std::to_string(code) + std::to_string(flag);

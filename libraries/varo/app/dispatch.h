@@ -4,6 +4,7 @@
 // speed, then the session of the display's family. And the catalogue of
 // display types.
 
+#include "varo/core/setting_codes.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
 #include "varo/link/session_io.h"
@@ -11,9 +12,8 @@
 #include <cstdint>
 #include <string>
 
-// rtfun 1 transmits, 2 receives. With the port not open nothing is sent (see
-// sessionPortOpen).
-SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, int16_t rtfun);
+// With the port not open nothing is sent (see sessionPortOpen).
+SessionOutcome transferPages(VaroCore& core, MainWindowFields& fields, Direction direction);
 
 // Whether the port of the settings is open for a session; a port whose device
 // went away is opened again first. When it is not open, "COM1 is not open ..."
@@ -22,4 +22,4 @@ bool sessionPortOpen(VaroCore& core);
 
 // The type code of a display and a flag digit: three digits, "011" for a
 // monochrome display of 96 x 16 pixels without multiplexing.
-std::string select_display(int16_t npixor, int16_t npixver, const std::string& ctipo, int16_t mplex);
+std::string selectDisplay(int16_t pixelsAcross, int16_t pixelRows, const std::string& colourType, int16_t multiplex);

@@ -16,20 +16,20 @@ void addSection(std::vector<PlannedSection>& plan, const PlannedSection& section
 // family only to displays that keep one.
 void addScheduleRecords(std::vector<PlannedSection>& plan, const Settings& s)
 {
-    if (isFirstFamily(s.DispNum) || s.Sched == kKeepsSchedule)
+    if (isFirstFamily(s.displayType) || s.scheduleFlag == kKeepsSchedule)
         addSection(plan, {Item::ScheduleRecord, 1, kScheduleRecordCount, 1});
 }
 
 }  // namespace
 
-std::vector<PlannedSection> transferPlan(const Settings& s, int16_t rtfun)
+std::vector<PlannedSection> transferPlan(const Settings& s, Direction direction)
 {
     std::vector<PlannedSection> plan;
-    if (rtfun != kTransmit && rtfun != kReceive) return plan;
-    const bool first = isFirstFamily(s.DispNum);
-    addSection(plan, {Item::TextPage, s.StartTextPage, s.EndTextPage, first ? 1 : s.TxtBLK});
-    addSection(plan, {Item::GraphicPage, s.StartGraphPage, s.EndGraphPage, s.GraBlk});
-    if (s.UpdateTime == kUpdateTime) {
+    if (direction != Direction::Transmit && direction != Direction::Receive) return plan;
+    const bool first = isFirstFamily(s.displayType);
+    addSection(plan, {Item::TextPage, s.startTextPage, s.endTextPage, first ? 1 : s.textBlocks});
+    addSection(plan, {Item::GraphicPage, s.startGraphicPage, s.endGraphicPage, s.graphicBlocks});
+    if (s.updateTime == kUpdateTime) {
         addSection(plan, {Item::TimeSettings});
         addScheduleRecords(plan, s);
     }
@@ -39,7 +39,7 @@ std::vector<PlannedSection> transferPlan(const Settings& s, int16_t rtfun)
 std::vector<PlannedSection> commandPlan(const Settings& s, char letter)
 {
     std::vector<PlannedSection> plan;
-    if (isFirstFamily(s.DispNum)) return plan;
+    if (isFirstFamily(s.displayType)) return plan;
     if (letter == 'B') addSection(plan, {Item::BrightnessLevels});
     // "Enable scheduling functions" sends the 40 entries of a display that keeps no schedule of its own.
     if (letter == 'C') addSection(plan, {Item::ScheduleRecord, 1, kScheduleRecordCount, 1});

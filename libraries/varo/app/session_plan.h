@@ -4,6 +4,7 @@
 // progress of a session can be told as a share of the whole.
 
 #include "varo/core/failed_blocks.h"
+#include "varo/core/setting_codes.h"
 #include "varo/core/settings.h"
 
 #include <cstdint>
@@ -18,9 +19,9 @@ struct PlannedSection {
     int blocks() const { return (last - first + 1) * blocksEach; }
 };
 
-// The sections of a page session in direction rtfun (both directions move the
+// The sections of a page session in the direction given (both directions move the
 // same blocks), in the order they travel; sections without a block are left out.
-std::vector<PlannedSection> transferPlan(const Settings& settings, int16_t rtfun);
+std::vector<PlannedSection> transferPlan(const Settings& settings, Direction direction);
 
 // The blocks of the command session of a letter of the function list.
 std::vector<PlannedSection> commandPlan(const Settings& settings, char letter);

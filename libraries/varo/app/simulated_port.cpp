@@ -5,11 +5,11 @@
 SimulatedGeometry simulatedGeometry(const Settings& s)
 {
     SimulatedGeometry geometry{};
-    geometry.textPageLength = s.Char * s.Rows + s.CommandFieldLength;
-    geometry.graphicCells = isFirstFamily(s.DispNum) ? s.PixelRows * s.Char : s.gralun;
-    geometry.graphicBlocks = s.GraBlk;
-    geometry.textBlocks = s.TxtBLK;
-    geometry.graphicLength = s.gralun;
-    geometry.scheduleFlag = s.Sched;
+    geometry.textPageLength = s.charactersPerRow * s.textRows + s.commandFieldLength;
+    geometry.graphicCells = isFirstFamily(s.displayType) ? s.pixelRows * s.charactersPerRow : s.graphicPageLength;
+    geometry.graphicBlocks = s.graphicBlocks;
+    geometry.textBlocks = s.textBlocks;
+    geometry.graphicLength = s.graphicPageLength;
+    geometry.scheduleFlag = s.scheduleFlag;
     return geometry;
 }

@@ -45,10 +45,10 @@ void sendCommandFrame(VaroCore& core)
     const Settings& s = core.settings;
     sendByte(core, wire::kCommandFrameStart);
     sendByte(core, wire::kCommandFrameCommand);
-    sendPageNumber(core, s.StartTextPage);
-    sendPageNumber(core, s.EndTextPage);
-    sendPageNumber(core, s.StartGraphPage);
-    sendPageNumber(core, s.EndGraphPage);
+    sendPageNumber(core, s.startTextPage);
+    sendPageNumber(core, s.endTextPage);
+    sendPageNumber(core, s.startGraphicPage);
+    sendPageNumber(core, s.endGraphicPage);
     sendByte(core, wire::kCommandFrameEnd);
 }
 
@@ -63,8 +63,8 @@ bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
 {
     long long first = brightnessLevel(fields.brightHighLevel), second = brightnessLevel(fields.brightLowLevel);
     long long smaller = std::min(first, second), larger = std::max(first, second);
-    assignNumber(core, core.settings.MinBrightLevel, smaller);
-    assignNumber(core, core.settings.MaxBrightLevel, larger);
+    assignNumber(core, core.settings.minBrightnessLevel, smaller);
+    assignNumber(core, core.settings.maxBrightnessLevel, larger);
     sendByte(core, static_cast<int>(smaller % 256));
     sendByte(core, static_cast<int>(larger % 256));
     sendByte(core, static_cast<int>((smaller + larger) % 256));
@@ -76,10 +76,10 @@ bool sendBrightness(VaroCore& core, const MainWindowFields& fields)
     return accepted;
 }
 
-SessionOutcome runCommand(VaroCore& core, int16_t insnum, char ch, bool legacy, const MainWindowFields* fields)
+SessionOutcome runCommand(VaroCore& core, int16_t remoteNumber, char ch, bool legacy, const MainWindowFields* fields)
 {
     return runSession(core, [&] {
-        if (!openDisplayLink(core, insnum, commandOpening(legacy))) return SessionOutcome::EndedEarly;
+        if (!openDisplayLink(core, remoteNumber, commandOpening(legacy))) return SessionOutcome::EndedEarly;
         std::string entry = entryTextOf(ch, legacy);
         if (entry.empty()) {
             printRelative(core, "Bad Command", 0, 3);
@@ -97,12 +97,12 @@ SessionOutcome runCommand(VaroCore& core, int16_t insnum, char ch, bool legacy, 
 
 }  // namespace
 
-SessionOutcome varoco_2r(VaroCore& core, int16_t insnum, char ch)
+SessionOutcome sendCommand(VaroCore& core, int16_t remoteNumber, char ch)
 {
-    return runCommand(core, insnum, ch, false, nullptr);
+    return runCommand(core, remoteNumber, ch, false, nullptr);
 }
 
-SessionOutcome sendCommandLegacy(VaroCore& core, int16_t insnum, char ch, const MainWindowFields& fields)
+SessionOutcome sendCommandLegacy(VaroCore& core, int16_t remoteNumber, char ch, const MainWindowFields& fields)
 {
-    return runCommand(core, insnum, ch, true, &fields);
+    return runCommand(core, remoteNumber, ch, true, &fields);
 }

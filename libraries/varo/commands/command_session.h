@@ -11,8 +11,8 @@
 #include <cstdint>
 
 // Displays of types 1 to 5: letters "P", "D" and "K".
-SessionOutcome varoco_2r(VaroCore& core, int16_t insnum, char ch);
+SessionOutcome sendCommand(VaroCore& core, int16_t remoteNumber, char ch);
 
 // Other displays: letters "P", "D", "C", "R" and "B"; "B" takes its two levels
 // from the brightness fields brightHighLevel and brightLowLevel.
-SessionOutcome sendCommandLegacy(VaroCore& core, int16_t insnum, char ch, const MainWindowFields& fields);
+SessionOutcome sendCommandLegacy(VaroCore& core, int16_t remoteNumber, char ch, const MainWindowFields& fields);

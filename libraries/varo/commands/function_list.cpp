@@ -17,9 +17,9 @@ char commandLetter(const std::string& entryText, bool firstFamily)
 
 bool functionRefused(const Settings& s, char letter)
 {
-    if ((letter == 'B' || letter == 'C') && isFirstFamily(s.DispNum)) return true;
-    if (letter == 'B' && s.Multiplex == kMultiplexed) return true;
-    return letter == 'C' && s.Sched == kKeepsSchedule;
+    if ((letter == 'B' || letter == 'C') && isFirstFamily(s.displayType)) return true;
+    if (letter == 'B' && s.multiplex == kMultiplexed) return true;
+    return letter == 'C' && s.scheduleFlag == kKeepsSchedule;
 }
 
 SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const std::string& entryText)
@@ -27,14 +27,14 @@ SessionOutcome chooseFunction(VaroCore& core, MainWindowFields& fields, const st
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     Settings& s = core.settings;
     core.panel.clear();
-    if (s.CommSystem == kDirectLine) core.sio.SioBaud(s.Port, s.InitBaudRate);
-    char letter = commandLetter(entryText, isFirstFamily(s.DispNum));
+    if (s.communicationSystem == kDirectLine) core.sio.SioBaud(s.port, s.initialBaudRate);
+    char letter = commandLetter(entryText, isFirstFamily(s.displayType));
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     if (functionRefused(s, letter)) {
         core.host.criticalMessageBox("Function not available", "INFORMATION");
     } else if (letter != ' ') {
-        outcome = isFirstFamily(s.DispNum) ? varoco_2r(core, s.DisplayNum, letter)
-                                           : sendCommandLegacy(core, s.DisplayNum, letter, fields);
+        outcome = isFirstFamily(s.displayType) ? sendCommand(core, s.displayNumber, letter)
+                                               : sendCommandLegacy(core, s.displayNumber, letter, fields);
     }
     fields.functionListVisible = false;
     return outcome;

@@ -21,13 +21,13 @@ void gatherTime(VaroCore& core, int16_t& hours, int16_t& minutes, const std::str
 
 }  // namespace
 
-void applyDisable24(VaroCore& core, MainWindowFields& fields)
+void applyGraphicFunctionsFlag(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
-    if (s.Disable24 == kGraphicFunctionsOff) {
+    if (s.graphicFunctionsFlag == kGraphicFunctionsOff) {
         fields.graphicFileButtonEnabled = false;
-        s.StartGraphPage = 0;
-        s.EndGraphPage = 0;
+        s.startGraphicPage = 0;
+        s.endGraphicPage = 0;
         fields.firstGraphicPage = "0";
         fields.lastGraphicPage = "0";
     } else {
@@ -38,17 +38,17 @@ void applyDisable24(VaroCore& core, MainWindowFields& fields)
 void gatherWindowFields(VaroCore& core, MainWindowFields& fields)
 {
     Settings& s = core.settings;
-    gatherNumber(core, s.MinBrightLevel, fields.brightHighLevel);
-    gatherNumber(core, s.MaxBrightLevel, fields.brightLowLevel);
-    gatherNumber(core, s.DisplayNum, fields.remoteNumber);
-    gatherNumber(core, s.StartTextPage, fields.firstTextPage);
-    gatherNumber(core, s.EndTextPage, fields.lastTextPage);
-    gatherNumber(core, s.StartGraphPage, fields.firstGraphicPage);
-    gatherNumber(core, s.EndGraphPage, fields.lastGraphicPage);
-    gatherTime(core, s.HourOn, s.MinOn, fields.onTime);
-    gatherTime(core, s.HourOff, s.MinOff, fields.offTime);
-    gatherTime(core, s.BrightHourOn, s.BrightMinOn, fields.brightOnTime);
-    gatherTime(core, s.BrightHourOff, s.BrightMinOff, fields.brightOffTime);
-    if (s.CommSystem == kModemLine) s.TelNum = fields.telephoneNumber;
-    if (s.Disable24 == kGraphicFunctionsOff) applyDisable24(core, fields);
+    gatherNumber(core, s.minBrightnessLevel, fields.brightHighLevel);
+    gatherNumber(core, s.maxBrightnessLevel, fields.brightLowLevel);
+    gatherNumber(core, s.displayNumber, fields.remoteNumber);
+    gatherNumber(core, s.startTextPage, fields.firstTextPage);
+    gatherNumber(core, s.endTextPage, fields.lastTextPage);
+    gatherNumber(core, s.startGraphicPage, fields.firstGraphicPage);
+    gatherNumber(core, s.endGraphicPage, fields.lastGraphicPage);
+    gatherTime(core, s.hourOn, s.minuteOn, fields.onTime);
+    gatherTime(core, s.hourOff, s.minuteOff, fields.offTime);
+    gatherTime(core, s.brightHourOn, s.brightMinuteOn, fields.brightOnTime);
+    gatherTime(core, s.brightHourOff, s.brightMinuteOff, fields.brightOffTime);
+    if (s.communicationSystem == kModemLine) s.telephoneNumber = fields.telephoneNumber;
+    if (s.graphicFunctionsFlag == kGraphicFunctionsOff) applyGraphicFunctionsFlag(core, fields);
 }

@@ -5,10 +5,10 @@
 #include "varo/core/window_fields.h"
 
 // Copies the main window's entry fields into the settings record and applies
-// the Disable24 rule.
+// the graphicFunctionsFlag rule.
 void gatherWindowFields(VaroCore& core, MainWindowFields& fields);
 
-// With Disable24 at kGraphicFunctionsOff: "Graphic File" disabled and the
+// With graphicFunctionsFlag at kGraphicFunctionsOff: "Graphic File" disabled and the
 // graphic page range 0 to 0, in the record and the fields. Otherwise the
 // button enabled.
-void applyDisable24(VaroCore& core, MainWindowFields& fields);
+void applyGraphicFunctionsFlag(VaroCore& core, MainWindowFields& fields);

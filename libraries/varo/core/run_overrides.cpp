@@ -35,8 +35,8 @@ std::optional<int16_t> speedCodeOfBaud(const std::string& text)
 
 void applyLineOverrides(VaroCore& core, const RunOverrides& overrides)
 {
-    if (overrides.device) core.sio.setDevice(core.settings.Port, *overrides.device);
-    if (overrides.speedCode) core.settings.CurrBaudRate = *overrides.speedCode;
+    if (overrides.device) core.sio.setDevice(core.settings.port, *overrides.device);
+    if (overrides.speedCode) core.settings.currentBaudRate = *overrides.speedCode;
 }
 
 void applyFieldOverrides(VaroCore& core, MainWindowFields& fields, const RunOverrides& overrides)
@@ -51,7 +51,7 @@ void applyFieldOverrides(VaroCore& core, MainWindowFields& fields, const RunOver
         fields.lastGraphicPage = overrides.graphicPages->end;
     }
     if (overrides.noTime) {
-        core.settings.UpdateTime = kKeepTime;
+        core.settings.updateTime = kKeepTime;
         fields.timeSettingsCaption = names::YesNoNames[kKeepTime];
     }
 }

@@ -18,7 +18,7 @@ struct PageRangeText {
 
 struct RunOverrides {
     std::optional<std::string> device;  // what the current port reaches instead of its [Ports] setting
-    std::optional<int16_t> speedCode;   // CurrBaudRate, the working speed after the speed switch
+    std::optional<int16_t> speedCode;   // currentBaudRate, the working speed after the speed switch
     std::optional<std::string> remote;  // the remote number, as typed into "Remote ID#"
     std::optional<PageRangeText> textPages;
     std::optional<PageRangeText> graphicPages;
@@ -39,5 +39,5 @@ void applyLineOverrides(VaroCore& core, const RunOverrides& overrides);
 
 // After the main window's fields are filled: the remote number and the page
 // ranges into the entry fields, which a session gathers into the settings
-// record, and UpdateTime NO for noTime.
+// record, and updateTime NO for noTime.
 void applyFieldOverrides(VaroCore& core, MainWindowFields& fields, const RunOverrides& overrides);

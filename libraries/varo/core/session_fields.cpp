@@ -34,23 +34,23 @@ struct TimeField {
 using F = MainWindowFields;
 using S = Settings;
 
-const NumberField kRemoteNumber{maincontrol::remoteNumber, "Remote ID#", &F::remoteNumber, &S::DisplayNum, 1, 99};
+const NumberField kRemoteNumber{maincontrol::remoteNumber, "Remote ID#", &F::remoteNumber, &S::displayNumber, 1, 99};
 // Start and end of the text pages, then of the graphic pages.
 const NumberField kPages[4] = {
-    {maincontrol::firstTextPage, "Start Text page #", &F::firstTextPage, &S::StartTextPage, 0, kLargestPage},
-    {maincontrol::lastTextPage, "End Text page #", &F::lastTextPage, &S::EndTextPage, 0, kLargestPage},
-    {maincontrol::firstGraphicPage, "Start Graphic page #", &F::firstGraphicPage, &S::StartGraphPage, 0, kLargestPage},
-    {maincontrol::lastGraphicPage, "End Graphic page #", &F::lastGraphicPage, &S::EndGraphPage, 0, kLargestPage},
+    {maincontrol::firstTextPage, "Start Text page #", &F::firstTextPage, &S::startTextPage, 0, kLargestPage},
+    {maincontrol::lastTextPage, "End Text page #", &F::lastTextPage, &S::endTextPage, 0, kLargestPage},
+    {maincontrol::firstGraphicPage, "Start Graphic page #", &F::firstGraphicPage, &S::startGraphicPage, 0, kLargestPage},
+    {maincontrol::lastGraphicPage, "End Graphic page #", &F::lastGraphicPage, &S::endGraphicPage, 0, kLargestPage},
 };
 const TimeField kTimes[4] = {
-    {maincontrol::onTime, "ON Time", &F::onTime, &S::HourOn, &S::MinOn},
-    {maincontrol::offTime, "OFF Time", &F::offTime, &S::HourOff, &S::MinOff},
-    {maincontrol::brightOnTime, "Bright ON time", &F::brightOnTime, &S::BrightHourOn, &S::BrightMinOn},
-    {maincontrol::brightOffTime, "Bright OFF time", &F::brightOffTime, &S::BrightHourOff, &S::BrightMinOff},
+    {maincontrol::onTime, "ON Time", &F::onTime, &S::hourOn, &S::minuteOn},
+    {maincontrol::offTime, "OFF Time", &F::offTime, &S::hourOff, &S::minuteOff},
+    {maincontrol::brightOnTime, "Bright ON time", &F::brightOnTime, &S::brightHourOn, &S::brightMinuteOn},
+    {maincontrol::brightOffTime, "Bright OFF time", &F::brightOffTime, &S::brightHourOff, &S::brightMinuteOff},
 };
 const NumberField kBrightnessLevels[2] = {
-    {maincontrol::brightHighLevel, "Bright High", &F::brightHighLevel, &S::MinBrightLevel, 0, kLargestLevel},
-    {maincontrol::brightLowLevel, "Bright Low", &F::brightLowLevel, &S::MaxBrightLevel, 0, kLargestLevel},
+    {maincontrol::brightHighLevel, "Bright High", &F::brightHighLevel, &S::minBrightnessLevel, 0, kLargestLevel},
+    {maincontrol::brightLowLevel, "Bright Low", &F::brightLowLevel, &S::maxBrightnessLevel, 0, kLargestLevel},
 };
 
 using Time = std::pair<long, long>;
@@ -93,7 +93,7 @@ std::optional<FieldRefusal> check(const Settings& s, WireUse use, const NumberSo
 {
     if (auto refusal = checkNumber(kRemoteNumber, number)) return refusal;
     if (auto refusal = checkRange(kPages[0], kPages[1], number, use.pageRangesInOrder)) return refusal;
-    if (s.Disable24 != kGraphicFunctionsOff)
+    if (s.graphicFunctionsFlag != kGraphicFunctionsOff)
         if (auto refusal = checkRange(kPages[2], kPages[3], number, use.pageRangesInOrder)) return refusal;
     if (use.timeSettings)
         for (const TimeField& field : kTimes) {
@@ -131,11 +131,11 @@ std::optional<Time> timeOfDay(const std::string& text)
 
 }  // namespace
 
-WireUse transferWireUse(const Settings& s, int16_t rtfun)
+WireUse transferWireUse(const Settings& s, Direction direction)
 {
     WireUse use;
     use.pageRangesInOrder = true;
-    use.timeSettings = rtfun == kTransmit && s.UpdateTime == kUpdateTime;
+    use.timeSettings = direction == Direction::Transmit && s.updateTime == kUpdateTime;
     return use;
 }
 

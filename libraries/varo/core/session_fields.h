@@ -5,6 +5,7 @@
 // text would travel as another value than it shows, is refused with a message
 // that names the field and what it accepts; nothing is sent then.
 
+#include "varo/core/setting_codes.h"
 #include "varo/core/settings.h"
 #include "varo/core/window_fields.h"
 
@@ -19,8 +20,8 @@ struct WireUse {
     bool brightnessLevels = false;   // the two brightness levels
 };
 
-// A transfer in direction rtfun: both page ranges, and the times when they are sent.
-WireUse transferWireUse(const Settings& settings, int16_t rtfun);
+// A transfer in the direction given: both page ranges, and the times when they are sent.
+WireUse transferWireUse(const Settings& settings, Direction direction);
 
 // A command of the function list by its letter: the page ranges of "clear the
 // block", the brightness levels of "set the brightness".
@@ -33,7 +34,7 @@ struct FieldRefusal {
 
 // The first value of the record, in the order of the main window, that the
 // session must not send. The graphic page numbers are not looked at while the
-// graphic functions are off (Disable24).
+// graphic functions are off (graphicFunctionsFlag).
 std::optional<FieldRefusal> checkSessionSettings(const Settings& settings, WireUse use);
 
 // The same for the main window's entry fields before they are gathered: a

@@ -5,30 +5,30 @@
 
 #include <cstdint>
 
-// CommSystem: how the display is reached.
+// communicationSystem: how the display is reached.
 enum CommSystemCode : int16_t { kDirectLine = 1, kModemLine = 2 };  // "Computer", "MODEM"
 
-// UpdateTime: whether the time settings and the schedule travel with the pages.
+// updateTime: whether the time settings and the schedule travel with the pages.
 enum UpdateTimeCode : int16_t { kUpdateTime = 1, kKeepTime = 2 };  // "YES", "NO"
 
-// Multiplex: the display's refresh type.
+// multiplex: the display's refresh type.
 enum MultiplexCode : int16_t { kMultiplexed = 0, kDirectOld = 1, kDirectNew = 2 };
 
-// TonePulse: the dialling system.
+// diallingSystem: pulse or tone.
 enum TonePulseCode : int16_t { kPulseDialling = 1, kToneDialling = 2 };
 
-// Sched: the display model keeps a schedule of 40 entries.
+// scheduleFlag: the display model keeps a schedule of 40 entries.
 constexpr int16_t kKeepsSchedule = 1;
 
-// Disable24: this value switches the graphic file functions off.
+// graphicFunctionsFlag: this value switches the graphic file functions off.
 constexpr int16_t kGraphicFunctionsOff = 6;
 
-// rtfun, the direction of a transfer.
-enum TransferDirection : int16_t { kTransmit = 1, kReceive = 2 };
+// The direction of a page transfer, seen from the program.
+enum class Direction { Transmit, Receive };
 
-// Types 1 to 5 (the monochrome displays of two text rows) speak the family of
-// varop_2r; every other type the legacy family.
-inline bool isFirstFamily(int16_t dispNum)
+// Types 1 to 5 (the monochrome displays of two text rows) speak the first
+// family's dialogue (transferPagesFirstFamily); every other type the legacy family.
+inline bool isFirstFamily(int16_t displayType)
 {
-    return dispNum >= 1 && dispNum <= 5;
+    return displayType >= 1 && displayType <= 5;
 }

@@ -19,7 +19,7 @@
 // Fields of the main window that the sessions share.
 struct SessionFields {
     int16_t panelRow = 0;
-    int16_t panelCol = 0;
+    int16_t panelColumn = 0;
     int16_t errorCount = 0;
     std::vector<FailedBlock> failedBlocks;       // what the failures of the last session carried
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes

@@ -51,9 +51,9 @@ struct MainWindowFields {
 struct DisplayParameterFields {
     std::string charactersPerRow;   // CHAR
     std::string rowCount;           // ROW
-    std::string textPageLength;     // TEXT BUFFER, paglun
+    std::string textPageLength;     // TEXT BUFFER, the text page length
     std::string textBlocks;         // TEXT BLOCK
-    std::string graphicPageLength;  // GRAPHIC BUFFER, gralun
+    std::string graphicPageLength;  // GRAPHIC BUFFER, the graphic page length
     std::string columnHeader;       // over the display entries
     std::string scheduling;         // SCHEDULING
     std::string graphicBlocks;      // GRAPHIC BLOCK

@@ -1,5 +1,6 @@
 #include "varo/legacy/legacy_page_transfer.h"
 
+#include "platform/number_text.h"
 #include "varo/core/setting_codes.h"
 #include "varo/core/wire_bytes.h"
 #include "varo/legacy/graphic_conversion.h"
@@ -27,10 +28,10 @@ struct ColumnLayout {
     int16_t bytesPerRow;
 };
 
-ColumnLayout columnLayout(const Settings& s, int16_t gralun)
+ColumnLayout columnLayout(const Settings& s, int16_t graphicPageLength)
 {
-    int16_t bands = static_cast<int16_t>(s.PixelRows / 8);
-    int16_t bytesPerRow = static_cast<int16_t>(s.PixelRows > 0 ? gralun / s.PixelRows : 0);
+    int16_t bands = static_cast<int16_t>(s.pixelRows / 8);
+    int16_t bytesPerRow = static_cast<int16_t>(s.pixelRows > 0 ? graphicPageLength / s.pixelRows : 0);
     return {bands, bytesPerRow};
 }
 
@@ -41,7 +42,7 @@ bool endWith(VaroCore& core, bool passed)
 }
 
 // The opening of a legacy page transfer, and its header.
-bool openLegacyTransfer(VaroCore& core, int16_t insnum)
+bool openLegacyTransfer(VaroCore& core, int16_t remoteNumber)
 {
     LinkOpening how;
     how.clearPanel = true;
@@ -57,7 +58,7 @@ bool openLegacyTransfer(VaroCore& core, int16_t insnum)
     how.notAnsweringBlanks = 21;
     how.pressRow = 3;
     how.pressText = kPressMouse;
-    if (!openDisplayLink(core, insnum, how)) return false;
+    if (!openDisplayLink(core, remoteNumber, how)) return false;
     sendPageRanges(core, wire::kLegacyTransfer);
     return true;
 }
@@ -77,9 +78,9 @@ struct ReceivedPage {
 ReceivedPage receivePage(VaroCore& core, int row, FailedBlock::Item item, int page, const Blocks& blocks)
 {
     ReceivedPage received;
-    printRelative(core, Trim(Str(page)) + " BLOCK ", 30, row);
+    printRelative(core, trimBlanks(numberWithSign(page)) + " BLOCK ", 30, row);
     for (int b = 1; b <= blocks.count; ++b) {
-        printRelative(core, Trim(Str(b)), 41, row);
+        printRelative(core, trimBlanks(numberWithSign(b)), 41, row);
         ReceivedBlock block = receiveBlock(core, blocks.length);
         received.bytes += block.bytes;
         received.arrived += block.arrived;
@@ -91,16 +92,17 @@ ReceivedPage receivePage(VaroCore& core, int row, FailedBlock::Item item, int pa
 void sendPage(VaroCore& core, int row, FailedBlock::Item item, int page, const Blocks& blocks,
               const std::string& bytes)
 {
-    printRelative(core, Str(page) + " BLOCK ", 30, row);
+    printRelative(core, numberWithSign(page) + " BLOCK ", 30, row);
     for (int b = 1; b <= blocks.count; ++b) {
-        printRelative(core, Str(b), 41, row);
+        printRelative(core, numberWithSign(b), 41, row);
         sendBlock(core, bytes.substr(static_cast<size_t>((b - 1) * blocks.length), blocks.length), row,
                   blockOf(item, page, blocks, b));
     }
 }
 
 // false when the display is not ready to send.
-bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
+bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text,
+                     const Blocks& graphic)
 {
     const Settings& s = core.settings;
     sendByte(core, wire::kReceiveCommand);
@@ -110,99 +112,103 @@ bool receiveSections(VaroCore& core, int16_t paglun, int16_t gralun, const Block
     stepPause(core);
 
     // A page of which no byte arrived is not written: the file keeps what it held.
-    if (s.StartTextPage > 0) {
+    if (s.startTextPage > 0) {
         printRelative(core, "RX Page(s) ", 0, kTextRow);
-        ReceivedPages file(core, s.TextPath, "text page file");
-        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
+        ReceivedPages file(core, s.textPath, "text page file");
+        for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
             ReceivedPage page = receivePage(core, kTextRow, kTextPage, p, text);
             if (page.arrived > 0)
-                file.write(static_cast<int64_t>(p - 1) * paglun, page.bytes, blockOf(kTextPage, p, text, 0));
+                file.write(static_cast<int64_t>(p - 1) * textPageLength, page.bytes, blockOf(kTextPage, p, text, 0));
         }
     }
-    if (s.StartGraphPage > 0) {
+    if (s.startGraphicPage > 0) {
         printRelative(core, "RX Graphic(s) ", 0, kGraphicRow);
-        ReceivedPages file(core, s.GraphPath, "graphic page file");
-        ColumnLayout layout = columnLayout(s, gralun);
-        for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
+        ReceivedPages file(core, s.graphicPath, "graphic page file");
+        ColumnLayout layout = columnLayout(s, graphicPageLength);
+        for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
             ReceivedPage page = receivePage(core, kGraphicRow, kGraphicPage, p, graphic);
             if (page.arrived == 0) continue;
-            if (s.Multiplex == kDirectOld) page.bytes = columnsToRows(layout.bands, layout.bytesPerRow, page.bytes);
-            file.write(static_cast<int64_t>(p - 1) * gralun, page.bytes, blockOf(kGraphicPage, p, graphic, 0));
+            if (s.multiplex == kDirectOld) page.bytes = columnsToRows(layout.bands, layout.bytesPerRow, page.bytes);
+            file.write(static_cast<int64_t>(p - 1) * graphicPageLength, page.bytes,
+                       blockOf(kGraphicPage, p, graphic, 0));
         }
     }
-    if (s.UpdateTime == kUpdateTime) {
+    if (s.updateTime == kUpdateTime) {
         receiveTimeRecordLegacy(core, languageByte);
-        if (s.Sched == kKeepsSchedule) receiveTimesLegacy(core);
+        if (s.scheduleFlag == kKeepsSchedule) receiveTimesLegacy(core);
     }
     return true;
 }
 
-void sendSections(VaroCore& core, int16_t paglun, int16_t gralun, const Blocks& text, const Blocks& graphic)
+void sendSections(VaroCore& core, int16_t textPageLength, int16_t graphicPageLength, const Blocks& text,
+                  const Blocks& graphic)
 {
     const Settings& s = core.settings;
     sendByte(core, wire::kTransmitCommand);
     sendByte(core, languageByteLegacy(s));
 
-    if (s.StartTextPage > 0) {
+    if (s.startTextPage > 0) {
         printRelative(core, "Transmission page(s)", 0, kTextRow);
-        SectionFile file(s.TextPath, "text page file");
-        for (int p = s.StartTextPage; p <= s.EndTextPage; ++p)
+        SectionFile file(s.textPath, "text page file");
+        for (int p = s.startTextPage; p <= s.endTextPage; ++p)
             sendPage(core, kTextRow, kTextPage, p, text,
-                     readPageForSending(core, file, static_cast<int64_t>(p - 1) * paglun, paglun,
+                     readPageForSending(core, file, static_cast<int64_t>(p - 1) * textPageLength, textPageLength,
                                         blockOf(kTextPage, p, text, 0)));
     }
-    if (s.StartGraphPage > 0) {
+    if (s.startGraphicPage > 0) {
         printRelative(core, "TX Graphic(s) ", 0, kGraphicRow);
-        SectionFile file(s.GraphPath, "graphic page file");
-        ColumnLayout layout = columnLayout(s, gralun);
-        for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
-            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * gralun, gralun,
-                                                  blockOf(kGraphicPage, p, graphic, 0));
-            if (s.Multiplex == kDirectOld) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
+        SectionFile file(s.graphicPath, "graphic page file");
+        ColumnLayout layout = columnLayout(s, graphicPageLength);
+        for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
+            std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * graphicPageLength,
+                                                  graphicPageLength, blockOf(kGraphicPage, p, graphic, 0));
+            if (s.multiplex == kDirectOld) page = rowsToColumns(layout.bands, layout.bytesPerRow, page);
             sendPage(core, kGraphicRow, kGraphicPage, p, graphic, page);
         }
     }
-    if (s.UpdateTime == kUpdateTime) {
+    if (s.updateTime == kUpdateTime) {
         sendTimeRecordLegacy(core);
-        if (s.Sched == kKeepsSchedule) sendTimesLegacy(core);
+        if (s.scheduleFlag == kKeepsSchedule) sendTimesLegacy(core);
     }
 }
 
 }  // namespace
 
-std::string legacyTransferProblem(const VaroCore& core, int16_t gralun, int16_t txtBlk, int16_t graBlk)
+std::string legacyTransferProblem(const VaroCore& core, int16_t graphicPageLength, int16_t textBlocks,
+                                  int16_t graphicBlocks)
 {
     const Settings& s = core.settings;
-    if (s.StartTextPage > 0 && txtBlk <= 0) return "Text blocks (TxtBLK) must be 1 or more";
-    if (s.StartGraphPage <= 0) return "";
-    if (graBlk <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
-    ColumnLayout layout = columnLayout(s, gralun);
-    if (s.Multiplex == kDirectOld && layout.bands * 8 * layout.bytesPerRow != gralun)
+    if (s.startTextPage > 0 && textBlocks <= 0) return "Text blocks (TxtBLK) must be 1 or more";
+    if (s.startGraphicPage <= 0) return "";
+    if (graphicBlocks <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
+    ColumnLayout layout = columnLayout(s, graphicPageLength);
+    if (s.multiplex == kDirectOld && layout.bands * 8 * layout.bytesPerRow != graphicPageLength)
         return "Graphic page length does not fit the display's pixel columns";
     return "";
 }
 
-SessionOutcome transferPagesLegacy(VaroCore& core, int16_t insnum, int16_t rtfun, int16_t paglun, int16_t gralun,
-                                   int16_t txtBlk, int16_t graBlk)
+SessionOutcome transferPagesLegacy(VaroCore& core, int16_t remoteNumber, Direction direction, int16_t textPageLength,
+                                   int16_t graphicPageLength, int16_t textBlocks, int16_t graphicBlocks)
 {
     return runSession(core, [&] {
-        std::string problem = legacyTransferProblem(core, gralun, txtBlk, graBlk);
+        std::string problem = legacyTransferProblem(core, graphicPageLength, textBlocks, graphicBlocks);
         if (!problem.empty()) {
             core.panel.clear();
             core.session.panelRow = 0;
-            core.session.panelCol = 2;
+            core.session.panelColumn = 2;
             printRelative(core, problem, 0, 2);
             printRelative(core, kPressMouse, 0, 3);
             return SessionOutcome::EndedEarly;
         }
-        if (!openLegacyTransfer(core, insnum)) return SessionOutcome::EndedEarly;
-        Blocks text{txtBlk, txtBlk > 0 ? paglun / txtBlk : 0};
-        Blocks graphic{graBlk, graBlk > 0 ? gralun / graBlk : 0};
-        if (rtfun == kTransmit)
-            sendSections(core, paglun, gralun, text, graphic);
-        else if (rtfun != kReceive || !receiveSections(core, paglun, gralun, text, graphic))
+        if (!openLegacyTransfer(core, remoteNumber)) return SessionOutcome::EndedEarly;
+        Blocks text{textBlocks, textBlocks > 0 ? textPageLength / textBlocks : 0};
+        Blocks graphic{graphicBlocks, graphicBlocks > 0 ? graphicPageLength / graphicBlocks : 0};
+        if (direction == Direction::Transmit)
+            sendSections(core, textPageLength, graphicPageLength, text, graphic);
+        else if (direction != Direction::Receive ||
+                 !receiveSections(core, textPageLength, graphicPageLength, text, graphic))
             return SessionOutcome::EndedEarly;
-        printSummary(core, insnum);
+        printSummary(core, remoteNumber);
         return completedOutcome(core);
     });
 }

@@ -18,13 +18,13 @@ void showTimeRecord(VaroCore& core, int32_t languageByte)
     auto d = [&](Position k) { return twoDigits(bcdToInt(received(k))); };
     auto p = [&](Position k) { return twoDigits(received(k)); };
     printRelative(core, "ON Time", 53, 0);
-    printRelative(core, d(HourOn) + ":" + d(MinOn) + ":" + d(OnSecond), 62, 0);
+    printRelative(core, d(OnHour) + ":" + d(OnMinute) + ":" + d(OnSecond), 62, 0);
     printRelative(core, "OFF Time", 53, 1);
-    printRelative(core, d(HourOff) + ":" + d(MinOff) + ":" + d(OffSecond), 62, 1);
+    printRelative(core, d(OffHour) + ":" + d(OffMinute) + ":" + d(OffSecond), 62, 1);
     printRelative(core, "Br.On T.", 53, 2);
-    printRelative(core, d(BrightHourOn) + ":" + d(BrightMinOn) + ":" + d(BrightOnSecond), 62, 2);
+    printRelative(core, d(BrightOnHour) + ":" + d(BrightOnMinute) + ":" + d(BrightOnSecond), 62, 2);
     printRelative(core, "Br.OFF T.", 53, 3);
-    printRelative(core, d(BrightHourOff) + ":" + d(BrightMinOff) + ":" + d(BrightOffSecond), 62, 3);
+    printRelative(core, d(BrightOffHour) + ":" + d(BrightOffMinute) + ":" + d(BrightOffSecond), 62, 3);
     printRelative(core, "TIME ", 53, 4);
     printRelative(core, p(Hour) + ":" + p(Minute) + ":" + p(Second), 62, 4);
     printRelative(core, "DATE ", 53, 5);
@@ -41,21 +41,21 @@ void showTimeRecord(VaroCore& core, int32_t languageByte)
 
 uint8_t languageByteLegacy(const Settings& s)
 {
-    return static_cast<uint8_t>((s.Clock - 1) * 16 + (s.Language - 1));
+    return static_cast<uint8_t>((s.clockFormat - 1) * 16 + (s.language - 1));
 }
 
 std::string timeRecordLegacy(const Settings& s, const LocalDateTime& now)
 {
     using namespace legacyrecord;
     std::string record(kLegacyTimeRecordLength, '\0');
-    record[HourOn] = bcdByte(s.HourOn);
-    record[MinOn] = bcdByte(s.MinOn);
-    record[HourOff] = bcdByte(s.HourOff);
-    record[MinOff] = bcdByte(s.MinOff);
-    record[BrightHourOn] = bcdByte(s.BrightHourOn);
-    record[BrightMinOn] = bcdByte(s.BrightMinOn);
-    record[BrightHourOff] = bcdByte(s.BrightHourOff);
-    record[BrightMinOff] = bcdByte(s.BrightMinOff);
+    record[OnHour] = bcdByte(s.hourOn);
+    record[OnMinute] = bcdByte(s.minuteOn);
+    record[OffHour] = bcdByte(s.hourOff);
+    record[OffMinute] = bcdByte(s.minuteOff);
+    record[BrightOnHour] = bcdByte(s.brightHourOn);
+    record[BrightOnMinute] = bcdByte(s.brightMinuteOn);
+    record[BrightOffHour] = bcdByte(s.brightHourOff);
+    record[BrightOffMinute] = bcdByte(s.brightMinuteOff);
     record[Century] = bcdByte(now.year / 100);
     record[FixedFour] = 4;
     record[Hour] = static_cast<char>(now.hour);

@@ -16,17 +16,17 @@ constexpr int kLegacyScheduleEntryLength = 14;
 // index 1.
 namespace legacyrecord {
 enum Position : int {
-    HourOn = 0, MinOn = 1, OnSecond = 2,
-    HourOff = 4, MinOff = 5, OffSecond = 6,
-    BrightHourOn = 8, BrightMinOn = 9, BrightOnSecond = 10,
-    BrightHourOff = 12, BrightMinOff = 13, BrightOffSecond = 14,
+    OnHour = 0, OnMinute = 1, OnSecond = 2,
+    OffHour = 4, OffMinute = 5, OffSecond = 6,
+    BrightOnHour = 8, BrightOnMinute = 9, BrightOnSecond = 10,
+    BrightOffHour = 12, BrightOffMinute = 13, BrightOffSecond = 14,
     Century = 16, FixedFour = 17,
     Hour = 18, Minute = 19, Second = 20, Month = 21, Day = 22, Year = 23, DayOfWeek = 24,
     FixedSixteen = 33, FixedTwentyEight = 34,
 };
 }  // namespace legacyrecord
 
-// (Clock - 1) x 16 + (Language - 1): the language code, 16 more for 12-hour format.
+// (clockFormat - 1) x 16 + (language - 1): the language code, 16 more for 12-hour format.
 uint8_t languageByteLegacy(const Settings& settings);
 
 // The time record from the settings and the PC's clock.

@@ -14,12 +14,12 @@ int64_t pageOffset(int32_t pageLength, int16_t page)
 
 int16_t graphicRowLength(const Settings& settings)
 {
-    return static_cast<int16_t>(roundHalfEven(settings.CellWidth * settings.Char / 8.0));
+    return static_cast<int16_t>(roundHalfEven(settings.cellWidth * settings.charactersPerRow / 8.0));
 }
 
 int32_t graphicPageLength(const Settings& settings)
 {
-    return settings.PixelRows * graphicRowLength(settings);
+    return settings.pixelRows * graphicRowLength(settings);
 }
 
 int readGraphicPage(const std::string& path, int32_t pageLength, int16_t page, std::string& record)

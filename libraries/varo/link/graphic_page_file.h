@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-// Bytes of one pixel row: CellWidth x Char / 8, rounded with halves to even.
+// Bytes of one pixel row: cellWidth x charactersPerRow / 8, rounded with halves to even.
 int16_t graphicRowLength(const Settings& settings);
 
-// Bytes of one graphic page: PixelRows x the row length.
+// Bytes of one graphic page: pixelRows x the row length.
 int32_t graphicPageLength(const Settings& settings);
 
 // Page (from 1) of pageLength bytes, read with one read; bytes beyond the end of

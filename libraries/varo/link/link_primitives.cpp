@@ -32,7 +32,7 @@ void waitMicroseconds(VaroCore& core, int64_t duration)
 
 int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     const int allowedSteps = timeoutMs < 0 ? 0 : timeoutMs / 10 + 1;
     const int64_t start = core.host.monotonicMicroseconds();
     const int64_t deadline = start + allowedSteps * kStepMicroseconds;
@@ -49,7 +49,7 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
 
 int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mostSteps)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     const int64_t end = start + (steps + 1) * kStepMicroseconds;
     do {
         stopIfCancelled(core);
@@ -63,7 +63,7 @@ int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mo
 
 int64_t lineMicroseconds(const VaroCore& core, int count)
 {
-    const int code = core.settings.CurrBaudRate;
+    const int code = core.settings.currentBaudRate;
     if (code < 0 || code >= static_cast<int>(sio::kBaudRates.size())) return 0;
     return static_cast<int64_t>(count) * 10 * 1'000'000 / sio::kBaudRates[static_cast<size_t>(code)];
 }
@@ -76,7 +76,7 @@ void pause(VaroCore& core, double seconds)
 
 void stepPause(VaroCore& core)
 {
-    if (core.settings.Sdelay > 0) pause(core, core.settings.Sdelay / 1000.0);
+    if (core.settings.stepPauseMs > 0) pause(core, core.settings.stepPauseMs / 1000.0);
 }
 
 int16_t bcdToInt(int16_t b)
@@ -96,7 +96,7 @@ char bcdByte(int n)
 
 void setLinkBaud(VaroCore& core)
 {
-    core.sio.SioBaud(core.settings.Port, core.settings.CurrBaudRate);
+    core.sio.SioBaud(core.settings.port, core.settings.currentBaudRate);
 }
 
 void printAt(VaroCore& core, const std::string& text, int16_t column, int16_t row)
@@ -104,18 +104,13 @@ void printAt(VaroCore& core, const std::string& text, int16_t column, int16_t ro
     core.panel.printAt(text, column, row);
 }
 
-std::string Str(long n)
+std::string numberWithSign(long n)
 {
     return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
 }
 
-std::string Trim(const std::string& s)
-{
-    return trimBlanks(s);
-}
-
 std::string twoDigits(long n)
 {
-    std::string text = "0" + Trim(Str(n));
+    std::string text = "0" + trimBlanks(numberWithSign(n));
     return text.substr(text.size() - 2);
 }

@@ -36,13 +36,13 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs);
 int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mostSteps);
 
 // The time the line takes for count bytes of 10 bits at the speed of
-// CurrBaudRate; 0 when that speed is unknown.
+// currentBaudRate; 0 when that speed is unknown.
 int64_t lineMicroseconds(const VaroCore& core, int count);
 
 // Waits more than seconds (four places after the point), processing window events at least once.
 void pause(VaroCore& core, double seconds);
 
-// pause(Sdelay / 1000) when Sdelay > 0.
+// pause(stepPauseMs / 1000) when stepPauseMs > 0.
 void stepPause(VaroCore& core);
 
 int16_t bcdToInt(int16_t b);
@@ -50,14 +50,12 @@ int16_t intToBcd(int16_t n);
 // intToBcd as one byte of a record.
 char bcdByte(int n);
 
-// Switches Port to CurrBaudRate; the library's result is not looked at.
+// Switches port to currentBaudRate; the library's result is not looked at.
 void setLinkBaud(VaroCore& core);
 
 void printAt(VaroCore& core, const std::string& text, int16_t column, int16_t row);
 
 // The decimal digits of n after a blank (n >= 0) or "-".
-std::string Str(long n);
-// s without leading and trailing blanks (trimBlanks).
-std::string Trim(const std::string& s);
-// The last two characters of "0" & Trim(Str(n)): 7 gives "07", 123 gives "23".
+std::string numberWithSign(long n);
+// The last two characters of "0" followed by the trimmed numberWithSign(n): 7 gives "07", 123 gives "23".
 std::string twoDigits(long n);

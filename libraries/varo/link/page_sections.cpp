@@ -11,7 +11,8 @@ constexpr int kFileErrorRow = 7;
 // that no page is lost without a word.
 void printFileError(VaroCore& core, const char* what, int error)
 {
-    printRelative(core, std::string("Cannot use the ") + what + " (file error" + Str(error) + ")", 0, kFileErrorRow);
+    printRelative(core, std::string("Cannot use the ") + what + " (file error" + numberWithSign(error) + ")", 0,
+                  kFileErrorRow);
 }
 
 void reportFileError(VaroCore& core, const char* what, int error, const FailedBlock& page)
@@ -55,8 +56,10 @@ ReceivedPages::~ReceivedPages()
     for (const FailedBlock& page : written_) countFailure(core_, page);
 }
 
-void printSummary(VaroCore& core, int16_t insnum)
+void printSummary(VaroCore& core, int16_t remoteNumber)
 {
-    printRelative(core, "DISPLAY " + Str(insnum) + "  " + Str(core.session.errorCount) + " Error(s) ", 26, 0);
+    printRelative(
+        core, "DISPLAY " + numberWithSign(remoteNumber) + "  " + numberWithSign(core.session.errorCount) + " Error(s) ",
+        26, 0);
     printFailedBlocks(core);
 }

@@ -50,6 +50,6 @@ private:
     std::vector<FailedBlock> written_;  // the pages in the copy
 };
 
-// "DISPLAY " insnum, two blanks, the error count and " Error(s) " at (+26, +0),
+// "DISPLAY " remoteNumber, two blanks, the error count and " Error(s) " at (+26, +0),
 // and the failed blocks named below the session's rows.
-void printSummary(VaroCore& core, int16_t insnum);
+void printSummary(VaroCore& core, int16_t remoteNumber);

@@ -16,9 +16,9 @@ constexpr int kTextRow = 3;
 constexpr int kGraphicRow = 4;
 
 struct Geometry {
-    int16_t paglun;
+    int16_t textPageLength;
     int blockLength;  // cells of a graphic block
-    int16_t blocco;
+    int16_t graphicBlocks;
     int32_t packedLength;  // bytes of a graphic page in the file
 };
 
@@ -30,7 +30,7 @@ FailedBlock textPage(int p)
 // Block b of graphic page p; a page of one block is named as a whole.
 FailedBlock graphicBlock(const Geometry& g, int p, int b)
 {
-    return {FailedBlock::Item::GraphicPage, static_cast<int16_t>(p), static_cast<int16_t>(g.blocco > 1 ? b : 0)};
+    return {FailedBlock::Item::GraphicPage, static_cast<int16_t>(p), static_cast<int16_t>(g.graphicBlocks > 1 ? b : 0)};
 }
 
 // A page of which no byte arrived is not written: the file keeps what it held.
@@ -38,12 +38,12 @@ void receiveTextPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "RX Page(s) ", 0, kTextRow);
-    ReceivedPages file(core, s.TextPath, "text page file");
-    for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
-        ReceivedBlock page = receiveBlock(core, g.paglun);
-        printRelative(core, Str(p), 30, kTextRow);
+    ReceivedPages file(core, s.textPath, "text page file");
+    for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
+        ReceivedBlock page = receiveBlock(core, g.textPageLength);
+        printRelative(core, numberWithSign(p), 30, kTextRow);
         answerBlock(core, page.accepted, kTextRow, textPage(p));
-        if (page.arrived > 0) file.write(static_cast<int64_t>(p - 1) * g.paglun, page.bytes, textPage(p));
+        if (page.arrived > 0) file.write(static_cast<int64_t>(p - 1) * g.textPageLength, page.bytes, textPage(p));
     }
 }
 
@@ -51,13 +51,13 @@ void receiveGraphicPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "RX Graphic(s) ", 0, kGraphicRow);
-    ReceivedPages file(core, s.GraphPath, "graphic page file");
-    for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
+    ReceivedPages file(core, s.graphicPath, "graphic page file");
+    for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
         std::vector<uint8_t> cells;
         int arrived = 0;
-        printRelative(core, Str(p) + " BLOCK ", 30, kGraphicRow);
-        for (int b = 1; b <= g.blocco; ++b) {
-            printRelative(core, Str(b), 41, kGraphicRow);
+        printRelative(core, numberWithSign(p) + " BLOCK ", 30, kGraphicRow);
+        for (int b = 1; b <= g.graphicBlocks; ++b) {
+            printRelative(core, numberWithSign(b), 41, kGraphicRow);
             ReceivedBlock block = receiveBlock(core, g.blockLength, wire::kCellMask);
             cells.insert(cells.end(), block.bytes.begin(), block.bytes.end());
             arrived += block.arrived;
@@ -72,11 +72,11 @@ void sendTextPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "TX page(s)", 0, kTextRow);
-    SectionFile file(s.TextPath, "text page file");
-    for (int p = s.StartTextPage; p <= s.EndTextPage; ++p) {
-        std::string page =
-            readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.paglun, g.paglun, textPage(p));
-        printRelative(core, Str(p), 30, kTextRow);
+    SectionFile file(s.textPath, "text page file");
+    for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
+        std::string page = readPageForSending(core, file, static_cast<int64_t>(p - 1) * g.textPageLength,
+                                              g.textPageLength, textPage(p));
+        printRelative(core, numberWithSign(p), 30, kTextRow);
         sendBlock(core, page, kTextRow, textPage(p));
     }
 }
@@ -85,13 +85,13 @@ void sendGraphicPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
     printRelative(core, "TX Graphic(s) ", 0, kGraphicRow);
-    SectionFile file(s.GraphPath, "graphic page file");
-    for (int p = s.StartGraphPage; p <= s.EndGraphPage; ++p) {
+    SectionFile file(s.graphicPath, "graphic page file");
+    for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
         std::vector<uint8_t> cells = unpackCells(readPageForSending(
             core, file, static_cast<int64_t>(p - 1) * g.packedLength, g.packedLength, graphicBlock(g, p, 0)));
-        printRelative(core, Str(p) + " BLOCK ", 30, kGraphicRow);
-        for (int b = 1; b <= g.blocco; ++b) {
-            printRelative(core, Str(b), 41, kGraphicRow);
+        printRelative(core, numberWithSign(p) + " BLOCK ", 30, kGraphicRow);
+        for (int b = 1; b <= g.graphicBlocks; ++b) {
+            printRelative(core, numberWithSign(b), 41, kGraphicRow);
             std::string block(cells.begin() + (b - 1) * g.blockLength, cells.begin() + b * g.blockLength);
             sendBlock(core, block, kGraphicRow, graphicBlock(g, p, b));
         }
@@ -100,45 +100,47 @@ void sendGraphicPages(VaroCore& core, const Geometry& g)
 
 }  // namespace
 
-std::string pageSessionProblem(const VaroCore& core, int16_t gralun, int16_t blocco)
+std::string pageSessionProblem(const VaroCore& core, int16_t graphicPageLength, int16_t graphicBlocks)
 {
     std::string speed = workingSpeedProblem(core);
     if (!speed.empty()) return speed;
-    if (core.settings.StartGraphPage <= 0) return "";
-    if (blocco <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
-    if (gralun > kLargestGraphicPage) return "Graphic page of more than 512 cells";
-    if (gralun < 0 || gralun % 4 != 0 || (gralun / blocco) % 4 != 0)
+    if (core.settings.startGraphicPage <= 0) return "";
+    if (graphicBlocks <= 0) return "Graphic blocks (GraBlk) must be 1 or more";
+    if (graphicPageLength > kLargestGraphicPage) return "Graphic page of more than 512 cells";
+    if (graphicPageLength < 0 || graphicPageLength % 4 != 0 || (graphicPageLength / graphicBlocks) % 4 != 0)
         return "Graphic block length must be a multiple of 4";
     return "";
 }
 
-SessionOutcome varop_2r(VaroCore& core, int16_t insnum, int16_t rtfun, int16_t paglun, int16_t gralun,
-                        int16_t blocco)
+SessionOutcome transferPagesFirstFamily(VaroCore& core, int16_t remoteNumber, Direction direction,
+                                        int16_t textPageLength, int16_t graphicPageLength, int16_t graphicBlocks)
 {
     return runSession(core, [&] {
-        std::string problem = pageSessionProblem(core, gralun, blocco);
+        std::string problem = pageSessionProblem(core, graphicPageLength, graphicBlocks);
         if (!problem.empty()) {
             core.session.panelRow = 0;
-            core.session.panelCol = 2;
+            core.session.panelColumn = 2;
             printRelative(core, problem, 0, 3);
             printRelative(core, kPressMouseButton, 0, 4);
             return SessionOutcome::EndedEarly;
         }
-        if (!openDisplayLink(core, insnum) || !sendPageSessionHeader(core, rtfun)) return SessionOutcome::EndedEarly;
+        if (!openDisplayLink(core, remoteNumber) || !sendPageSessionHeader(core, direction))
+            return SessionOutcome::EndedEarly;
 
         const Settings& s = core.settings;
-        Geometry g{paglun, blocco > 0 ? gralun / blocco : 0, blocco, gralun * 6 / 8};
-        if (rtfun == kReceive) {
+        Geometry g{textPageLength, graphicBlocks > 0 ? graphicPageLength / graphicBlocks : 0, graphicBlocks,
+                   graphicPageLength * 6 / 8};
+        if (direction == Direction::Receive) {
             int32_t language = receiveSessionByte(core);
-            if (s.StartTextPage > 0) receiveTextPages(core, g);
-            if (s.StartGraphPage > 0) receiveGraphicPages(core, g);
-            if (s.UpdateTime == kUpdateTime) receiveTimeSettings(core, language);
+            if (s.startTextPage > 0) receiveTextPages(core, g);
+            if (s.startGraphicPage > 0) receiveGraphicPages(core, g);
+            if (s.updateTime == kUpdateTime) receiveTimeSettings(core, language);
         } else {
-            if (s.StartTextPage > 0) sendTextPages(core, g);
-            if (s.StartGraphPage > 0) sendGraphicPages(core, g);
-            if (s.UpdateTime == kUpdateTime) sendTimeSettings(core);
+            if (s.startTextPage > 0) sendTextPages(core, g);
+            if (s.startGraphicPage > 0) sendGraphicPages(core, g);
+            if (s.updateTime == kUpdateTime) sendTimeSettings(core);
         }
-        printSummary(core, insnum);
+        printSummary(core, remoteNumber);
         return completedOutcome(core);
     });
 }

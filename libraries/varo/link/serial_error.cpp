@@ -5,8 +5,8 @@
 std::string serialErrorText(VaroCore& core, int code)
 {
     if (code != sio::kSystemError) return sio::errorText(code);
-    core.settings.SerialErrorText = core.sio.SioWinError(kSerialErrorTextSize);
-    return core.settings.SerialErrorText;
+    core.settings.serialErrorText = core.sio.SioWinError(kSerialErrorTextSize);
+    return core.settings.serialErrorText;
 }
 
 void showSerialError(VaroCore& core, int code)

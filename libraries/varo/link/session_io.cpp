@@ -51,20 +51,20 @@ SessionOutcome completedOutcome(const VaroCore& core)
 void sendByte(VaroCore& core, int byte)
 {
     stopIfCancelled(core);
-    core.sio.SioPutc(core.settings.Port, byte);
+    core.sio.SioPutc(core.settings.port, byte);
 }
 
 int32_t receiveSessionByte(VaroCore& core)
 {
     stopIfCancelled(core);
-    int32_t byte = receiveByte(core, core.settings.Idelay);
+    int32_t byte = receiveByte(core, core.settings.receiveTimeoutMs);
     stopIfCancelled(core);
     return byte;
 }
 
 std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     std::vector<int32_t> bytes;
     bytes.reserve(static_cast<size_t>(std::max(count, 0)));
     std::vector<uint8_t> taken(bytes.capacity());
@@ -75,7 +75,7 @@ std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
         if (got > 0) {
             bytes.insert(bytes.end(), taken.begin(), taken.begin() + got);
         } else {
-            bytes.push_back(receiveByte(core, core.settings.Idelay));
+            bytes.push_back(receiveByte(core, core.settings.receiveTimeoutMs));
             if (bytes.back() < 0) break;
         }
         // The last byte still due wakes the wait for it; the others are there by then.
@@ -89,14 +89,14 @@ std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
 
 void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
 {
-    printAt(core, text, static_cast<int16_t>(core.session.panelCol + dx),
+    printAt(core, text, static_cast<int16_t>(core.session.panelColumn + dx),
             static_cast<int16_t>(core.session.panelRow + dy));
 }
 
 void waitForEmptyTransmitQueue(VaroCore& core)
 {
     int64_t start = core.host.monotonicMicroseconds();
-    while (core.sio.SioTxQue(core.settings.Port) > 0 && !core.session.cancelRequested &&
+    while (core.sio.SioTxQue(core.settings.port) > 0 && !core.session.cancelRequested &&
            core.host.monotonicMicroseconds() - start < kTransmitQueueLimitUs)
         core.host.pauseMicroseconds(kTransmitQueuePollUs);
 }

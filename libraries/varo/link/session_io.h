@@ -34,7 +34,7 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
 SessionOutcome completedOutcome(const VaroCore& core);
 
 void sendByte(VaroCore& core, int byte);
-// The next byte within Idelay, or a negative code.
+// The next byte within receiveTimeoutMs, or a negative code.
 int32_t receiveSessionByte(VaroCore& core);
 
 // count bytes, each as receiveSessionByte gives it, until one does not come;
@@ -44,7 +44,7 @@ int32_t receiveSessionByte(VaroCore& core);
 // costs a few wake-ups instead of one a byte.
 std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count);
 
-// printAt at (panelCol + dx, panelRow + dy).
+// printAt at (panelColumn + dx, panelRow + dy).
 void printRelative(VaroCore& core, const std::string& text, int dx, int dy);
 
 // Waits until the transmit queue is empty, so that a flush that follows cuts
@@ -61,7 +61,7 @@ void countFailure(VaroCore& core, const FailedBlock& what);
 bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const FailedBlock& what);
 
 // Receives length bytes and the checksum. Each byte is masked before it is
-// kept and summed. A byte that does not arrive within Idelay becomes a blank and
+// kept and summed. A byte that does not arrive within receiveTimeoutMs becomes a blank and
 // fails the block; the rest of that block is not waited for.
 struct ReceivedBlock {
     std::string bytes;

@@ -49,7 +49,7 @@ bool verdictPassed(VaroCore& core, const LinkOpening& how, int16_t verdict)
 // is that of the steps elapsed, so that a late wake-up does not stretch the wait.
 bool answerArrived(VaroCore& core, const LinkOpening& how)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     const int64_t start = core.host.monotonicMicroseconds();
     int steps = 0;
     int waiting = core.sio.SioRxQue(port);
@@ -59,7 +59,7 @@ bool answerArrived(VaroCore& core, const LinkOpening& how)
         if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
         // The legacy wait's step after the look that found the answer lasts its 10 ms.
         steps = answerStep(core, start, steps, !how.stepAfterEachLook || waiting == 0, how.answerSteps + 1);
-        printRelative(core, Str(steps), how.counterColumn, how.waitRow);
+        printRelative(core, numberWithSign(steps), how.counterColumn, how.waitRow);
         if (!how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
     }
     return steps <= how.answerSteps;
@@ -82,11 +82,11 @@ void sendWakeUp(VaroCore& core, int count)
     for (int i = 0; i < count; ++i) sendByte(core, wire::kWakeUp);
 }
 
-void sendAddress(VaroCore& core, int16_t insnum)
+void sendAddress(VaroCore& core, int16_t remoteNumber)
 {
     sendByte(core, wire::kAddressLead);
-    sendByte(core, '0' + insnum / 10);
-    sendByte(core, '0' + insnum % 10);
+    sendByte(core, '0' + remoteNumber / 10);
+    sendByte(core, '0' + remoteNumber % 10);
 }
 
 void sendPageNumber(VaroCore& core, int16_t page)
@@ -97,22 +97,22 @@ void sendPageNumber(VaroCore& core, int16_t page)
 
 std::string workingSpeedProblem(const VaroCore& core)
 {
-    if (core.settings.CommSystem != kModemLine && core.settings.CurrBaudRate > wire::kFastestSpeedCode)
+    if (core.settings.communicationSystem != kModemLine && core.settings.currentBaudRate > wire::kFastestSpeedCode)
         return "This display cannot work at 38400 baud: choose 19200 or less";
     return "";
 }
 
-bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
+bool openDisplayLink(VaroCore& core, int16_t remoteNumber, const LinkOpening& how)
 {
     Settings& s = core.settings;
-    const int port = s.Port;
-    if (s.CommSystem == kModemLine && core.sio.SioDSR(port) <= 0) return false;
+    const int port = s.port;
+    if (s.communicationSystem == kModemLine && core.sio.SioDSR(port) <= 0) return false;
 
     core.session.errorCount = 0;
     if (how.clearPanel) core.panel.clear();
     core.session.panelRow = 0;
-    core.session.panelCol = 2;
-    printRelative(core, "Tx/Rx to display # " + Str(insnum), 0, 0);
+    core.session.panelColumn = 2;
+    printRelative(core, "Tx/Rx to display # " + numberWithSign(remoteNumber), 0, 0);
 
     for (int rc : {core.sio.SioRxClear(port), core.sio.SioTxClear(port)}) {
         if (rc < 0 && how.stopOnQueueError) {
@@ -123,7 +123,7 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
     core.host.beep();
     sendWakeUp(core, how.wakeUpCount);
     printRelative(core, "Please WAIT.....", 0, how.waitRow);
-    sendAddress(core, insnum);
+    sendAddress(core, remoteNumber);
     if (how.drainAfterAddress) waitForEmptyTransmitQueue(core);
     if (how.stepPauses) stepPause(core);
 
@@ -135,11 +135,11 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
     if (!verdictPassed(core, how, checkDisplayRxMode(core))) return false;
     if (how.stepPauses) stepPause(core);
 
-    if (s.CommSystem == kModemLine) {
+    if (s.communicationSystem == kModemLine) {
         sendByte(core, wire::kModemMark);
         return true;
     }
-    sendByte(core, how.legacySpeedByte ? wire::legacySpeedByte(s.CurrBaudRate) : wire::speedByte(s.CurrBaudRate));
+    sendByte(core, how.legacySpeedByte ? wire::legacySpeedByte(s.currentBaudRate) : wire::speedByte(s.currentBaudRate));
     waitForEmptyTransmitQueue(core);
     pause(core, 0.1);
     setLinkBaud(core);
@@ -154,26 +154,26 @@ bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how)
 void sendPageRanges(VaroCore& core, uint8_t command)
 {
     const Settings& s = core.settings;
-    sendByte(core, s.UpdateTime == kKeepTime ? wire::kNoTimeSettings : wire::kTimeSettingsFollow);
+    sendByte(core, s.updateTime == kKeepTime ? wire::kNoTimeSettings : wire::kTimeSettingsFollow);
     sendByte(core, command);
-    sendPageNumber(core, s.StartTextPage);
-    sendPageNumber(core, s.EndTextPage);
-    sendPageNumber(core, s.StartGraphPage);
-    sendPageNumber(core, s.EndGraphPage);
+    sendPageNumber(core, s.startTextPage);
+    sendPageNumber(core, s.endTextPage);
+    sendPageNumber(core, s.startGraphicPage);
+    sendPageNumber(core, s.endGraphicPage);
 }
 
-bool sendPageSessionHeader(VaroCore& core, int16_t rtfun)
+bool sendPageSessionHeader(VaroCore& core, Direction direction)
 {
     stepPause(core);
     sendPageRanges(core, wire::kPageSession);
-    if (rtfun == kReceive) {
+    if (direction == Direction::Receive) {
         sendByte(core, wire::kReceiveCommand);
         stepPause(core);
         return modeCheckPassed(core, checkDisplayTxMode(core));
     }
-    if (rtfun == kTransmit) {
+    if (direction == Direction::Transmit) {
         sendByte(core, wire::kTransmitCommand);
-        sendByte(core, core.settings.Language - 1);
+        sendByte(core, core.settings.language - 1);
         return true;
     }
     return false;

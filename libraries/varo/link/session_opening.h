@@ -4,6 +4,7 @@
 // opening that the page sessions of both families and the command sessions
 // share.
 
+#include "varo/core/setting_codes.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/wire_bytes.h"
 
@@ -20,7 +21,7 @@ int16_t checkDisplayTxMode(VaroCore& core);
 // Sends count wake-up bytes, then nothing else.
 void sendWakeUp(VaroCore& core, int count);
 // Sends the address lead and the remote number as two ASCII digits.
-void sendAddress(VaroCore& core, int16_t insnum);
+void sendAddress(VaroCore& core, int16_t remoteNumber);
 // The two bytes of a 16-bit page number, high byte first.
 void sendPageNumber(VaroCore& core, int16_t page);
 
@@ -36,10 +37,10 @@ struct LinkOpening {
     // The legacy wait: a step follows every look at the queue, also the look
     // that ends the wait, and a look that fails ends it as an answer would.
     bool stepAfterEachLook = false;
-    bool stepPauses = true;                  // Sdelay pauses after the address and the mode checks
-    bool legacySpeedByte = false;            // CurrBaudRate + 1 instead of 6 - CurrBaudRate
+    bool stepPauses = true;                  // stepPauseMs pauses after the address and the mode checks
+    bool legacySpeedByte = false;            // currentBaudRate + 1 instead of 6 - currentBaudRate
     bool pauseAfterSpeedSwitch = false;
-    bool pauseBeforeSecondVerdict = false;   // Sdelay pause between the second mode check and its verdict
+    bool pauseBeforeSecondVerdict = false;   // stepPauseMs pause between the second mode check and its verdict
     bool notAnsweringOnModeFailure = false;  // a failed mode check also prints "Display not answering"
 
     // Where the opening writes: "Please WAIT....." and the step counter, the
@@ -55,13 +56,13 @@ struct LinkOpening {
 // The opening of a session up to the working speed: wake-up run, address,
 // answer wait, mode check, speed switch or modem mark. false (after printing
 // why) when the session has to end.
-bool openDisplayLink(VaroCore& core, int16_t insnum, const LinkOpening& how = LinkOpening{});
+bool openDisplayLink(VaroCore& core, int16_t remoteNumber, const LinkOpening& how = LinkOpening{});
 
 // The update flag, the session command and the eight bytes of the page ranges.
 void sendPageRanges(VaroCore& core, uint8_t command);
 
 // The page session header after the opening; false when the session ends here.
-bool sendPageSessionHeader(VaroCore& core, int16_t rtfun);
+bool sendPageSessionHeader(VaroCore& core, Direction direction);
 
 // Why a session with a display of types 1 to 5 cannot run at the working speed,
 // or "" when it can.

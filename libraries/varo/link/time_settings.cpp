@@ -1,5 +1,6 @@
 #include "varo/link/time_settings.h"
 
+#include "platform/number_text.h"
 #include "varo/core/name_tables.h"
 #include "varo/core/wire_bytes.h"
 #include "varo/link/link_primitives.h"
@@ -32,13 +33,13 @@ void showTimeSettings(VaroCore& core, int32_t languageByte)
         return field(core, a) + ":" + field(core, b) + ":" + field(core, c);
     };
     printRelative(core, "ON Time", 53, 0);
-    printRelative(core, joined(HourOn, MinOn, OnThird), 62, 0);
+    printRelative(core, joined(OnHour, OnMinute, OnThird), 62, 0);
     printRelative(core, "OFF Time", 53, 1);
-    printRelative(core, joined(HourOff, MinOff, OffThird), 62, 1);
+    printRelative(core, joined(OffHour, OffMinute, OffThird), 62, 1);
     printRelative(core, "Br.On T.", 53, 2);
-    printRelative(core, joined(BrightHourOn, BrightMinOn, BrightOnThird), 62, 2);
+    printRelative(core, joined(BrightOnHour, BrightOnMinute, BrightOnThird), 62, 2);
     printRelative(core, "Br.Off T.", 53, 3);
-    printRelative(core, joined(BrightHourOff, BrightMinOff, BrightOffThird), 62, 3);
+    printRelative(core, joined(BrightOffHour, BrightOffMinute, BrightOffThird), 62, 3);
     printRelative(core, "Time ", 53, 4);
     printRelative(core, joined(Hour, Minute, Second), 62, 4);
     printRelative(core, "Date ", 53, 5);
@@ -69,16 +70,16 @@ std::string timeSettingsRecord(const Settings& s, const LocalDateTime& now)
 {
     using namespace timerecord;
     std::string record(kTimeSettingsLength, '\0');
-    record[HourOn] = bcdByte(s.HourOn);
-    record[MinOn] = bcdByte(s.MinOn);
-    record[HourOff] = bcdByte(s.HourOff);
-    record[MinOff] = bcdByte(s.MinOff);
+    record[OnHour] = bcdByte(s.hourOn);
+    record[OnMinute] = bcdByte(s.minuteOn);
+    record[OffHour] = bcdByte(s.hourOff);
+    record[OffMinute] = bcdByte(s.minuteOff);
     record[Century] = bcdByte(now.year / 100);
-    record[TimeFormat] = static_cast<char>(s.Clock - 1);
-    record[BrightHourOn] = bcdByte(s.BrightHourOn);
-    record[BrightMinOn] = bcdByte(s.BrightMinOn);
-    record[BrightHourOff] = bcdByte(s.BrightHourOff);
-    record[BrightMinOff] = bcdByte(s.BrightMinOff);
+    record[TimeFormat] = static_cast<char>(s.clockFormat - 1);
+    record[BrightOnHour] = bcdByte(s.brightHourOn);
+    record[BrightOnMinute] = bcdByte(s.brightMinuteOn);
+    record[BrightOffHour] = bcdByte(s.brightHourOff);
+    record[BrightOffMinute] = bcdByte(s.brightMinuteOff);
     record[Second] = bcdByte(now.second);
     record[Minute] = bcdByte(now.minute);
     record[Hour] = bcdByte(now.hour);
@@ -110,7 +111,7 @@ void sendTimeSettings(VaroCore& core)
 {
     printRelative(core, "TX setting time", 0, kTimeRow);
     sendBlock(core, timeSettingsRecord(core.settings, core.host.localNow()), kTimeRow, kTimeSettingsBlock);
-    accspt_2r(core);
+    sendSchedule(core);
 }
 
 void receiveTimeSettings(VaroCore& core, int32_t languageByte)
@@ -118,7 +119,7 @@ void receiveTimeSettings(VaroCore& core, int32_t languageByte)
     printRelative(core, "Rx Setting Time", 0, kTimeRow);
     receiveIntoSettingsBuffer(core, 1, kTimeSettingsLength, kTimeRow, kTimeSettingsBlock);
     showTimeSettings(core, languageByte);
-    accspr_2r(core);
+    receiveSchedule(core);
     writeScheduleDump(core);
 }
 
@@ -126,7 +127,7 @@ void loadScheduleLines(VaroCore& core)
 {
     std::array<std::string, scheduleLineCount> lines;
     size_t cutLines = 0;
-    if (readScheduleLines(core.settings.SchedPath, lines, &cutLines) != 0)
+    if (readScheduleLines(core.settings.schedulePath, lines, &cutLines) != 0)
         printRelative(core, "Schedule file not readable: empty entries sent", 0, 7);
     else if (cutLines > 0)
         printRelative(core, "Schedule file: lines over 64 KiB cut", 0, 7);
@@ -138,7 +139,7 @@ void sendScheduleRows(VaroCore& core, std::string (*recordOf)(const std::string&
     loadScheduleLines(core);
     printRelative(core, "TX timer", 0, kScheduleRow);
     for (int r = kScheduleRecordCount; r >= 1; --r) {
-        printRelative(core, Str(r) + " ", 30, kScheduleRow);
+        printRelative(core, numberWithSign(r) + " ", 30, kScheduleRow);
         sendBlock(core, recordOf(core.session.scheduleLines[r]), kScheduleRow, scheduleRecordBlock(r));
     }
 }
@@ -147,7 +148,7 @@ void receiveScheduleRows(VaroCore& core, int length, bool trimmedNumbers)
 {
     printRelative(core, "RX timer", 0, kScheduleRow);
     for (int r = 1; r <= kScheduleRecordCount; ++r) {
-        printRelative(core, trimmedNumbers ? Trim(Str(r)) : Str(r), 30, kScheduleRow);
+        printRelative(core, trimmedNumbers ? trimBlanks(numberWithSign(r)) : numberWithSign(r), 30, kScheduleRow);
         receiveIntoSettingsBuffer(core, (r - 1) * length + 1, length, kScheduleRow, scheduleRecordBlock(r));
     }
 }
@@ -164,12 +165,12 @@ void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row, c
     answerBlock(core, block.accepted, row, what);
 }
 
-void accspt_2r(VaroCore& core)
+void sendSchedule(VaroCore& core)
 {
     sendScheduleRows(core, scheduleRecord);
 }
 
-void accspr_2r(VaroCore& core)
+void receiveSchedule(VaroCore& core)
 {
     receiveScheduleRows(core, kScheduleRecordLength, false);
 }

@@ -14,11 +14,11 @@ constexpr int kTimeSettingsLength = 25;
 // stands in settingsBuffer one place further on, from index 1.
 namespace timerecord {
 enum Position : int {
-    HourOn = 0, MinOn = 1, OnThird = 2,
-    HourOff = 3, MinOff = 4, OffThird = 5,
+    OnHour = 0, OnMinute = 1, OnThird = 2,
+    OffHour = 3, OffMinute = 4, OffThird = 5,
     Century = 6, TimeFormat = 7,
-    BrightHourOn = 8, BrightMinOn = 9, BrightOnThird = 10,
-    BrightHourOff = 11, BrightMinOff = 12, BrightOffThird = 13,
+    BrightOnHour = 8, BrightOnMinute = 9, BrightOnThird = 10,
+    BrightOffHour = 11, BrightOffMinute = 12, BrightOffThird = 13,
     Second = 14, Minute = 15, Hour = 16, DayOfWeek = 17, Day = 18, Month = 19, Year = 20,
 };
 }  // namespace timerecord
@@ -33,11 +33,11 @@ std::string timeSettingsRecord(const Settings& settings, const LocalDateTime& no
 // and two page numbers when the row is active, else thirteen blanks.
 std::string scheduleRecord(const std::string& row);
 
-// Sends the time settings from the PC's clock, then the schedule (accspt_2r).
+// Sends the time settings from the PC's clock, then the schedule (sendSchedule).
 void sendTimeSettings(VaroCore& core);
 
 // Receives the time settings, shows them with the display's language byte,
-// receives the schedule (accspr_2r) and dumps it to "prova.sxt".
+// receives the schedule (receiveSchedule) and dumps it to "prova.sxt".
 void receiveTimeSettings(VaroCore& core, int32_t languageByte);
 
 // Reads the schedule file into scheduleLines; a file that cannot be read
@@ -62,7 +62,7 @@ constexpr FailedBlock kTimeSettingsBlock{FailedBlock::Item::TimeSettings};
 FailedBlock scheduleRecordBlock(int r);
 
 // Reads the schedule file and sends its 40 rows, row 40 first.
-void accspt_2r(VaroCore& core);
+void sendSchedule(VaroCore& core);
 
 // Receives the 40 schedule records into settingsBuffer.
-void accspr_2r(VaroCore& core);
+void receiveSchedule(VaroCore& core);

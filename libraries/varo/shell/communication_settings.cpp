@@ -2,6 +2,9 @@
 
 #include "platform/serial/port_devices.h"
 #include "varo/core/failure_report.h"
+#include "varo/core/gather_fields.h"
+#include "varo/core/name_tables.h"
+#include "varo/core/setting_codes.h"
 #include "varo/shell/config_file.h"
 #include "varo/shell/serial_port.h"
 
@@ -32,36 +35,48 @@ void take(int16_t& setting, int index, int offset = 0)
 
 void loadDialog(const Settings& s, CommunicationSettingsFields& dialog)
 {
-    select(dialog.initialSpeedIndex, kSpeedItems, s.InitBaudRate);
-    select(dialog.workingSpeedIndex, kSpeedItems, s.CurrBaudRate);
-    select(dialog.dataBitsIndex, kDataBitItems, s.DataBit - kFirstDataBits);
-    select(dialog.stopBitsIndex, kStopBitItems, s.StopBit == kTwoStopBits ? 1 : s.StopBit);
-    select(dialog.parityIndex, kParityItems, s.Parity);
-    select(dialog.portIndex, kPortItems, s.Port);
+    select(dialog.initialSpeedIndex, kSpeedItems, s.initialBaudRate);
+    select(dialog.workingSpeedIndex, kSpeedItems, s.currentBaudRate);
+    select(dialog.dataBitsIndex, kDataBitItems, s.dataBits - kFirstDataBits);
+    select(dialog.stopBitsIndex, kStopBitItems, s.stopBits == kTwoStopBits ? 1 : s.stopBits);
+    select(dialog.parityIndex, kParityItems, s.parity);
+    select(dialog.portIndex, kPortItems, s.port);
 }
 
 void storeDialog(Settings& s, const CommunicationSettingsFields& dialog)
 {
-    take(s.Port, dialog.portIndex);
-    take(s.InitBaudRate, dialog.initialSpeedIndex);
-    take(s.CurrBaudRate, dialog.workingSpeedIndex);
-    take(s.Parity, dialog.parityIndex);
-    take(s.DataBit, dialog.dataBitsIndex, kFirstDataBits);
-    take(s.StopBit, dialog.stopBitsIndex);
-    if (s.StopBit == 1) s.StopBit = kTwoStopBits;
+    take(s.port, dialog.portIndex);
+    take(s.initialBaudRate, dialog.initialSpeedIndex);
+    take(s.currentBaudRate, dialog.workingSpeedIndex);
+    take(s.parity, dialog.parityIndex);
+    take(s.dataBits, dialog.dataBitsIndex, kFirstDataBits);
+    take(s.stopBits, dialog.stopBitsIndex);
+    if (s.stopBits == 1) s.stopBits = kTwoStopBits;
+}
+
+std::optional<std::string> portStatusText(const Settings& s)
+{
+    auto port = tableEntry(names::ComNames, s.port);
+    auto speed =
+        tableEntry(names::BaudNames, s.communicationSystem == kDirectLine ? s.currentBaudRate : s.initialBaudRate);
+    auto parity = tableEntry(names::ParityLetters, s.parity);
+    auto dataBits = tableEntry(names::DataBitNames, s.dataBits);
+    auto stopBits = tableEntry(names::StopBitNames, s.stopBits);
+    if (!port || !speed || !parity || !dataBits || !stopBits) return std::nullopt;
+    return *port + ":" + *speed + "," + *parity + "," + *dataBits + "," + *stopBits;
 }
 
 void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 {
     Settings& s = core.settings;
-    core.sio.SioDone(s.Port);
+    core.sio.SioDone(s.port);
     storeDialog(s, windows.communicationSettings);
     if (auto status = portStatusText(s))
         windows.main.portStatusCaption = *status;
     else
         reportFailure(core, failure::kOutsideTable);
     // The device shown beside the port list is the one opened.
-    loadPortDevices(core, IniFile::read(s.ConfigPath));
+    loadPortDevices(core, IniFile::read(s.configPath));
     openSerialPort(core);
     gatherWindowFields(core, windows.main);
     saveConfig(core);
@@ -70,5 +85,5 @@ void acceptCommunicationSettings(VaroCore& core, VaroWindows& windows)
 std::string selectedPortDevice(const Settings& s, const CommunicationSettingsFields& dialog)
 {
     if (dialog.portIndex < 0) return "";
-    return configuredPortDevice(dialog.portIndex, IniFile::read(s.ConfigPath));
+    return configuredPortDevice(dialog.portIndex, IniFile::read(s.configPath));
 }

@@ -4,9 +4,10 @@
 // accepting them reopens the port and saves the settings.
 
 #include "varo/core/varo_core.h"
-#include "varo/shell/startup.h"
+#include "varo/shell/varo_windows.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The items of the lists, position 0 first.
@@ -27,6 +28,10 @@ void loadDialog(const Settings& settings, CommunicationSettingsFields& dialog);
 // Copies the selections into the record; a list without a selection leaves
 // its setting unchanged.
 void storeDialog(Settings& settings, const CommunicationSettingsFields& dialog);
+
+// "COM2:9600,N,8,1": port, speed, parity, data bits, stop bits. Nothing when a
+// code lies outside its name table.
+std::optional<std::string> portStatusText(const Settings& settings);
 
 // OK: closes the port, stores the selections, shows the port status text,
 // reopens the port on the device its COM name reaches now, and saves the

@@ -42,45 +42,45 @@ const ConfigKey& keyOf(Field field)
 const std::vector<ConfigKey>& configKeys()
 {
     static const std::vector<ConfigKey> keys{
-        number("VaroSettings", "DispNum", &Settings::DispNum),
-        text("DisplaySettings", "Colour", Kind::Colour, &Settings::ColourName),
-        text("Modem", "TelNum", Kind::Text, &Settings::TelNum),
-        text("Path", "GraphPath", Kind::Path, &Settings::GraphPath, "grafiche.rdr"),
-        text("Path", "TextPath", Kind::Path, &Settings::TextPath, "testo.txf"),
-        text("Path", "SchedPath", Kind::Path, &Settings::SchedPath, "time.sch"),
-        number("DisplaySize", "X", &Settings::X),
-        number("DisplaySize", "Y", &Settings::Y),
-        number("CommPort", "InitBaudRate", &Settings::InitBaudRate),
-        number("DisplaySettings", "Multiplex", &Settings::Multiplex),
-        number("Modem", "CommSystem", &Settings::CommSystem),
-        number("Modem", "TonePulse", &Settings::TonePulse),
-        number("CommPort", "Port", &Settings::Port),
-        number("CommPort", "CurrBaudRate", &Settings::CurrBaudRate),
-        number("CommPort", "DataBit", &Settings::DataBit),
-        number("CommPort", "Parity", &Settings::Parity),
-        number("CommPort", "StopBit", &Settings::StopBit),
-        number("DisplaySettings", "StartTextPage", &Settings::StartTextPage),
-        number("DisplaySettings", "EndTextPage", &Settings::EndTextPage),
-        number("DisplaySettings", "StartGraphPage", &Settings::StartGraphPage),
-        number("DisplaySettings", "EndGraphPage", &Settings::EndGraphPage),
-        number("DisplaySettings", "DisplayNum", &Settings::DisplayNum),
-        number("DisplaySettings", "HourOn", &Settings::HourOn),
-        number("DisplaySettings", "MinOn", &Settings::MinOn),
-        number("DisplaySettings", "HourOff", &Settings::HourOff),
-        number("DisplaySettings", "MinOff", &Settings::MinOff),
-        number("DisplaySettings", "BrightHourOn", &Settings::BrightHourOn),
-        number("DisplaySettings", "BrightMinOn", &Settings::BrightMinOn),
-        number("DisplaySettings", "BrightHourOff", &Settings::BrightHourOff),
-        number("DisplaySettings", "BrightMinOff", &Settings::BrightMinOff),
-        number("DisplaySettings", "Language", &Settings::Language),
-        number("DisplaySettings", "Clock", &Settings::Clock),
-        number("DisplaySettings", "Disable24", &Settings::Disable24),
-        number("DisplaySettings", "UpdateTime", &Settings::UpdateTime),
-        number("DisplaySettings", "MaxBrightLevel", &Settings::MaxBrightLevel),
-        number("DisplaySettings", "MinBrightLevel", &Settings::MinBrightLevel),
+        number("VaroSettings", "DispNum", &Settings::displayType),
+        text("DisplaySettings", "Colour", Kind::Colour, &Settings::colourName),
+        text("Modem", "TelNum", Kind::Text, &Settings::telephoneNumber),
+        text("Path", "GraphPath", Kind::Path, &Settings::graphicPath, "grafiche.rdr"),
+        text("Path", "TextPath", Kind::Path, &Settings::textPath, "testo.txf"),
+        text("Path", "SchedPath", Kind::Path, &Settings::schedulePath, "time.sch"),
+        number("DisplaySize", "X", &Settings::pixelsAcross),
+        number("DisplaySize", "Y", &Settings::pixelsDown),
+        number("CommPort", "InitBaudRate", &Settings::initialBaudRate),
+        number("DisplaySettings", "Multiplex", &Settings::multiplex),
+        number("Modem", "CommSystem", &Settings::communicationSystem),
+        number("Modem", "TonePulse", &Settings::diallingSystem),
+        number("CommPort", "Port", &Settings::port),
+        number("CommPort", "CurrBaudRate", &Settings::currentBaudRate),
+        number("CommPort", "DataBit", &Settings::dataBits),
+        number("CommPort", "Parity", &Settings::parity),
+        number("CommPort", "StopBit", &Settings::stopBits),
+        number("DisplaySettings", "StartTextPage", &Settings::startTextPage),
+        number("DisplaySettings", "EndTextPage", &Settings::endTextPage),
+        number("DisplaySettings", "StartGraphPage", &Settings::startGraphicPage),
+        number("DisplaySettings", "EndGraphPage", &Settings::endGraphicPage),
+        number("DisplaySettings", "DisplayNum", &Settings::displayNumber),
+        number("DisplaySettings", "HourOn", &Settings::hourOn),
+        number("DisplaySettings", "MinOn", &Settings::minuteOn),
+        number("DisplaySettings", "HourOff", &Settings::hourOff),
+        number("DisplaySettings", "MinOff", &Settings::minuteOff),
+        number("DisplaySettings", "BrightHourOn", &Settings::brightHourOn),
+        number("DisplaySettings", "BrightMinOn", &Settings::brightMinuteOn),
+        number("DisplaySettings", "BrightHourOff", &Settings::brightHourOff),
+        number("DisplaySettings", "BrightMinOff", &Settings::brightMinuteOff),
+        number("DisplaySettings", "Language", &Settings::language),
+        number("DisplaySettings", "Clock", &Settings::clockFormat),
+        number("DisplaySettings", "Disable24", &Settings::graphicFunctionsFlag),
+        number("DisplaySettings", "UpdateTime", &Settings::updateTime),
+        number("DisplaySettings", "MaxBrightLevel", &Settings::maxBrightnessLevel),
+        number("DisplaySettings", "MinBrightLevel", &Settings::minBrightnessLevel),
         // The session pauses and time-outs are set in the file by hand only.
-        number("CommPort", "Sdelay", &Settings::Sdelay, false),
-        number("CommPort", "Idelay", &Settings::Idelay, false),
+        number("CommPort", "Sdelay", &Settings::stepPauseMs, false),
+        number("CommPort", "Idelay", &Settings::receiveTimeoutMs, false),
     };
     return keys;
 }
@@ -103,7 +103,7 @@ void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::
         s.*field = colour != 0 ? "COLOR" : "MONO";
         break;
     }
-    case Kind::Path: s.*field = value.empty() ? joinPath(s.StartDir, key.defaultName) : value; break;
+    case Kind::Path: s.*field = value.empty() ? joinPath(s.startFolder, key.defaultName) : value; break;
     default: s.*field = value;
     }
 }
@@ -111,7 +111,7 @@ void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::
 std::string saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
-    IniFile config = IniFile::read(s.ConfigPath);
+    IniFile config = IniFile::read(s.configPath);
     for (const ConfigKey& key : configKeys()) {
         if (!key.written) continue;
         std::string value;
@@ -122,5 +122,5 @@ std::string saveConfig(VaroCore& core)
         }
         config.set(key.section, key.key, value);
     }
-    return config.save(s.ConfigPath) == 0 ? "" : std::strerror(errno);
+    return config.save(s.configPath) == 0 ? "" : std::strerror(errno);
 }

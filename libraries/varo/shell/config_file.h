@@ -14,7 +14,7 @@ struct ConfigKey {
         Number,  // a 16-bit field; a value too large is reported and leaves the field alone
         Text,    // a text field as it stands
         Path,    // a file path; empty means defaultName in the start folder
-        Colour,  // ColourName: "COLOR" for a number other than 0, else "MONO"; written as 1 or 0
+        Colour,  // colourName: "COLOR" for a number other than 0, else "MONO"; written as 1 or 0
     };
     const char* section;
     const char* key;

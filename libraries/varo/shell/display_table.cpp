@@ -19,16 +19,16 @@ std::string rightAligned(const std::string& text, size_t width)
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-// g, paglun and gralun from the current geometry, shown in the text and
+// g, textPageLength and graphicPageLength from the current geometry, shown in the text and
 // graphic buffer fields.
 void computePageLengths(VaroCore& core, DisplayParameterFields& form)
 {
     Settings& s = core.settings;
-    long long bytesPerPixelRow = roundHalfEven(s.CellWidth * s.Char / 8.0);
-    assignNumber(core, s.paglun, static_cast<long long>(s.Rows) * s.Char + s.CommandFieldLength);
-    assignNumber(core, s.gralun, s.PixelRows * bytesPerPixelRow);
-    form.textPageLength = std::to_string(s.paglun);
-    form.graphicPageLength = std::to_string(s.gralun);
+    long long bytesPerPixelRow = roundHalfEven(s.cellWidth * s.charactersPerRow / 8.0);
+    assignNumber(core, s.textPageLength, static_cast<long long>(s.textRows) * s.charactersPerRow + s.commandFieldLength);
+    assignNumber(core, s.graphicPageLength, s.pixelRows * bytesPerPixelRow);
+    form.textPageLength = std::to_string(s.textPageLength);
+    form.graphicPageLength = std::to_string(s.graphicPageLength);
 }
 
 // field := value when it fits 16 bits, silently unchanged otherwise; the
@@ -55,7 +55,7 @@ std::optional<int16_t> chosenColour(const DisplayParameterFields& form)
     return static_cast<int16_t>(form.displayTypeIndex);
 }
 
-// A colour model carries both colour planes in Rows and is named after half of them.
+// A colour model carries both colour planes in textRows and is named after half of them.
 const char* colourWord(int16_t colourIndex)
 {
     return colourIndex == 1 ? "Color" : "Mono";
@@ -63,7 +63,7 @@ const char* colourWord(int16_t colourIndex)
 
 long long rowsPart(const Settings& s)
 {
-    return s.ColourIndex == 1 ? roundHalfEven(s.Rows / 2.0) : s.Rows;
+    return s.colourIndex == 1 ? roundHalfEven(s.textRows / 2.0) : s.textRows;
 }
 
 // "Mono 4R16C", "Color 2R20CD": "D" marks a directly driven display.
@@ -82,25 +82,25 @@ bool refuse(VaroCore& core, const char* message)
 bool takeNewEntryValues(VaroCore& core, DisplayParameterFields& form, std::string& name)
 {
     Settings& s = core.settings;
-    long long chars = takeNumber(s.Char, leadingNumber(form.charactersPerRow));
+    long long chars = takeNumber(s.charactersPerRow, leadingNumber(form.charactersPerRow));
     if (chars < 1 || chars > kCharScrollMax) return refuse(core, displaymessage::kBadCharacters);
-    long long rows = takeNumber(s.Rows, leadingNumber(form.rowCount));
-    takeNumber(s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
+    long long rows = takeNumber(s.textRows, leadingNumber(form.rowCount));
+    takeNumber(s.pixelRows, static_cast<long long>(s.cellHeight) * s.textRows);
     if (rows < 1 || rows > kRowScrollMax) return refuse(core, displaymessage::kBadRows);
     auto refresh = chosenRefresh(form);
     if (!refresh) return refuse(core, displaymessage::kBadRefresh);
-    s.Multiplex = *refresh;
+    s.multiplex = *refresh;
     auto colour = chosenColour(form);
     if (!colour) return refuse(core, displaymessage::kBadColour);
-    s.ColourIndex = *colour;
-    name = modelName(colourWord(s.ColourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.Char, s.Multiplex);
+    s.colourIndex = *colour;
+    name = modelName(colourWord(s.colourIndex), rightAligned(std::to_string(rowsPart(s)), 2), s.charactersPerRow, s.multiplex);
     form.modelNameCaption = " " + name;
     // A block count the 16-bit field cannot hold is as bad as one below 1.
-    long long graphicBlocks = takeNumber(s.GraBlk, leadingNumber(form.graphicBlocks));
+    long long graphicBlocks = takeNumber(s.graphicBlocks, leadingNumber(form.graphicBlocks));
     if (graphicBlocks < 1 || !toInt16(graphicBlocks)) return refuse(core, displaymessage::kBadGraphicBlocks);
-    long long textBlocks = takeNumber(s.TxtBLK, leadingNumber(form.textBlocks));
+    long long textBlocks = takeNumber(s.textBlocks, leadingNumber(form.textBlocks));
     if (textBlocks <= 0 || !toInt16(textBlocks)) return refuse(core, displaymessage::kBadTextBlocks);
-    return assignNumber(core, s.Sched, leadingNumber(form.scheduling));
+    return assignNumber(core, s.scheduleFlag, leadingNumber(form.scheduling));
 }
 
 }  // namespace
@@ -140,12 +140,12 @@ long long displayEntryColumn(const std::string& entry, int firstColumn)
     return leadingNumber(displayEntryColumnText(entry, firstColumn));
 }
 
-std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long txtBlk,
-                               long graBlk, long sched)
+std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long textBlocks,
+                               long graphicBlocks, long scheduleFlag)
 {
     std::string entry = name.substr(0, kNameWidth);
     entry.resize(kNameWidth, ' ');
-    for (long number : {rows, chars, multiplex, txtBlk, graBlk, sched})
+    for (long number : {rows, chars, multiplex, textBlocks, graphicBlocks, scheduleFlag})
         entry += rightAligned(std::to_string(number), kColumnWidth);
     return entry;
 }
@@ -162,11 +162,11 @@ bool setGeometryScroll(VaroCore& core, DisplayParameterFields& form, GeometryScr
     position = static_cast<int>(value);
     Settings& s = core.settings;
     if (characters) {
-        s.Char = static_cast<int16_t>(value);
-        s.Rows = static_cast<int16_t>(s.PixelRows / s.CellHeight);
+        s.charactersPerRow = static_cast<int16_t>(value);
+        s.textRows = static_cast<int16_t>(s.pixelRows / s.cellHeight);
     } else {
-        s.Rows = static_cast<int16_t>(value);
-        s.PixelRows = static_cast<int16_t>(s.CellHeight * s.Rows);
+        s.textRows = static_cast<int16_t>(value);
+        s.pixelRows = static_cast<int16_t>(s.cellHeight * s.textRows);
     }
     computePageLengths(core, form);
     (characters ? form.charactersPerRow : form.rowCount) = std::to_string(value);
@@ -178,81 +178,81 @@ void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayPa
     Settings& s = core.settings;
     form.columnHeader = kDisplayTableHeader;
     form.displayEntries = readDisplayTable(config);
-    form.textBlocks = std::to_string(s.TxtBLK);
-    form.graphicBlocks = std::to_string(s.GraBlk);
-    if (s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()))
-        form.displayRefreshIndex = s.Multiplex;
+    form.textBlocks = std::to_string(s.textBlocks);
+    form.graphicBlocks = std::to_string(s.graphicBlocks);
+    if (s.multiplex >= 0 && s.multiplex < static_cast<int>(kRefreshNames.size()))
+        form.displayRefreshIndex = s.multiplex;
     else
         reportFailure(core, failure::kInvalidValue);
-    form.displayTypeIndex = s.ColourIndex;
-    form.charactersPerRow = std::to_string(s.Char);
-    setGeometryScroll(core, form, GeometryScroll::Characters, s.Char);
-    form.rowCount = std::to_string(s.Rows);
-    setGeometryScroll(core, form, GeometryScroll::Rows, s.Rows);
-    form.scheduling = std::to_string(s.Sched);
+    form.displayTypeIndex = s.colourIndex;
+    form.charactersPerRow = std::to_string(s.charactersPerRow);
+    setGeometryScroll(core, form, GeometryScroll::Characters, s.charactersPerRow);
+    form.rowCount = std::to_string(s.textRows);
+    setGeometryScroll(core, form, GeometryScroll::Rows, s.textRows);
+    form.scheduling = std::to_string(s.scheduleFlag);
 }
 
 void addDisplayEntry(VaroCore& core, DisplayParameterFields& form)
 {
     const Settings& s = core.settings;
-    IniFile config = IniFile::read(s.ConfigPath);
+    IniFile config = IniFile::read(s.configPath);
     long n = static_cast<long>(readDisplayTable(config).size()) + 1;
     std::string name;
     if (!takeNewEntryValues(core, form, name)) return;
-    std::string entry = formatDisplayEntry(name, s.Rows, s.Char, s.Multiplex, s.TxtBLK, s.GraBlk, s.Sched);
+    std::string entry = formatDisplayEntry(name, s.textRows, s.charactersPerRow, s.multiplex, s.textBlocks, s.graphicBlocks, s.scheduleFlag);
     form.displayEntries.push_back(entry);
     config.set("VaroSettings", displayEntryKey(n), entry);
-    config.save(s.ConfigPath);
+    config.save(s.configPath);
 }
 
 void openDisplayParameterWindow(const Settings& s, DisplayParameterFields& form)
 {
-    const bool listed = s.DispNum >= 1 && s.DispNum <= static_cast<long>(form.displayEntries.size());
-    form.displayEntryIndex = listed ? s.DispNum - 1 : -1;
+    const bool listed = s.displayType >= 1 && s.displayType <= static_cast<long>(form.displayEntries.size());
+    form.displayEntryIndex = listed ? s.displayType - 1 : -1;
 }
 
 void acceptDisplayParameters(VaroCore& core, DisplayParameterFields& form, MainWindowFields& mainFields)
 {
     Settings& s = core.settings;
-    assignNumber(core, s.Char, leadingNumber(form.charactersPerRow));
+    assignNumber(core, s.charactersPerRow, leadingNumber(form.charactersPerRow));
     if (form.rowCount.empty()) {
-        s.Rows = 0;
-        s.PixelRows = 0;
-    } else if (assignNumber(core, s.Rows, leadingNumber(form.rowCount))) {
-        assignNumber(core, s.PixelRows, static_cast<long long>(s.CellHeight) * s.Rows);
+        s.textRows = 0;
+        s.pixelRows = 0;
+    } else if (assignNumber(core, s.textRows, leadingNumber(form.rowCount))) {
+        assignNumber(core, s.pixelRows, static_cast<long long>(s.cellHeight) * s.textRows);
     }
 
     // The display system changes through the double click or the main window,
     // never through a displayRefreshList choice confirmed with OK.
     form.displayRefreshIndex =
-        s.Multiplex >= 0 && s.Multiplex < static_cast<int>(kRefreshNames.size()) ? s.Multiplex : -1;
+        s.multiplex >= 0 && s.multiplex < static_cast<int>(kRefreshNames.size()) ? s.multiplex : -1;
     if (auto refresh = chosenRefresh(form))
-        s.Multiplex = *refresh;
+        s.multiplex = *refresh;
     else
         core.host.messageBox(displaymessage::kBadRefresh);
 
     std::string colour, rows = "0";
     if (auto chosen = chosenColour(form)) {
-        s.ColourIndex = *chosen;
-        colour = colourWord(s.ColourIndex);
+        s.colourIndex = *chosen;
+        colour = colourWord(s.colourIndex);
         rows = std::to_string(rowsPart(s));
     } else {
         core.host.messageBox(displaymessage::kBadColour);
     }
-    std::string name = modelName(colour, rows, s.Char, s.Multiplex);
+    std::string name = modelName(colour, rows, s.charactersPerRow, s.multiplex);
     form.modelNameCaption = " " + name;
     mainFields.displayModelCaption = name;
-    assignName(core, mainFields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
+    assignName(core, mainFields.displaySystemCaption, names::SystemNames, s.multiplex + 1L);
 
-    s.DispNum = static_cast<int16_t>(form.displayEntryIndex + 1);
-    long long x = static_cast<long long>(s.CellWidth) * s.Char;
+    s.displayType = static_cast<int16_t>(form.displayEntryIndex + 1);
+    long long x = static_cast<long long>(s.cellWidth) * s.charactersPerRow;
     long long beyondMultiple = x % 8;
     if (beyondMultiple != 0) x += beyondMultiple > 0 ? 8 - beyondMultiple : -beyondMultiple;
-    assignNumber(core, s.X, x);
-    s.Y = s.PixelRows;
-    assignNumber(core, s.GraBlk, leadingNumber(form.graphicBlocks));
-    assignNumber(core, s.TxtBLK, leadingNumber(form.textBlocks));
-    assignNumber(core, s.Sched, leadingNumber(form.scheduling));
+    assignNumber(core, s.pixelsAcross, x);
+    s.pixelsDown = s.pixelRows;
+    assignNumber(core, s.graphicBlocks, leadingNumber(form.graphicBlocks));
+    assignNumber(core, s.textBlocks, leadingNumber(form.textBlocks));
+    assignNumber(core, s.scheduleFlag, leadingNumber(form.scheduling));
 }
 
 void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
@@ -260,18 +260,18 @@ void chooseDisplayEntry(VaroCore& core, DisplayParameterFields& form, int row)
     if (row < 0 || row >= static_cast<int>(form.displayEntries.size())) return;
     const std::string entry = form.displayEntries[static_cast<size_t>(row)];
     form.modelNameCaption = " " + entry.substr(0, kNameWidth);
-    form.charactersPerRow = displayEntryColumnText(entry, entrycolumn::Char);
-    form.rowCount = displayEntryColumnText(entry, entrycolumn::Rows);
+    form.charactersPerRow = displayEntryColumnText(entry, entrycolumn::charactersPerRow);
+    form.rowCount = displayEntryColumnText(entry, entrycolumn::textRows);
     setGeometryScroll(core, form, GeometryScroll::Characters, leadingNumber(form.charactersPerRow));
     setGeometryScroll(core, form, GeometryScroll::Rows, leadingNumber(form.rowCount));
-    form.textBlocks = displayEntryColumnText(entry, entrycolumn::TxtBLK);
-    form.graphicBlocks = displayEntryColumnText(entry, entrycolumn::GraBlk);
-    form.scheduling = displayEntryColumnText(entry, entrycolumn::Sched);
+    form.textBlocks = displayEntryColumnText(entry, entrycolumn::textBlocks);
+    form.graphicBlocks = displayEntryColumnText(entry, entrycolumn::graphicBlocks);
+    form.scheduling = displayEntryColumnText(entry, entrycolumn::scheduleFlag);
 
-    long long refresh = displayEntryColumn(entry, entrycolumn::Multiplex);
+    long long refresh = displayEntryColumn(entry, entrycolumn::multiplex);
     if (refresh >= 0 && refresh < static_cast<long long>(kRefreshNames.size())) {
         form.displayRefreshIndex = static_cast<int>(refresh);
-        core.settings.Multiplex = static_cast<int16_t>(refresh);
+        core.settings.multiplex = static_cast<int16_t>(refresh);
     } else {
         core.host.messageBox(displaymessage::kUnreadableRow);
     }

@@ -41,7 +41,8 @@ std::vector<std::string> readDisplayTable(const IniFile& config);
 
 // Column positions of the entry's numbers.
 namespace entrycolumn {
-constexpr int Rows = 13, Char = 20, Multiplex = 27, TxtBLK = 34, GraBlk = 41, Sched = 48;
+constexpr int textRows = 13, charactersPerRow = 20, multiplex = 27, textBlocks = 34, graphicBlocks = 41,
+              scheduleFlag = 48;
 }
 
 // The 7 columns of entry starting at firstColumn (counted from 1), blanks removed.
@@ -51,8 +52,8 @@ long long displayEntryColumn(const std::string& entry, int firstColumn);
 
 // The entry: name cut or padded to 12 characters, then the six numbers each
 // right-aligned in 7 characters.
-std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long txtBlk,
-                               long graBlk, long sched);
+std::string formatDisplayEntry(const std::string& name, long rows, long chars, long multiplex, long textBlocks,
+                               long graphicBlocks, long scheduleFlag);
 
 // The window's two scroll bars.
 enum class GeometryScroll { Characters, Rows };
@@ -66,8 +67,8 @@ bool setGeometryScroll(VaroCore& core, DisplayParameterFields& form, GeometryScr
 // Fills the display parameter window from the settings record and the table at start-up.
 void fillDisplayParameterWindow(VaroCore& core, const IniFile& config, DisplayParameterFields& form);
 
-// Opening the window: the row of the current entry (DispNum) is selected, so
-// that OK without another choice keeps the display; no row when DispNum names
+// Opening the window: the row of the current entry (displayType) is selected, so
+// that OK without another choice keeps the display; no row when displayType names
 // no row of the list.
 void openDisplayParameterWindow(const Settings& settings, DisplayParameterFields& form);
 

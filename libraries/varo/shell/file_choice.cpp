@@ -13,11 +13,11 @@ struct DataFileChoice {
 
 // In the order of DataFile.
 const std::array<DataFileChoice, 3> kChoices{{
-    {"Text File(*.txf) |*.txf |Old Text File(*.img) |*.img|All Files(*.*)|*.*", "txf", &Settings::TextPath,
+    {"Text File(*.txf) |*.txf |Old Text File(*.img) |*.img|All Files(*.*)|*.*", "txf", &Settings::textPath,
      &MainWindowFields::textFileCaption},
-    {"Graphic File(*.rdr) |*.rdr |Old Graphic File(*.img) |*.img|All Files(*.*)|*.*", "rdr", &Settings::GraphPath,
+    {"Graphic File(*.rdr) |*.rdr |Old Graphic File(*.img) |*.img|All Files(*.*)|*.*", "rdr", &Settings::graphicPath,
      &MainWindowFields::graphicFileCaption},
-    {"Sched. File(*.sch) |*.sch |Old Sched. File(*.img) |*.img|All Files(*.*)|*.*", "sch", &Settings::SchedPath,
+    {"Sched. File(*.sch) |*.sch |Old Sched. File(*.img) |*.img|All Files(*.*)|*.*", "sch", &Settings::schedulePath,
      &MainWindowFields::scheduleFileCaption},
 }};
 

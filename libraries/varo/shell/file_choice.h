@@ -33,9 +33,9 @@ public:
 };
 
 enum class DataFile {
-    Text,      // "Text File": TextPath, textFileCaption
-    Graphic,   // "Graphic File": GraphPath, graphicFileCaption
-    Schedule,  // "Scheduling file": SchedPath, scheduleFileCaption
+    Text,      // "Text File": textPath, textFileCaption
+    Graphic,   // "Graphic File": graphicPath, graphicFileCaption
+    Schedule,  // "Scheduling file": schedulePath, scheduleFileCaption
 };
 
 // The file button: a cancelled or failing dialog changes nothing and shows

@@ -24,18 +24,10 @@ void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption capti
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     switch (caption) {
-    case CyclingCaption::languageCaption:
-        cycle(s.Language, fields.languageCaption, names::LanguageNames);
-        break;
-    case CyclingCaption::timeSettingsCaption:
-        cycle(s.UpdateTime, fields.timeSettingsCaption, names::YesNoNames);
-        break;
-    case CyclingCaption::timeFormatCaption:
-        cycle(s.Clock, fields.timeFormatCaption, names::ClockNames);
-        break;
-    case CyclingCaption::diallingSystemCaption:
-        cycle(s.TonePulse, fields.diallingSystemCaption, names::DialNames);
-        break;
+    case CyclingCaption::languageCaption: cycle(s.language, fields.languageCaption, names::LanguageNames); break;
+    case CyclingCaption::timeSettingsCaption: cycle(s.updateTime, fields.timeSettingsCaption, names::YesNoNames); break;
+    case CyclingCaption::timeFormatCaption: cycle(s.clockFormat, fields.timeFormatCaption, names::ClockNames); break;
+    case CyclingCaption::diallingSystemCaption: cycle(s.diallingSystem, fields.diallingSystemCaption, names::DialNames); break;
     }
 }
 
@@ -43,9 +35,9 @@ void stepDisplaySystem(VaroCore& core, MainWindowFields& fields)
 {
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
-    s.Multiplex = static_cast<int16_t>(s.Multiplex + 1 > 2 ? 0 : s.Multiplex + 1);
-    assignName(core, fields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
-    fields.brightLevelsEnabled = s.Multiplex == kDirectOld || s.Multiplex == kDirectNew;
+    s.multiplex = static_cast<int16_t>(s.multiplex + 1 > 2 ? 0 : s.multiplex + 1);
+    assignName(core, fields.displaySystemCaption, names::SystemNames, s.multiplex + 1L);
+    fields.brightLevelsEnabled = s.multiplex == kDirectOld || s.multiplex == kDirectNew;
 }
 
 void switchCommSystem(VaroCore& core, VaroWindows& windows)
@@ -53,9 +45,9 @@ void switchCommSystem(VaroCore& core, VaroWindows& windows)
     if (core.session.sessionRunning) return;
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
-    s.CommSystem = s.CommSystem == kDirectLine ? kModemLine : kDirectLine;
-    fields.commSystemCaption = names::CommSystemNames[static_cast<size_t>(s.CommSystem)];
-    if (s.CommSystem == kModemLine) s.CurrBaudRate = s.InitBaudRate;
+    s.communicationSystem = s.communicationSystem == kDirectLine ? kModemLine : kDirectLine;
+    fields.commSystemCaption = names::CommSystemNames[static_cast<size_t>(s.communicationSystem)];
+    if (s.communicationSystem == kModemLine) s.currentBaudRate = s.initialBaudRate;
     applyCommSystem(core, fields);
     if (auto status = portStatusText(s))
         fields.portStatusCaption = *status;

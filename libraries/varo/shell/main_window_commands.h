@@ -11,18 +11,18 @@
 
 // The captions that step their setting through a name table when clicked.
 enum class CyclingCaption {
-    languageCaption,        // Language, LanguageNames
-    timeSettingsCaption,    // UpdateTime, YesNoNames
-    timeFormatCaption,      // Clock, ClockNames
-    diallingSystemCaption,  // TonePulse, DialNames
+    languageCaption,  // language, LanguageNames
+    timeSettingsCaption,  // updateTime, YesNoNames
+    timeFormatCaption,  // clockFormat, ClockNames
+    diallingSystemCaption,  // diallingSystem, DialNames
 };
 
 // The setting goes up by one, back to 1 where its table has no name for the
 // new value; the caption shows the name.
 void cycleCaption(VaroCore& core, MainWindowFields& fields, CyclingCaption caption);
 
-// The display system caption: Multiplex 0, 1, 2, 0, ...; the brightness
-// levels are enabled for the directly driven systems 1 and 2.
+// displaySystemCaption: multiplex 0, 1, 2, 0, ...; the brightness levels are enabled for the
+// directly driven systems 1 and 2.
 void stepDisplaySystem(VaroCore& core, MainWindowFields& fields);
 
 // The comm. system caption: Computer <-> MODEM, with the modem controls, the

@@ -42,11 +42,11 @@ void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
 {
     for (char c : text) {
         if (c == '!') {
-            core.sio.SioPutc(core.settings.Port, '\r');
+            core.sio.SioPutc(core.settings.port, '\r');
         } else if (c == '~') {
             delayMs(core, kNotationPauseMs);
         } else {
-            core.sio.SioPutc(core.settings.Port, static_cast<uint8_t>(c));
+            core.sio.SioPutc(core.settings.port, static_cast<uint8_t>(c));
             delayMs(core, charDelay);
         }
     }
@@ -54,7 +54,7 @@ void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
 
 int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expected)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
     const std::string wanted = lowerAscii(expected);
     std::string received;
@@ -85,9 +85,9 @@ int16_t modemInit(VaroCore& core)
 {
     const Settings& s = core.settings;
     core.panel.clear();
-    core.sio.SioBaud(s.Port, s.InitBaudRate);
+    core.sio.SioBaud(s.port, s.initialBaudRate);
     setModemLineMode(core);
-    if (core.sio.SioDSR(s.Port) <= 0 || !modemCommand(core, "~ATZ", "OK", kCommandTimeoutMs) ||
+    if (core.sio.SioDSR(s.port) <= 0 || !modemCommand(core, "~ATZ", "OK", kCommandTimeoutMs) ||
         !modemCommand(core, "~AT S7=45 S0=0 V1 X3", "OK", kCommandTimeoutMs)) {
         status(core, "Modem not ready", 2);
         return 0;
@@ -100,13 +100,13 @@ int16_t dial(VaroCore& core, const std::string& number)
 {
     const Settings& s = core.settings;
     core.panel.clear();
-    std::string command = (s.TonePulse == kPulseDialling ? "~ATDP" : "~ATDT") + dialableNumber(number);
-    core.sio.SioRxClear(s.Port);
+    std::string command = (s.diallingSystem == kPulseDialling ? "~ATDP" : "~ATDT") + dialableNumber(number);
+    core.sio.SioRxClear(s.port);
     waitForEmptyTransmitQueue(core);  // the end of the set-up command goes out first
-    core.sio.SioTxClear(s.Port);
+    core.sio.SioTxClear(s.port);
     bool connected = false;
     for (int attempt = 1; !connected && attempt <= kDialAttempts; ++attempt) {
-        status(core, "Tentative...." + Str(attempt), 2);
+        status(core, "Tentative...." + numberWithSign(attempt), 2);
         if (!modemCommand(core, "~AT", "OK", kCommandTimeoutMs)) return 0;
         delayMs(core, 1);
         connected = modemCommand(core, command, "CONNECT", kDialTimeoutMs);
@@ -123,7 +123,7 @@ bool hangUp(VaroCore& core)
     core.panel.clear();
     bool hungUp = false;
     try {
-        if (core.sio.SioDSR(core.settings.Port) > 0) {
+        if (core.sio.SioDSR(core.settings.port) > 0) {
             hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
             status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
         } else {

@@ -27,7 +27,7 @@ std::string openingFailure(VaroCore& core, int rc)
 
 void openSerialPort(VaroCore& core)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     core.sio.SioDone(port);
     // Nothing of an earlier, longer text stays behind the new one.
     printAt(core, std::string(StatusPanel::kColumns - kPortTextColumn, ' '), kPortTextColumn, kPortTextRow);
@@ -36,11 +36,11 @@ void openSerialPort(VaroCore& core)
         printAt(core, openingFailure(core, rc), kPortTextColumn, kPortTextRow);
         return;
     }
-    core.sio.SioBaud(port, core.settings.InitBaudRate);
+    core.sio.SioBaud(port, core.settings.initialBaudRate);
     printAt(core, "COM" + std::to_string(port + 1) + " reset", kPortTextColumn, kPortTextRow);
     core.sio.SioDTR(port, 'S');
     core.sio.SioRTS(port, 'S');
-    core.sio.SioFlow(port, core.settings.CommSystem == kModemLine ? 'H' : 'N');
+    core.sio.SioFlow(port, core.settings.communicationSystem == kModemLine ? 'H' : 'N');
     core.sio.SioParms(port, 0, 1, 8);
 }
 
@@ -48,7 +48,7 @@ namespace {
 
 void setLineMode(VaroCore& core, char lines, char flow)
 {
-    const int port = core.settings.Port;
+    const int port = core.settings.port;
     // What was just written (the end of a modem command) goes out before the flush.
     waitForEmptyTransmitQueue(core);
     core.sio.SioRxClear(port);

@@ -10,7 +10,7 @@
 constexpr int kReceiveQueueSize = 4096;
 constexpr int kTransmitQueueSize = 1024;
 
-// Closes and reopens Port at InitBaudRate. "COM2 reset" or the failure is shown
+// Closes and reopens port at initialBaudRate. "COM2 reset" or the failure is shown
 // at column 5, row 1, over a row cleared from there on; "Cannot open COM port"
 // names the device and the reason.
 void openSerialPort(VaroCore& core);

@@ -21,24 +21,24 @@ constexpr const char* kFunctionListEscapeRow = "****[ESCAPE]****";
 void fillMainWindowFields(VaroCore& core, MainWindowFields& fields, const std::string& displayEntry)
 {
     const Settings& s = core.settings;
-    fields.remoteNumber = std::to_string(s.DisplayNum);
-    fields.firstTextPage = std::to_string(s.StartTextPage);
-    fields.lastTextPage = std::to_string(s.EndTextPage);
-    fields.firstGraphicPage = std::to_string(s.StartGraphPage);
-    fields.lastGraphicPage = std::to_string(s.EndGraphPage);
-    fields.onTime = timeFieldText(s.HourOn, s.MinOn);
-    fields.offTime = timeFieldText(s.HourOff, s.MinOff);
-    fields.brightOnTime = timeFieldText(s.BrightHourOn, s.BrightMinOn);
-    fields.brightOffTime = timeFieldText(s.BrightHourOff, s.BrightMinOff);
-    fields.brightHighLevel = std::to_string(s.MinBrightLevel);
-    fields.brightLowLevel = std::to_string(s.MaxBrightLevel);
+    fields.remoteNumber = std::to_string(s.displayNumber);
+    fields.firstTextPage = std::to_string(s.startTextPage);
+    fields.lastTextPage = std::to_string(s.endTextPage);
+    fields.firstGraphicPage = std::to_string(s.startGraphicPage);
+    fields.lastGraphicPage = std::to_string(s.endGraphicPage);
+    fields.onTime = timeFieldText(s.hourOn, s.minuteOn);
+    fields.offTime = timeFieldText(s.hourOff, s.minuteOff);
+    fields.brightOnTime = timeFieldText(s.brightHourOn, s.brightMinuteOn);
+    fields.brightOffTime = timeFieldText(s.brightHourOff, s.brightMinuteOff);
+    fields.brightHighLevel = std::to_string(s.minBrightnessLevel);
+    fields.brightLowLevel = std::to_string(s.maxBrightnessLevel);
     fields.displayModelCaption = displayEntry.substr(0, 12);
-    assignName(core, fields.languageCaption, names::LanguageNames, s.Language);
-    assignName(core, fields.timeSettingsCaption, names::YesNoNames, s.UpdateTime);
-    assignName(core, fields.timeFormatCaption, names::ClockNames, s.Clock);
-    assignName(core, fields.commSystemCaption, names::CommSystemNames, s.CommSystem);
-    assignName(core, fields.diallingSystemCaption, names::DialNames, s.TonePulse);
-    assignName(core, fields.displaySystemCaption, names::SystemNames, s.Multiplex + 1L);
+    assignName(core, fields.languageCaption, names::LanguageNames, s.language);
+    assignName(core, fields.timeSettingsCaption, names::YesNoNames, s.updateTime);
+    assignName(core, fields.timeFormatCaption, names::ClockNames, s.clockFormat);
+    assignName(core, fields.commSystemCaption, names::CommSystemNames, s.communicationSystem);
+    assignName(core, fields.diallingSystemCaption, names::DialNames, s.diallingSystem);
+    assignName(core, fields.displaySystemCaption, names::SystemNames, s.multiplex + 1L);
 }
 
 }  // namespace
@@ -48,24 +48,13 @@ std::string timeFieldText(int16_t hours, int16_t minutes)
     return twoDigits(hours) + ":" + twoDigits(minutes);
 }
 
-std::optional<std::string> portStatusText(const Settings& s)
-{
-    auto port = tableEntry(names::ComNames, s.Port);
-    auto speed = tableEntry(names::BaudNames, s.CommSystem == kDirectLine ? s.CurrBaudRate : s.InitBaudRate);
-    auto parity = tableEntry(names::ParityLetters, s.Parity);
-    auto dataBits = tableEntry(names::DataBitNames, s.DataBit);
-    auto stopBits = tableEntry(names::StopBitNames, s.StopBit);
-    if (!port || !speed || !parity || !dataBits || !stopBits) return std::nullopt;
-    return *port + ":" + *speed + "," + *parity + "," + *dataBits + "," + *stopBits;
-}
-
 void applyCommSystem(VaroCore& core, MainWindowFields& fields)
 {
-    bool modemLine = core.settings.CommSystem != kDirectLine;
+    bool modemLine = core.settings.communicationSystem != kDirectLine;
     fields.modemControlsVisible = modemLine;
     fields.modemButtonsEnabled = modemLine;
     if (modemLine) {
-        fields.telephoneNumber = core.settings.TelNum;
+        fields.telephoneNumber = core.settings.telephoneNumber;
         setModemLineMode(core);
     } else {
         fields.portStatusEnabled = true;
@@ -89,86 +78,86 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
     Settings& s = core.settings;
     MainWindowFields& fields = windows.main;
 
-    s.CellHeight = 8;
-    s.CellWidth = 6;
-    s.CommandFieldLength = 16;
+    s.cellHeight = 8;
+    s.cellWidth = 6;
+    s.commandFieldLength = 16;
     core.session.errorCount = 0;
-    s.DispNum = 6;
-    s.Sched = 1;
+    s.displayType = 6;
+    s.scheduleFlag = 1;
 
-    s.StartDir = startDir;
-    s.ConfigPath = findFileIgnoringCase(startDir, "Config.ini");
-    if (config.cutLines() > 0) core.host.messageBox(cutLinesMessage(s.ConfigPath, config.cutLines()));
+    s.startFolder = startDir;
+    s.configPath = findFileIgnoringCase(startDir, "Config.ini");
+    if (config.cutLines() > 0) core.host.messageBox(cutLinesMessage(s.configPath, config.cutLines()));
 
-    readConfigKey(core, config, &Settings::ColourName);
-    readConfigKey(core, config, &Settings::TelNum);
-    readConfigKey(core, config, &Settings::GraphPath);
-    readConfigKey(core, config, &Settings::TextPath);
-    readConfigKey(core, config, &Settings::SchedPath);
+    readConfigKey(core, config, &Settings::colourName);
+    readConfigKey(core, config, &Settings::telephoneNumber);
+    readConfigKey(core, config, &Settings::graphicPath);
+    readConfigKey(core, config, &Settings::textPath);
+    readConfigKey(core, config, &Settings::schedulePath);
 
-    readConfigKey(core, config, &Settings::X);
-    readConfigKey(core, config, &Settings::Y);
-    if (s.X == 0 || s.Y == 0) {
-        s.X = 96;
-        s.Y = 32;
+    readConfigKey(core, config, &Settings::pixelsAcross);
+    readConfigKey(core, config, &Settings::pixelsDown);
+    if (s.pixelsAcross == 0 || s.pixelsDown == 0) {
+        s.pixelsAcross = 96;
+        s.pixelsDown = 32;
     }
-    assignNumber(core, s.Char, roundHalfEven(static_cast<double>(s.X) / s.CellWidth));
-    s.PixelRows = s.Y;
-    assignNumber(core, s.Rows, roundHalfEven(static_cast<double>(s.PixelRows) / s.CellHeight));
+    assignNumber(core, s.charactersPerRow, roundHalfEven(static_cast<double>(s.pixelsAcross) / s.cellWidth));
+    s.pixelRows = s.pixelsDown;
+    assignNumber(core, s.textRows, roundHalfEven(static_cast<double>(s.pixelRows) / s.cellHeight));
 
-    readConfigKey(core, config, &Settings::Multiplex);
-    readConfigKey(core, config, &Settings::DispNum);
+    readConfigKey(core, config, &Settings::multiplex);
+    readConfigKey(core, config, &Settings::displayType);
 
-    std::string entry = readDisplayEntry(config, s.DispNum);
-    assignNumber(core, s.Rows, displayEntryColumn(entry, entrycolumn::Rows));
-    assignNumber(core, s.Char, displayEntryColumn(entry, entrycolumn::Char));
-    assignNumber(core, s.Multiplex, displayEntryColumn(entry, entrycolumn::Multiplex));
-    assignNumber(core, s.TxtBLK, displayEntryColumn(entry, entrycolumn::TxtBLK));
-    assignNumber(core, s.GraBlk, displayEntryColumn(entry, entrycolumn::GraBlk));
-    assignNumber(core, s.Sched, displayEntryColumn(entry, entrycolumn::Sched));
+    std::string entry = readDisplayEntry(config, s.displayType);
+    assignNumber(core, s.textRows, displayEntryColumn(entry, entrycolumn::textRows));
+    assignNumber(core, s.charactersPerRow, displayEntryColumn(entry, entrycolumn::charactersPerRow));
+    assignNumber(core, s.multiplex, displayEntryColumn(entry, entrycolumn::multiplex));
+    assignNumber(core, s.textBlocks, displayEntryColumn(entry, entrycolumn::textBlocks));
+    assignNumber(core, s.graphicBlocks, displayEntryColumn(entry, entrycolumn::graphicBlocks));
+    assignNumber(core, s.scheduleFlag, displayEntryColumn(entry, entrycolumn::scheduleFlag));
 
-    readConfigKey(core, config, &Settings::InitBaudRate);
-    if (s.InitBaudRate <= 2 || s.InitBaudRate >= 8) s.InitBaudRate = 3;
-    readConfigKey(core, config, &Settings::CommSystem);
-    readConfigKey(core, config, &Settings::TonePulse);
-    readConfigKey(core, config, &Settings::Port);
-    readConfigKey(core, config, &Settings::CurrBaudRate);
-    readConfigKey(core, config, &Settings::DataBit);
-    readConfigKey(core, config, &Settings::Parity);
-    readConfigKey(core, config, &Settings::StopBit);
-    readConfigKey(core, config, &Settings::Sdelay);
-    readConfigKey(core, config, &Settings::Idelay);
+    readConfigKey(core, config, &Settings::initialBaudRate);
+    if (s.initialBaudRate <= 2 || s.initialBaudRate >= 8) s.initialBaudRate = 3;
+    readConfigKey(core, config, &Settings::communicationSystem);
+    readConfigKey(core, config, &Settings::diallingSystem);
+    readConfigKey(core, config, &Settings::port);
+    readConfigKey(core, config, &Settings::currentBaudRate);
+    readConfigKey(core, config, &Settings::dataBits);
+    readConfigKey(core, config, &Settings::parity);
+    readConfigKey(core, config, &Settings::stopBits);
+    readConfigKey(core, config, &Settings::stepPauseMs);
+    readConfigKey(core, config, &Settings::receiveTimeoutMs);
 
     loadPortDevices(core, config);
     applyLineOverrides(core, overrides);
     openSerialPort(core);
 
-    if (s.Multiplex > 2) s.Multiplex = 0;
-    fields.brightLevelsEnabled = s.Multiplex == kDirectOld;
+    if (s.multiplex > 2) s.multiplex = 0;
+    fields.brightLevelsEnabled = s.multiplex == kDirectOld;
 
     applyCommSystem(core, fields);
 
-    readConfigKey(core, config, &Settings::StartTextPage);
-    readConfigKey(core, config, &Settings::EndTextPage);
-    readConfigKey(core, config, &Settings::StartGraphPage);
-    readConfigKey(core, config, &Settings::EndGraphPage);
-    readConfigKey(core, config, &Settings::DisplayNum);
-    readConfigKey(core, config, &Settings::HourOn);
-    readConfigKey(core, config, &Settings::MinOn);
-    readConfigKey(core, config, &Settings::HourOff);
-    readConfigKey(core, config, &Settings::MinOff);
-    readConfigKey(core, config, &Settings::BrightHourOn);
-    readConfigKey(core, config, &Settings::BrightMinOn);
-    readConfigKey(core, config, &Settings::BrightHourOff);
-    readConfigKey(core, config, &Settings::BrightMinOff);
-    readConfigKey(core, config, &Settings::Language);
-    readConfigKey(core, config, &Settings::Clock);
-    readConfigKey(core, config, &Settings::Disable24);
-    readConfigKey(core, config, &Settings::UpdateTime);
-    readConfigKey(core, config, &Settings::MaxBrightLevel);
-    readConfigKey(core, config, &Settings::MinBrightLevel);
+    readConfigKey(core, config, &Settings::startTextPage);
+    readConfigKey(core, config, &Settings::endTextPage);
+    readConfigKey(core, config, &Settings::startGraphicPage);
+    readConfigKey(core, config, &Settings::endGraphicPage);
+    readConfigKey(core, config, &Settings::displayNumber);
+    readConfigKey(core, config, &Settings::hourOn);
+    readConfigKey(core, config, &Settings::minuteOn);
+    readConfigKey(core, config, &Settings::hourOff);
+    readConfigKey(core, config, &Settings::minuteOff);
+    readConfigKey(core, config, &Settings::brightHourOn);
+    readConfigKey(core, config, &Settings::brightMinuteOn);
+    readConfigKey(core, config, &Settings::brightHourOff);
+    readConfigKey(core, config, &Settings::brightMinuteOff);
+    readConfigKey(core, config, &Settings::language);
+    readConfigKey(core, config, &Settings::clockFormat);
+    readConfigKey(core, config, &Settings::graphicFunctionsFlag);
+    readConfigKey(core, config, &Settings::updateTime);
+    readConfigKey(core, config, &Settings::maxBrightnessLevel);
+    readConfigKey(core, config, &Settings::minBrightnessLevel);
 
-    applyDisable24(core, fields);
+    applyGraphicFunctionsFlag(core, fields);
     fillMainWindowFields(core, fields, entry);
     applyFieldOverrides(core, fields, overrides);
     windows.displayParameters.modelNameCaption = entry.substr(0, 12);
@@ -186,9 +175,9 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
     fields.functionListIndex = 0;
     fields.functionListVisible = false;
 
-    fields.scheduleFileCaption = " " + s.SchedPath;
-    fields.graphicFileCaption = " " + s.GraphPath;
-    fields.textFileCaption = " " + s.TextPath;
+    fields.scheduleFileCaption = " " + s.schedulePath;
+    fields.graphicFileCaption = " " + s.graphicPath;
+    fields.textFileCaption = " " + s.textPath;
 
     fillDisplayParameterWindow(core, config, windows.displayParameters);
 }
@@ -204,11 +193,11 @@ bool shutDown(VaroCore& core, MainWindowFields& fields)
     gatherWindowFields(core, fields);
     const std::string failure = saveConfig(core);
     if (!failure.empty() &&
-        !core.host.yesNoBox(unsavedSettingsQuestion(core.settings.ConfigPath, failure), kProgramTitle))
+        !core.host.yesNoBox(unsavedSettingsQuestion(core.settings.configPath, failure), kProgramTitle))
         return false;
     // A start folder that has gone away leaves the working folder as it is.
-    setWorkingFolder(core.settings.StartDir);
+    setWorkingFolder(core.settings.startFolder);
     setDirectLineMode(core);
-    core.sio.SioDone(core.settings.Port);
+    core.sio.SioDone(core.settings.port);
     return true;
 }

@@ -7,15 +7,9 @@
 #include "varo/core/run_overrides.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
+#include "varo/shell/varo_windows.h"
 
-#include <optional>
 #include <string>
-
-struct VaroWindows {
-    MainWindowFields main;
-    DisplayParameterFields displayParameters;
-    CommunicationSettingsFields communicationSettings;
-};
 
 // Fills the settings record from Config.ini in startDir, opens the serial port
 // and fills the windows. A failure shows "Error N occurred" and start-up goes on.
@@ -32,7 +26,7 @@ void startUp(VaroCore& core, VaroWindows& windows, const std::string& startDir, 
 IniFile readConfigOf(const std::string& startDir);
 
 // The controls and the line mode of the communication system: on a direct
-// line (CommSystem 1) the modem controls hidden, their buttons disabled and
+// line (communicationSystem 1) the modem controls hidden, their buttons disabled and
 // the lines dropped; on any other the modem controls shown with the telephone
 // number, the buttons enabled and the lines raised for the modem.
 void applyCommSystem(VaroCore& core, MainWindowFields& fields);
@@ -46,10 +40,6 @@ bool shutDown(VaroCore& core, MainWindowFields& fields);
 
 // The question of shutDown for the file and the reason.
 std::string unsavedSettingsQuestion(const std::string& configPath, const std::string& reason);
-
-// "COM2:9600,N,8,1": port, speed, parity, data bits, stop bits. Nothing when a
-// code lies outside its name table.
-std::optional<std::string> portStatusText(const Settings& settings);
 
 // "07:05": each number in two digits.
 std::string timeFieldText(int16_t hours, int16_t minutes);

@@ -245,7 +245,7 @@ TEST(SimulatedLegacyTransmit, ARefusedEntryKeepsWhatItHeld)
 }
 
 // With the update flag the time record travels; the schedule only when the
-// display keeps one (Sched exactly 1).
+// display keeps one (scheduleFlag exactly 1).
 struct SettingsCase {
     const char* name;
     int updateFlag;

@@ -78,7 +78,7 @@ void VaroCommunicationSettingsDialogTest::twoStopBitsAreStoredAsTwo()
 
     QVERIFY(!dialog.isVisible());
     QVERIFY(main.isEnabled());
-    QCOMPARE(program.core.settings.StopBit, int16_t(2));
+    QCOMPARE(program.core.settings.stopBits, int16_t(2));
     QCOMPARE(control<QLabel>(main, maincontrol::portStatusCaption)->text(), QString("COM1:9600,N,8,2"));
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)), QString("     COM1 reset"));
     QVERIFY(program.sio.isOpen(0));
@@ -102,7 +102,7 @@ void VaroCommunicationSettingsDialogTest::cancelStoresNothing()
     click(control<QPushButton>(dialog, "CancelButton"));
     QVERIFY(!dialog.isVisible());
     QVERIFY(main.isEnabled());
-    QCOMPARE(program.core.settings.CurrBaudRate, int16_t(5));
+    QCOMPARE(program.core.settings.currentBaudRate, int16_t(5));
     QCOMPARE(program.configBytes(), before);
 
     click(control<QLabel>(main, maincontrol::portStatusCaption));  // the record's values again

@@ -119,13 +119,13 @@ void VaroDisplayParameterWindowTest::addRefusesThirtyThreeCharacters()
     QCOMPARE(program.host.messages, std::vector<std::string>{"ERROR (Bad Characters Number)"});
     QCOMPARE(program.configBytes(), before);
     QCOMPARE(control<QListWidget>(form, displaycontrol::displayEntries)->count(), 4);
-    QCOMPARE(program.core.settings.Char, int16_t(33));
+    QCOMPARE(program.core.settings.charactersPerRow, int16_t(33));
     QVERIFY(form.isVisible());
 }
 
 void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
 {
-    // A DispNum that names no entry: no row is selected on opening.
+    // A displayType that names no entry: no row is selected on opening.
     std::string config = kVaroConfig;
     config.replace(config.find("DispNum=1"), 9, "DispNum=9");
     WindowRig program(config);
@@ -136,10 +136,9 @@ void VaroDisplayParameterWindowTest::okWithoutSelectedRowGivesDispNumZero()
     click(control<QPushButton>(form, displaycontrol::okButton));  // OK
     QVERIFY(!form.isVisible());
     QVERIFY(opened.main.isEnabled());
-    QCOMPARE(program.core.settings.DispNum, int16_t(0));
-    QCOMPARE(program.core.settings.X, int16_t(80));
-    // No entry: no rows.
-    QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono0R13C"));
+    QCOMPARE(program.core.settings.displayType, int16_t(0));
+    QCOMPARE(program.core.settings.pixelsAcross, int16_t(80));
+    QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono0R13C"));  // no entry: no rows
     QCOMPARE(control<QLabel>(opened.main, maincontrol::displaySystemCaption)->text(), QString("Multiplex Sistem"));
     QVERIFY(program.host.messages.empty());
 }
@@ -154,10 +153,10 @@ void VaroDisplayParameterWindowTest::openingSelectsTheCurrentEntrySoThatOkKeepsI
     QCOMPARE(list->currentRow(), 1);
     QCOMPARE(list->selectedItems().size(), 1);
     click(control<QPushButton>(opened.form(), displaycontrol::okButton));  // OK
-    QCOMPARE(program.core.settings.DispNum, int16_t(2));
+    QCOMPARE(program.core.settings.displayType, int16_t(2));
     QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono2R16C"));
 
-    program.core.settings.DispNum = 4;  // chosen since, and saved
+    program.core.settings.displayType = 4;  // chosen since, and saved
     click(control<QLabel>(opened.main, maincontrol::displayTitle));
     QCOMPARE(list->currentRow(), 3);
     click(control<QPushButton>(opened.form(), displaycontrol::cancelButton));  // CANCEL
@@ -181,10 +180,10 @@ void VaroDisplayParameterWindowTest::doubleClickTakesTheRowsValues()
     QCOMPARE(control<QLineEdit>(form, displaycontrol::textPageLength)->text(), QString("80"));
 
     click(control<QPushButton>(form, displaycontrol::okButton));
-    QCOMPARE(program.core.settings.DispNum, int16_t(4));
-    QCOMPARE(program.core.settings.Multiplex, int16_t(1));
-    QCOMPARE(program.core.settings.X, int16_t(96));
-    QCOMPARE(program.core.settings.Y, int16_t(32));
+    QCOMPARE(program.core.settings.displayType, int16_t(4));
+    QCOMPARE(program.core.settings.multiplex, int16_t(1));
+    QCOMPARE(program.core.settings.pixelsAcross, int16_t(96));
+    QCOMPARE(program.core.settings.pixelsDown, int16_t(32));
     QCOMPARE(control<QLabel>(opened.main, maincontrol::displayModelCaption)->text(), QString("Mono4R16CD"));
     QCOMPARE(control<QLabel>(opened.main, maincontrol::displaySystemCaption)->text(), QString("DD System"));
 }

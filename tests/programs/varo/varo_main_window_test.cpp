@@ -175,7 +175,7 @@ void VaroMainWindowTest::languageCaptionCyclesFromGreekToFrench()
     QCOMPARE(text(window, maincontrol::languageCaption), QString("Greek"));
     click(control<QLabel>(window, maincontrol::languageCaption));
     QCOMPARE(text(window, maincontrol::languageCaption), QString("French"));
-    QCOMPARE(program.core.settings.Language, int16_t(1));
+    QCOMPARE(program.core.settings.language, int16_t(1));
     click(control<QLabel>(window, maincontrol::timeSettingsCaption));
     QCOMPARE(text(window, maincontrol::timeSettingsCaption), QString("YES"));
     window.close();
@@ -198,7 +198,7 @@ void VaroMainWindowTest::displaySystemStepsThroughTheThreeSystems()
                                  maincontrol::brightHighTitle, maincontrol::brightLowTitle})
             QCOMPARE(control<QWidget>(window, name)->isEnabled(), step.brightLevels);
     }
-    QCOMPARE(program.core.settings.Multiplex, int16_t(0));
+    QCOMPARE(program.core.settings.multiplex, int16_t(0));
     window.close();
 }
 
@@ -207,7 +207,7 @@ void VaroMainWindowTest::commSystemSwitchesBothWays()
     WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
     window.show();
-    program.core.settings.InitBaudRate = 3;  // 2400, apart from the working 9600
+    program.core.settings.initialBaudRate = 3;  // 2400, apart from the working 9600
 
     click(control<QLabel>(window, maincontrol::commSystemCaption));
     QCOMPARE(text(window, maincontrol::commSystemCaption), QString("MODEM"));
@@ -344,7 +344,7 @@ void VaroMainWindowTest::fileButtonShowsTheChosenPath()
     program.files.answer = "/data/logo.rdr";
     click(control<QPushButton>(window, maincontrol::graphicFileButton));
     QCOMPARE(text(window, maincontrol::graphicFileCaption), QString(" /data/logo.rdr"));
-    QCOMPARE(QString::fromStdString(program.core.settings.GraphPath), QString("/data/logo.rdr"));
+    QCOMPARE(QString::fromStdString(program.core.settings.graphicPath), QString("/data/logo.rdr"));
     program.files.answer.reset();
     click(control<QPushButton>(window, maincontrol::graphicFileButton));
     QCOMPARE(text(window, maincontrol::graphicFileCaption), QString(" /data/logo.rdr"));
@@ -374,7 +374,7 @@ void VaroMainWindowTest::fileButtonsAreDisabledWhileASessionRuns()
     QVERIFY(clicked);
     QVERIFY(disabledWhileRunning);
     QCOMPARE(program.files.opened, 0);
-    QCOMPARE(QString::fromStdString(program.core.settings.TextPath),
+    QCOMPARE(QString::fromStdString(program.core.settings.textPath),
              QString::fromStdString(program.dir.file("testo.txf")));
     for (const char* name : fileButtons) QVERIFY2(control<QPushButton>(window, name)->isEnabled(), name);
     window.close();

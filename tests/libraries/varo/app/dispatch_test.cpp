@@ -10,7 +10,7 @@ TEST(SelectDisplay, TheCatalogueOfDisplayTypes)
     struct Case {
         int16_t columns, rows;
         const char* colour;
-        int16_t mplex;
+        int16_t multiplex;
         const char* expected;
     } cases[] = {
         {96, 16, "MONO", 0, "011"},  {120, 16, "MONO", 0, "021"}, {144, 16, "MONO", 0, "031"},
@@ -23,29 +23,29 @@ TEST(SelectDisplay, TheCatalogueOfDisplayTypes)
         {120, 16, "MONO", 3, "061"}, {96, 16, "COLOR", 0, "061"}, {96, 16, "MONO ", 0, "061"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(select_display(c.columns, c.rows, c.colour, c.mplex), c.expected)
-            << c.columns << " x " << c.rows << " " << c.colour << " " << c.mplex;
+        EXPECT_EQ(selectDisplay(c.columns, c.rows, c.colour, c.multiplex), c.expected)
+            << c.columns << " x " << c.rows << " " << c.colour << " " << c.multiplex;
 }
 
 TEST(TransferDispatch, FamilyByTypeAndPageLengths)
 {
     struct Case {
-        int16_t dispNum;
+        int16_t displayType;
         bool firstFamily;
     } cases[] = {{1, true}, {5, true}, {6, false}, {0, false}, {-1, false}, {19, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.dispNum);
+        SCOPED_TRACE(c.displayType);
         SessionRig rig;
         Settings& s = rig.core.settings;
-        s.DispNum = c.dispNum;
-        s.Char = 16;
-        s.Rows = 2;
-        s.PixelRows = 16;
-        s.GraBlk = 4;
-        s.TxtBLK = 1;
-        s.gralun = 99;
-        s.CurrBaudRate = 5;
-        s.InitBaudRate = 3;
+        s.displayType = c.displayType;
+        s.charactersPerRow = 16;
+        s.textRows = 2;
+        s.pixelRows = 16;
+        s.graphicBlocks = 4;
+        s.textBlocks = 1;
+        s.graphicPageLength = 99;
+        s.currentBaudRate = 5;
+        s.initialBaudRate = 3;
         rig.line->baud = 0;
         MainWindowFields fields;
         fields.remoteNumber = "7";
@@ -53,9 +53,9 @@ TEST(TransferDispatch, FamilyByTypeAndPageLengths)
         rig.core.panel.printAt("old text", 0, 8);
         // A silent display: only the opening goes out, which tells the family.
         rig.display.faults.silent = true;
-        transferPages(rig.core, fields, 1);
-        EXPECT_EQ(s.paglun, 48);
-        EXPECT_EQ(s.gralun, c.firstFamily ? 256 : 99);
+        transferPages(rig.core, fields, Direction::Transmit);
+        EXPECT_EQ(s.textPageLength, 48);
+        EXPECT_EQ(s.graphicPageLength, c.firstFamily ? 256 : 99);
         EXPECT_EQ(rig.sent().size(), (c.firstFamily ? 128u : 256u) + 3);
         EXPECT_EQ(rig.core.panel.trimmedRow(8), "");
         EXPECT_EQ(rig.line->baud, 2400);  // the initial speed, before any switch
@@ -66,13 +66,13 @@ TEST(TransferDispatch, ModemLineKeepsItsSpeed)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.DispNum = 1;
-    s.CommSystem = 2;
+    s.displayType = 1;
+    s.communicationSystem = 2;
     rig.line->baud = 9600;
     rig.display.faults.silent = true;
     MainWindowFields fields;
     fields.remoteNumber = "7";
-    transferPages(rig.core, fields, 2);
+    transferPages(rig.core, fields, Direction::Receive);
     EXPECT_EQ(rig.line->baud, 9600);
 }
 
@@ -83,7 +83,7 @@ TEST(TransferDispatch, APortThatIsNotOpenIsNamedAndNothingIsSent)
     MainWindowFields fields;
     fields.remoteNumber = "7";
     rig.core.panel.printAt("old text", 0, 8);
-    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::EndedEarly);
+    EXPECT_EQ(transferPages(rig.core, fields, Direction::Transmit), SessionOutcome::EndedEarly);
     EXPECT_TRUE(rig.sent().empty());
     EXPECT_EQ(rig.core.panel.trimmedRow(1), "     COM1 is not open (choose it in the communication settings)");
     for (int row : {0, 2, 3, 4, 8}) EXPECT_EQ(rig.core.panel.trimmedRow(row), "") << row;

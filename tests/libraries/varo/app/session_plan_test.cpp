@@ -8,19 +8,19 @@ namespace {
 
 using Item = FailedBlock::Item;
 
-Settings settingsFor(int16_t dispNum, int16_t startText, int16_t endText, int16_t startGraph, int16_t endGraph,
-                     int16_t updateTime, int16_t sched = kKeepsSchedule)
+Settings settingsFor(int16_t displayType, int16_t startText, int16_t endText, int16_t startGraph, int16_t endGraph,
+                     int16_t updateTime, int16_t scheduleFlag = kKeepsSchedule)
 {
     Settings s;
-    s.DispNum = dispNum;
-    s.StartTextPage = startText;
-    s.EndTextPage = endText;
-    s.StartGraphPage = startGraph;
-    s.EndGraphPage = endGraph;
-    s.UpdateTime = updateTime;
-    s.TxtBLK = 2;
-    s.GraBlk = 4;
-    s.Sched = sched;
+    s.displayType = displayType;
+    s.startTextPage = startText;
+    s.endTextPage = endText;
+    s.startGraphicPage = startGraph;
+    s.endGraphicPage = endGraph;
+    s.updateTime = updateTime;
+    s.textBlocks = 2;
+    s.graphicBlocks = 4;
+    s.scheduleFlag = scheduleFlag;
     return s;
 }
 
@@ -45,8 +45,8 @@ TEST(SessionPlan, BlocksOfEachSectionInTheOrderTheyTravel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (int16_t rtfun : {kTransmit, kReceive}) {
-            std::vector<PlannedSection> plan = transferPlan(c.settings, rtfun);
+        for (Direction direction : {Direction::Transmit, Direction::Receive}) {
+            std::vector<PlannedSection> plan = transferPlan(c.settings, direction);
             ASSERT_EQ(plan.size(), c.sections.size());
             int total = 0;
             for (size_t i = 0; i < plan.size(); ++i) {
@@ -57,7 +57,8 @@ TEST(SessionPlan, BlocksOfEachSectionInTheOrderTheyTravel)
             EXPECT_EQ(plannedBlocks(plan), total);
         }
     }
-    EXPECT_TRUE(transferPlan(settingsFor(1, 1, 5, 0, 0, kKeepTime), 3).empty());
+    EXPECT_TRUE(
+        transferPlan(settingsFor(1, 1, 5, 0, 0, kKeepTime), static_cast<Direction>(2)).empty());  // neither direction
 }
 
 TEST(SessionPlan, CommandsThatCarryBlocks)

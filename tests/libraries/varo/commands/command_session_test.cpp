@@ -7,15 +7,15 @@
 namespace {
 
 struct CommandRig : SessionRig {
-    CommandRig(int16_t dispNum, int16_t multiplex = 1, int16_t sched = 0)
+    CommandRig(int16_t displayType, int16_t multiplex = 1, int16_t scheduleFlag = 0)
     {
         Settings& s = core.settings;
-        s.DispNum = dispNum;
-        s.Multiplex = multiplex;
-        s.Sched = sched;
-        s.DisplayNum = 7;
-        s.StartTextPage = 300;
-        s.EndTextPage = 301;
+        s.displayType = displayType;
+        s.multiplex = multiplex;
+        s.scheduleFlag = scheduleFlag;
+        s.displayNumber = 7;
+        s.startTextPage = 300;
+        s.endTextPage = 301;
         fields.functionListVisible = true;
         geometry.scheduleFlag = 1;
     }
@@ -29,7 +29,7 @@ TEST(CommandSession, BytesOfEveryEntryInBothFamilies)
 {
     struct Case {
         const char* name;
-        int16_t dispNum;
+        int16_t displayType;
         int entry;
         Bytes expected;
         SimulatedAction action;
@@ -47,7 +47,7 @@ TEST(CommandSession, BytesOfEveryEntryInBothFamilies)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CommandRig rig(c.dispNum);
+        CommandRig rig(c.displayType);
         EXPECT_EQ(rig.choose(c.entry), SessionOutcome::Completed);
         EXPECT_EQ(rig.sent(), c.expected);
         EXPECT_EQ(rig.display.lastCommand().action, c.action);
@@ -86,8 +86,8 @@ TEST(CommandSession, BrightnessLevelsSortedAndStored)
         EXPECT_EQ(rig.choose(5), SessionOutcome::Completed);
         Bytes sent = rig.sent();
         EXPECT_EQ(Bytes(sent.end() - 4, sent.end()), concat({{'B'}, c.levels}));
-        EXPECT_EQ(rig.core.settings.MinBrightLevel, c.min);
-        EXPECT_EQ(rig.core.settings.MaxBrightLevel, c.max);
+        EXPECT_EQ(rig.core.settings.minBrightnessLevel, c.min);
+        EXPECT_EQ(rig.core.settings.maxBrightnessLevel, c.max);
         EXPECT_EQ(rig.display.minBrightLevel, c.levels[0]);
         EXPECT_EQ(rig.core.panel.textAt(48, 3, 5), "OK   ");
     }
@@ -97,13 +97,13 @@ TEST(CommandSession, BrightnessLevelsSortedAndStored)
     refused.fields.brightLowLevel = "2";
     EXPECT_EQ(refused.choose(5), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(refused.core.panel.textAt(48, 3, 5), "ERROR");
-    EXPECT_EQ(refused.core.settings.MaxBrightLevel, 2);
+    EXPECT_EQ(refused.core.settings.maxBrightnessLevel, 2);
 }
 
 TEST(CommandSession, EnableSchedulingSendsTheScheduleEntries)
 {
     CommandRig rig(6, 0, 0);
-    writeFileBytes(rig.core.settings.SchedPath, "\"x\"\r\n\"010108 00123118 0000010002*\"\r\n");
+    writeFileBytes(rig.core.settings.schedulePath, "\"x\"\r\n\"010108 00123118 0000010002*\"\r\n");
     EXPECT_EQ(rig.choose(3), SessionOutcome::Completed);
     EXPECT_TRUE(rig.display.schedulingEnabled);
     const auto& first = rig.display.legacySchedule[0];
@@ -113,12 +113,12 @@ TEST(CommandSession, EnableSchedulingSendsTheScheduleEntries)
 TEST(CommandSession, CommandsNotOfferedAreRefusedWithoutSending)
 {
     struct Case {
-        int16_t dispNum, multiplex, sched;
+        int16_t displayType, multiplex, scheduleFlag;
         int entry;
     } cases[] = {{3, 1, 0, 3}, {3, 1, 0, 5}, {6, 0, 0, 5}, {6, 1, 1, 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        CommandRig rig(c.dispNum, c.multiplex, c.sched);
+        CommandRig rig(c.displayType, c.multiplex, c.scheduleFlag);
         EXPECT_EQ(rig.choose(c.entry), SessionOutcome::EndedEarly);
         EXPECT_TRUE(rig.sent().empty());
         EXPECT_EQ(rig.host.messages, std::vector<std::string>{"Function not available"});
@@ -135,7 +135,7 @@ TEST(CommandSession, OpeningFailuresOfBothFamilies)
 {
     struct Case {
         const char* name;
-        int16_t dispNum;
+        int16_t displayType;
         bool silent;
         int steps;
         const char* row3;
@@ -146,7 +146,7 @@ TEST(CommandSession, OpeningFailuresOfBothFamilies)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CommandRig rig(c.dispNum);
+        CommandRig rig(c.displayType);
         if (c.silent)
             rig.display.faults.silent = true;
         else
@@ -161,7 +161,7 @@ TEST(CommandSession, OpeningFailuresOfBothFamilies)
 TEST(CommandSession, ModemLineSendsTheMarkAndKeepsItsSpeed)
 {
     CommandRig rig(3);
-    rig.core.settings.CommSystem = 2;
+    rig.core.settings.communicationSystem = 2;
     EXPECT_EQ(rig.choose(1), SessionOutcome::Completed);
     EXPECT_EQ(rig.sent(), concat({repeat('S', 128), {'1', '0', '7', 255}, kFrame, {'P'}}));
     EXPECT_EQ(rig.line->baud, 0);

@@ -22,7 +22,7 @@ TEST(FunctionList, LettersOfBothFamilies)
 TEST(FunctionList, CommandsADisplayDoesNotOffer)
 {
     struct Case {
-        int16_t dispNum, multiplex, sched;
+        int16_t displayType, multiplex, scheduleFlag;
         char letter;
         bool refused;
     } cases[] = {
@@ -32,11 +32,11 @@ TEST(FunctionList, CommandsADisplayDoesNotOffer)
     };
     for (const Case& c : cases) {
         Settings s;
-        s.DispNum = c.dispNum;
-        s.Multiplex = c.multiplex;
-        s.Sched = c.sched;
+        s.displayType = c.displayType;
+        s.multiplex = c.multiplex;
+        s.scheduleFlag = c.scheduleFlag;
         EXPECT_EQ(functionRefused(s, c.letter), c.refused)
-            << "type " << c.dispNum << " letter " << c.letter << " multiplex " << c.multiplex;
+            << "type " << c.displayType << " letter " << c.letter << " multiplex " << c.multiplex;
     }
 }
 

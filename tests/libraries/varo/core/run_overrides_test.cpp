@@ -42,9 +42,9 @@ TEST(RunOverrides, GoIntoTheRecordAndTheEntryFields)
     SerialLibrary sio([](const std::string&) { return OpenResult{}; });
     VirtualHost host;
     VaroCore core(sio, host);
-    core.settings.Port = 2;
-    core.settings.CurrBaudRate = 5;
-    core.settings.UpdateTime = kUpdateTime;
+    core.settings.port = 2;
+    core.settings.currentBaudRate = 5;
+    core.settings.updateTime = kUpdateTime;
     sio.setDevice(2, "/dev/ttyS2");
     MainWindowFields fields;
     fields.remoteNumber = "1";
@@ -55,9 +55,9 @@ TEST(RunOverrides, GoIntoTheRecordAndTheEntryFields)
     applyLineOverrides(core, nothing);
     applyFieldOverrides(core, fields, nothing);
     EXPECT_EQ(sio.device(2), "/dev/ttyS2");
-    EXPECT_EQ(core.settings.CurrBaudRate, 5);
+    EXPECT_EQ(core.settings.currentBaudRate, 5);
     EXPECT_EQ(fields.remoteNumber, "1");
-    EXPECT_EQ(core.settings.UpdateTime, kUpdateTime);
+    EXPECT_EQ(core.settings.updateTime, kUpdateTime);
 
     RunOverrides r;
     r.device = "socket://signs:4001";
@@ -69,13 +69,13 @@ TEST(RunOverrides, GoIntoTheRecordAndTheEntryFields)
     applyFieldOverrides(core, fields, r);
     EXPECT_EQ(sio.device(2), "socket://signs:4001");
     EXPECT_EQ(sio.device(0), "");
-    EXPECT_EQ(core.settings.CurrBaudRate, 6);
+    EXPECT_EQ(core.settings.currentBaudRate, 6);
     EXPECT_EQ(fields.remoteNumber, "42");
     EXPECT_EQ(fields.firstTextPage, "2");
     EXPECT_EQ(fields.lastTextPage, "9");
     EXPECT_EQ(fields.firstGraphicPage, "4");  // graphic pages not given: as they were
     EXPECT_EQ(fields.lastGraphicPage, "5");
-    EXPECT_EQ(core.settings.UpdateTime, kKeepTime);
+    EXPECT_EQ(core.settings.updateTime, kKeepTime);
     EXPECT_EQ(fields.timeSettingsCaption, "NO");
 }
 

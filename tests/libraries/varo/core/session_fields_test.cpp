@@ -106,22 +106,22 @@ TEST(SessionFields, GraphicPagesAreNotLookedAtWhileTheGraphicFunctionsAreOff)
     fields.firstGraphicPage = "abc";
     Settings settings;
     EXPECT_EQ(checkSessionFields(fields, settings, kTransmitWithTimes)->control, maincontrol::firstGraphicPage);
-    settings.Disable24 = kGraphicFunctionsOff;
+    settings.graphicFunctionsFlag = kGraphicFunctionsOff;
     EXPECT_FALSE(checkSessionFields(fields, settings, kTransmitWithTimes));
 }
 
 TEST(SessionFields, TheRecordIsCheckedWithTheSameRules)
 {
     Settings s;  // remote number 0
-    s.StartTextPage = 5;
-    s.EndTextPage = 3;
+    s.startTextPage = 5;
+    s.endTextPage = 3;
     EXPECT_EQ(checkSessionSettings(s, WireUse{})->control, maincontrol::remoteNumber);
-    s.DisplayNum = 7;
+    s.displayNumber = 7;
     EXPECT_FALSE(checkSessionSettings(s, WireUse{}));
     EXPECT_EQ(checkSessionSettings(s, commandWireUse('D'))->message,
               "End Text page # accepts a whole number from 5 (Start Text page #) to 32767.");
-    s.EndTextPage = 5;
-    s.HourOff = 24;
+    s.endTextPage = 5;
+    s.hourOff = 24;
     EXPECT_FALSE(checkSessionSettings(s, commandWireUse('D')));
     EXPECT_EQ(checkSessionSettings(s, kTransmitWithTimes)->control, maincontrol::offTime);
 }
@@ -129,12 +129,12 @@ TEST(SessionFields, TheRecordIsCheckedWithTheSameRules)
 TEST(SessionFields, WhatEachSessionSends)
 {
     Settings s;
-    s.UpdateTime = kUpdateTime;
-    EXPECT_TRUE(transferWireUse(s, kTransmit).timeSettings);
-    EXPECT_FALSE(transferWireUse(s, kReceive).timeSettings);  // the display sends them
-    EXPECT_TRUE(transferWireUse(s, kReceive).pageRangesInOrder);
-    s.UpdateTime = kKeepTime;
-    EXPECT_FALSE(transferWireUse(s, kTransmit).timeSettings);
+    s.updateTime = kUpdateTime;
+    EXPECT_TRUE(transferWireUse(s, Direction::Transmit).timeSettings);
+    EXPECT_FALSE(transferWireUse(s, Direction::Receive).timeSettings);  // the display sends them
+    EXPECT_TRUE(transferWireUse(s, Direction::Receive).pageRangesInOrder);
+    s.updateTime = kKeepTime;
+    EXPECT_FALSE(transferWireUse(s, Direction::Transmit).timeSettings);
     EXPECT_TRUE(commandWireUse('D').pageRangesInOrder);
     EXPECT_FALSE(commandWireUse('P').pageRangesInOrder);
     EXPECT_TRUE(commandWireUse('B').brightnessLevels);

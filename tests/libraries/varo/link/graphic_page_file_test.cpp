@@ -9,8 +9,8 @@ namespace {
 Settings geometry(int16_t chars, int16_t pixelRows)
 {
     Settings settings;
-    settings.Char = chars;
-    settings.PixelRows = pixelRows;
+    settings.charactersPerRow = chars;
+    settings.pixelRows = pixelRows;
     return settings;
 }
 

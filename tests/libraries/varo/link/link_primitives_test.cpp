@@ -1,6 +1,8 @@
 #include "tests/libraries/varo/link/memory_link.h"
 #include "varo/link/link_primitives.h"
 
+#include "platform/number_text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -85,12 +87,12 @@ TEST(ReceiveByte, ClosedPortEndsTheWaitAtOnce)
 TEST(Pause, StepPauseFollowsSdelay)
 {
     Link link;
-    link.core.settings.Sdelay = 0;
+    link.core.settings.stepPauseMs = 0;
     stepPause(link.core);
-    link.core.settings.Sdelay = -4;
+    link.core.settings.stepPauseMs = -4;
     stepPause(link.core);
     EXPECT_EQ(link.host.pauseCount, 0);
-    link.core.settings.Sdelay = 50;
+    link.core.settings.stepPauseMs = 50;
     stepPause(link.core);
     EXPECT_EQ(link.host.pauseCount, 1);
     EXPECT_EQ(link.host.monotonicMicroseconds(), 50000);
@@ -118,17 +120,17 @@ TEST(Bcd, ConvertsBothWays)
 TEST(SetLinkBaud, SwitchesToTheWorkingSpeed)
 {
     Link link;
-    link.core.settings.CurrBaudRate = 7;
+    link.core.settings.currentBaudRate = 7;
     setLinkBaud(link.core);
     EXPECT_EQ(link.line->baud, 38400);
 }
 
-TEST(TextFunctions, StrTrimTwoDigits)
+TEST(TextFunctions, NumberWithSignTrimBlanksTwoDigits)
 {
-    EXPECT_EQ(Str(7), " 7");
-    EXPECT_EQ(Str(0), " 0");
-    EXPECT_EQ(Str(-3), "-3");
-    EXPECT_EQ(Trim("  a b  "), "a b");
+    EXPECT_EQ(numberWithSign(7), " 7");
+    EXPECT_EQ(numberWithSign(0), " 0");
+    EXPECT_EQ(numberWithSign(-3), "-3");
+    EXPECT_EQ(trimBlanks("  a b  "), "a b");
     EXPECT_EQ(twoDigits(5), "05");
     EXPECT_EQ(twoDigits(59), "59");
     EXPECT_EQ(twoDigits(123), "23");

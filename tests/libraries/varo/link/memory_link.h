@@ -13,7 +13,7 @@ struct MemoryLink {
     explicit MemoryLink(int port = 1)
     {
         sio.setDevice(port, "mem");
-        core.settings.Port = port;
+        core.settings.port = port;
         sio.SioReset(port, 4096, 1024);
     }
 

@@ -12,16 +12,18 @@
 
 namespace {
 
-constexpr int16_t kPaglun = 48, kGralun = 256, kBlocco = 4;
+constexpr int16_t kTextPageLength = 48, kGraphicPageLength = 256, kGraphicBlocks = 4;
 
 SessionOutcome transmit(SessionRig& rig, int16_t display = 7)
 {
-    return varop_2r(rig.core, display, 1, kPaglun, kGralun, kBlocco);
+    return transferPagesFirstFamily(rig.core, display, Direction::Transmit, kTextPageLength, kGraphicPageLength,
+                                    kGraphicBlocks);
 }
 
 SessionOutcome receive(SessionRig& rig, int16_t display = 7)
 {
-    return varop_2r(rig.core, display, 2, kPaglun, kGralun, kBlocco);
+    return transferPagesFirstFamily(rig.core, display, Direction::Receive, kTextPageLength, kGraphicPageLength,
+                                    kGraphicBlocks);
 }
 
 std::string panelText(SessionRig& rig, int column, int row, int length)
@@ -49,13 +51,13 @@ TEST(PageSessionOpening, BytesOfTheOpeningAndHeader)
         SCOPED_TRACE(c.name);
         SessionRig rig(c.display);
         Settings& s = rig.core.settings;
-        s.CurrBaudRate = c.speed;
-        s.CommSystem = c.comm;
-        s.UpdateTime = c.update;
-        s.StartTextPage = c.startText;
-        s.EndTextPage = c.endText;
-        s.StartGraphPage = c.startGraph;
-        s.EndGraphPage = c.endGraph;
+        s.currentBaudRate = c.speed;
+        s.communicationSystem = c.comm;
+        s.updateTime = c.update;
+        s.startTextPage = c.startText;
+        s.endTextPage = c.endText;
+        s.startGraphicPage = c.startGraph;
+        s.endGraphicPage = c.endGraph;
         rig.display.faults.onlyOwnAddress = true;
         SessionOutcome outcome = transmit(rig, c.display);
         Bytes sent = rig.sent();
@@ -94,11 +96,11 @@ TEST(PageSessionOpening, DisplaysThatDoNotCooperate)
          {{2, "  Display not answering"}, {4, "  Press the mouse button to continue"}}, 0},
         {"other remote number", [](SessionRig& r) {
              r.display.faults.onlyOwnAddress = true;
-             r.core.settings.Idelay = 0;
+             r.core.settings.receiveTimeoutMs = 0;
          },
          8, {{3, "  Display not answering"}}, 101},
         {"modem not ready", [](SessionRig& r) {
-             r.core.settings.CommSystem = 2;
+             r.core.settings.communicationSystem = 2;
              r.line->dsr = false;
          },
          7, {{0, ""}, {2, ""}}, 0},
@@ -118,7 +120,7 @@ TEST(PageSessionOpening, DisplaysThatDoNotCooperate)
 TEST(PageSessionOpening, ModemNotReadySendsNothing)
 {
     SessionRig rig;
-    rig.core.settings.CommSystem = 2;
+    rig.core.settings.communicationSystem = 2;
     rig.line->dsr = false;
     transmit(rig);
     EXPECT_TRUE(rig.sent().empty());
@@ -128,7 +130,7 @@ TEST(PageSessionOpening, SpeedsTheFamilyCannotUseAndBadGraphicBlocksAreRefusedBe
 {
     struct Case {
         const char* name;
-        int16_t speed, startGraph, gralun, blocco;
+        int16_t speed, startGraph, graphicPageLength, graphicBlocks;
         const char* message;
     } cases[] = {
         {"38400 baud", 7, 0, 256, 4, "This display cannot work at 38400 baud: choose 19200 or less"},
@@ -139,38 +141,41 @@ TEST(PageSessionOpening, SpeedsTheFamilyCannotUseAndBadGraphicBlocksAreRefusedBe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SessionRig rig;
-        rig.core.settings.CurrBaudRate = c.speed;
-        rig.core.settings.StartGraphPage = c.startGraph;
-        rig.core.settings.EndGraphPage = c.startGraph;
-        EXPECT_EQ(varop_2r(rig.core, 7, 1, kPaglun, c.gralun, c.blocco), SessionOutcome::EndedEarly);
+        rig.core.settings.currentBaudRate = c.speed;
+        rig.core.settings.startGraphicPage = c.startGraph;
+        rig.core.settings.endGraphicPage = c.startGraph;
+        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, c.graphicPageLength,
+                                           c.graphicBlocks),
+                  SessionOutcome::EndedEarly);
         EXPECT_TRUE(rig.sent().empty());
         EXPECT_EQ(rig.core.panel.trimmedRow(3), std::string("  ") + c.message);
     }
     // Blocks do not matter when no graphic page travels, nor 38400 on a modem line.
     SessionRig rig;
-    rig.core.settings.CommSystem = 2;
-    rig.core.settings.CurrBaudRate = 7;
-    EXPECT_EQ(varop_2r(rig.core, 7, 1, kPaglun, kGralun, 0), SessionOutcome::Completed);
+    rig.core.settings.communicationSystem = 2;
+    rig.core.settings.currentBaudRate = 7;
+    EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, Direction::Transmit, kTextPageLength, kGraphicPageLength, 0),
+              SessionOutcome::Completed);
 }
 
 TEST(PageSessionTransmit, TextAndGraphicPagesFromTheFiles)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 2;
-    s.EndTextPage = 3;
-    s.StartGraphPage = 1;
-    s.EndGraphPage = 2;
-    std::string page2(kPaglun, 'B');
+    s.startTextPage = 2;
+    s.endTextPage = 3;
+    s.startGraphicPage = 1;
+    s.endGraphicPage = 2;
+    std::string page2(kTextPageLength, 'B');
     page2[0] = static_cast<char>(200);
     page2[1] = 100;
     page2[2] = 10;
-    writeFileBytes(s.TextPath, std::string(kPaglun, 'A') + page2);  // page 3 lies beyond the end
+    writeFileBytes(s.textPath, std::string(kTextPageLength, 'A') + page2);  // page 3 lies beyond the end
     std::string graphic(192, ' ');
     graphic[0] = 4;
     graphic[1] = 32;
     graphic[2] = static_cast<char>(196);
-    writeFileBytes(s.GraphPath, graphic);  // page 2 lies beyond the end
+    writeFileBytes(s.graphicPath, graphic);  // page 2 lies beyond the end
 
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
 
@@ -185,15 +190,15 @@ TEST(PageSessionTransmit, TextAndGraphicPagesFromTheFiles)
                                       }()});
     uint8_t blockSum = 0;
     for (uint8_t b : firstGraphicBlock) blockSum = static_cast<uint8_t>(blockSum + b);
-    Bytes expected = concat({page2Bytes, {sum2}, repeat(' ', kPaglun), {static_cast<uint8_t>(kPaglun * 32 % 256)},
-                             firstGraphicBlock, {blockSum}});
+    Bytes expected = concat({page2Bytes, {sum2}, repeat(' ', kTextPageLength),
+                             {static_cast<uint8_t>(kTextPageLength * 32 % 256)}, firstGraphicBlock, {blockSum}});
     Bytes sent = rig.sent(header);
-    EXPECT_EQ(sent.size(), 2 * (kPaglun + 1) + 8 * (64 + 1));
+    EXPECT_EQ(sent.size(), 2 * (kTextPageLength + 1) + 8 * (64 + 1));
     sent.resize(expected.size());
     EXPECT_EQ(sent, expected);
 
     EXPECT_EQ(rig.display.textPage(2), page2Bytes);
-    EXPECT_EQ(rig.display.textPage(3), repeat(' ', kPaglun));
+    EXPECT_EQ(rig.display.textPage(3), repeat(' ', kTextPageLength));
     Bytes cells = rig.display.graphicCells(1);
     EXPECT_EQ(Bytes(cells.begin(), cells.begin() + 8), (Bytes{1, 2, 3, 4, 8, 2, 0, 32}));
     EXPECT_EQ(rig.core.panel.trimmedRow(3), "  TX page(s)                     3              OK");
@@ -214,15 +219,15 @@ TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
         SCOPED_TRACE(c.name);
         SessionRig rig;
         Settings& s = rig.core.settings;
-        s.StartTextPage = 1;
-        s.EndTextPage = 3;
-        s.StartGraphPage = 1;
-        s.EndGraphPage = 1;
-        s.UpdateTime = 1;
+        s.startTextPage = 1;
+        s.endTextPage = 3;
+        s.startGraphicPage = 1;
+        s.endGraphicPage = 1;
+        s.updateTime = 1;
         rig.display.faults = c.faults;
         EXPECT_EQ(transmit(rig), SessionOutcome::CompletedWithErrors);
         EXPECT_EQ(rig.core.session.errorCount, c.errors);
-        std::string summary = "DISPLAY  7  " + Str(c.errors) + " Error(s) ";
+        std::string summary = "DISPLAY  7  " + numberWithSign(c.errors) + " Error(s) ";
         EXPECT_EQ(panelText(rig, 28, 0, static_cast<int>(summary.size())), summary);
     }
 }
@@ -231,15 +236,15 @@ TEST(PageSessionTransmit, TimeSettingsAndScheduleFromTheClockAndTheScheduleFile)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.UpdateTime = 1;
-    s.HourOn = 7;
-    s.MinOn = 30;
-    s.Clock = 2;
+    s.updateTime = 1;
+    s.hourOn = 7;
+    s.minuteOn = 30;
+    s.clockFormat = 2;
     rig.host.startTime = LocalDateTime{2024, 3, 5, 14, 7, 9, 2};
     std::string lines = "\"header\"\r\n\"010307 00123108 00  1300*\"\r\n";
     for (int r = 2; r <= 39; ++r) lines += "\"\"\r\n";
     lines += "\"123123 59123123 59180  2*\"\r\n";
-    writeFileBytes(s.SchedPath, lines);
+    writeFileBytes(s.schedulePath, lines);
 
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
     const auto& t = rig.display.timeSettings;
@@ -261,7 +266,7 @@ TEST(PageSessionTransmit, TimeSettingsAndScheduleFromTheClockAndTheScheduleFile)
 TEST(PageSessionTransmit, MissingScheduleFileSendsEmptyRecordsAndSaysSo)
 {
     SessionRig rig;
-    rig.core.settings.UpdateTime = 1;
+    rig.core.settings.updateTime = 1;
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
     for (const auto& record : rig.display.schedule) EXPECT_EQ(Bytes(record.begin(), record.end()), repeat(' ', 13));
     EXPECT_EQ(rig.core.panel.trimmedRow(7), "  Schedule file not readable: empty entries sent");
@@ -273,8 +278,9 @@ TEST(PageSessionTransmit, MissingScheduleFileSendsEmptyRecordsAndSaysSo)
 TEST(PageSessionTransmit, AHugeScheduleLineIsCutAndSaysSo)
 {
     SessionRig rig;
-    rig.core.settings.UpdateTime = 1;
-    writeFileBytes(rig.core.settings.SchedPath, "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
+    rig.core.settings.updateTime = 1;
+    writeFileBytes(rig.core.settings.schedulePath,
+                   "\"" + std::string(300000, ' ') + "\"\r\n\"010307 00123108 00  1300*\"\r\n");
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
     EXPECT_EQ(rig.display.schedule[0][0], '*');
     EXPECT_EQ(rig.core.panel.trimmedRow(7), "  Schedule file: lines over 64 KiB cut");
@@ -284,18 +290,18 @@ TEST(PageSessionReceive, PagesWrittenIntoTheFilesByteForByte)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 3;
-    s.EndTextPage = 3;
-    s.StartGraphPage = 2;
-    s.EndGraphPage = 2;
-    writeFileBytes(s.TextPath, std::string(60, 'x'));  // shorter than page 3
-    writeFileBytes(s.GraphPath, std::string(500, 'g'));
-    Bytes page3 = repeat('P', kPaglun);
+    s.startTextPage = 3;
+    s.endTextPage = 3;
+    s.startGraphicPage = 2;
+    s.endGraphicPage = 2;
+    writeFileBytes(s.textPath, std::string(60, 'x'));  // shorter than page 3
+    writeFileBytes(s.graphicPath, std::string(500, 'g'));
+    Bytes page3 = repeat('P', kTextPageLength);
     page3[0] = 200;
     page3[1] = 100;
     page3[2] = 10;
     rig.display.setTextPage(3, page3);
-    Bytes cells(kGralun, 0);
+    Bytes cells(kGraphicPageLength, 0);
     cells[0] = 1;
     cells[1] = 2;
     cells[2] = 3;
@@ -303,11 +309,11 @@ TEST(PageSessionReceive, PagesWrittenIntoTheFilesByteForByte)
     rig.display.setGraphicCells(2, cells);
 
     EXPECT_EQ(receive(rig), SessionOutcome::Completed);
-    std::string text = readFileBytes(s.TextPath);
+    std::string text = readFileBytes(s.textPath);
     EXPECT_EQ(text.size(), 144u);
     EXPECT_EQ(text.substr(0, 60), std::string(60, 'x'));
     EXPECT_EQ(text.substr(96), std::string(page3.begin(), page3.end()));
-    std::string graphic = readFileBytes(s.GraphPath);
+    std::string graphic = readFileBytes(s.graphicPath);
     EXPECT_EQ(graphic.size(), 500u);
     EXPECT_EQ(graphic.substr(0, 192), std::string(192, 'g'));
     EXPECT_EQ(graphic.substr(192, 4), std::string("\x04\x20\xc4\x00", 4));
@@ -321,13 +327,13 @@ TEST(PageSessionReceive, CorruptBlockIsRefusedCountedAndStillWritten)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 1;
-    s.EndTextPage = 2;
-    rig.display.setTextPage(1, repeat('1', kPaglun));
+    s.startTextPage = 1;
+    s.endTextPage = 2;
+    rig.display.setTextPage(1, repeat('1', kTextPageLength));
     rig.display.faults.corruptSentBlock = 1;
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(rig.display.session().replies, (Bytes{15, 6}));
-    EXPECT_EQ(readFileBytes(s.TextPath).substr(0, kPaglun), std::string(kPaglun, '1'));
+    EXPECT_EQ(readFileBytes(s.textPath).substr(0, kTextPageLength), std::string(kTextPageLength, '1'));
     EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   1 Error(s) ");
 }
 
@@ -337,25 +343,26 @@ TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 1;
-    s.EndTextPage = 3;
-    s.StartGraphPage = 1;
-    s.EndGraphPage = 1;
-    const std::string local = std::string(kPaglun, 'a') + std::string(kPaglun, 'b') + std::string(kPaglun, 'c');
-    writeFileBytes(s.TextPath, local);
-    writeFileBytes(s.GraphPath, std::string(192, 'g'));
-    rig.display.setTextPage(1, repeat('1', kPaglun));
+    s.startTextPage = 1;
+    s.endTextPage = 3;
+    s.startGraphicPage = 1;
+    s.endGraphicPage = 1;
+    const std::string local =
+        std::string(kTextPageLength, 'a') + std::string(kTextPageLength, 'b') + std::string(kTextPageLength, 'c');
+    writeFileBytes(s.textPath, local);
+    writeFileBytes(s.graphicPath, std::string(192, 'g'));
+    rig.display.setTextPage(1, repeat('1', kTextPageLength));
     rig.display.faults.stopAfterBlock = 1;
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(rig.core.session.errorCount, 6);
-    EXPECT_EQ(readFileBytes(s.TextPath), std::string(kPaglun, '1') + local.substr(kPaglun));
-    EXPECT_EQ(readFileBytes(s.GraphPath), std::string(192, 'g'));
+    EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, '1') + local.substr(kTextPageLength));
+    EXPECT_EQ(readFileBytes(s.graphicPath), std::string(192, 'g'));
     EXPECT_EQ(rig.sent().back(), wire::kRefused);
     EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   6 Error(s) ");
     EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text pages 2 to 3, ...");
     ASSERT_EQ(rig.core.session.failedBlocks.size(), 6u);
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text pages 2 to 3, graphic page 1 blocks 1 to 4");
-    // Only the first missing byte of a block waits out Idelay; the rest of it is not waited for.
+    // Only the first missing byte of a block waits out receiveTimeoutMs; the rest of it is not waited for.
     EXPECT_LT(rig.host.monotonicMicroseconds(), 6'200'000);  // six blocks of 101 steps, the opening's 0.1 s
 }
 
@@ -364,13 +371,13 @@ TEST(PageSessionReceive, APageReceivedInPartIsWrittenWithBlanksAndFails)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 1;
-    s.EndTextPage = 1;
-    writeFileBytes(s.TextPath, std::string(kPaglun, 'a'));
+    s.startTextPage = 1;
+    s.endTextPage = 1;
+    writeFileBytes(s.textPath, std::string(kTextPageLength, 'a'));
     rig.geometry.textPageLength = 20;  // the display sends 20 bytes and its checksum, then nothing
     rig.display.setTextPage(1, repeat('1', 20));
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
-    EXPECT_EQ(readFileBytes(s.TextPath), std::string(20, '1') + std::string(1, '\xd4') + std::string(27, ' '));
+    EXPECT_EQ(readFileBytes(s.textPath), std::string(20, '1') + std::string(1, '\xd4') + std::string(27, ' '));
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
     EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text page 1");
 }
@@ -383,22 +390,22 @@ TEST(PageSessionReceive, TheFileIsReplacedWholeWhenTheSectionEnds)
     for (bool cancel : {false, true}) {
         SessionRig rig;
         Settings& s = rig.core.settings;
-        s.StartTextPage = 1;
-        s.EndTextPage = 5;
+        s.startTextPage = 1;
+        s.endTextPage = 5;
         std::string local;
-        for (char c : std::string("abcde")) local += std::string(kPaglun, c);
-        writeFileBytes(s.TextPath, local);
-        for (int p = 1; p <= 5; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('0' + p), kPaglun));
-        rig.display.faults.stopAfterBlock = 3;  // page 4 waits out Idelay from about 0.1 s on
+        for (char c : std::string("abcde")) local += std::string(kTextPageLength, c);
+        writeFileBytes(s.textPath, local);
+        for (int p = 1; p <= 5; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('0' + p), kTextPageLength));
+        rig.display.faults.stopAfterBlock = 3;  // page 4 waits out receiveTimeoutMs from about 0.1 s on
         std::string during;
         rig.host.schedule(600'000, [&] {
-            during = readFileBytes(s.TextPath);
+            during = readFileBytes(s.textPath);
             if (cancel) rig.core.session.cancelRequested = true;
         });
         EXPECT_EQ(receive(rig), cancel ? SessionOutcome::Cancelled : SessionOutcome::CompletedWithErrors);
         EXPECT_EQ(during, local) << cancel;
-        EXPECT_EQ(readFileBytes(s.TextPath),
-                  std::string(kPaglun, '1') + std::string(kPaglun, '2') + std::string(kPaglun, '3') + local.substr(3 * kPaglun))
+        EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, '1') + std::string(kTextPageLength, '2') +
+                                                 std::string(kTextPageLength, '3') + local.substr(3 * kTextPageLength))
             << cancel;
         EXPECT_EQ(rig.core.panel.trimmedRow(8), cancel ? "  Cancelled" : "  Failed: text pages 4 to 5");
         auto entries = std::filesystem::directory_iterator(rig.dir.path());
@@ -409,7 +416,7 @@ TEST(PageSessionReceive, TheFileIsReplacedWholeWhenTheSectionEnds)
 TEST(PageSessionReceive, TimeSettingsShownAndScheduleDumped)
 {
     SessionRig rig;
-    rig.core.settings.UpdateTime = 1;
+    rig.core.settings.updateTime = 1;
     rig.display.language = 1;
     auto& t = rig.display.timeSettings;
     t = {};
@@ -440,32 +447,33 @@ TEST(PageSessionReceive, FourHundredTextAndGraphicPages)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 1;
-    s.EndTextPage = 400;
-    s.StartGraphPage = 1;
-    s.EndGraphPage = 400;
-    for (int p = 1; p <= 400; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('A' + p % 26), kPaglun));
+    s.startTextPage = 1;
+    s.endTextPage = 400;
+    s.startGraphicPage = 1;
+    s.endGraphicPage = 400;
+    for (int p = 1; p <= 400; ++p)
+        rig.display.setTextPage(p, repeat(static_cast<uint8_t>('A' + p % 26), kTextPageLength));
     EXPECT_EQ(receive(rig), SessionOutcome::Completed);
-    std::string text = readFileBytes(s.TextPath);
-    EXPECT_EQ(text.size(), 400u * kPaglun);
-    EXPECT_EQ(text.substr(399 * kPaglun, 3), "KKK");
-    EXPECT_EQ(readFileBytes(s.GraphPath), std::string(400 * 192, ' '));
+    std::string text = readFileBytes(s.textPath);
+    EXPECT_EQ(text.size(), 400u * kTextPageLength);
+    EXPECT_EQ(text.substr(399 * kTextPageLength, 3), "KKK");
+    EXPECT_EQ(readFileBytes(s.graphicPath), std::string(400 * 192, ' '));
 }
 
 // Each block is told once its reply has travelled, with what it carried and
 // the errors counted so far, in both directions.
 TEST(PageSessionControl, EveryBlockIsToldWhenItsReplyHasTravelled)
 {
-    for (int16_t rtfun : {int16_t{kTransmit}, int16_t{kReceive}}) {
-        SCOPED_TRACE(rtfun == kTransmit ? "transmit" : "receive");
+    for (Direction direction : {Direction::Transmit, Direction::Receive}) {
+        SCOPED_TRACE(direction == Direction::Transmit ? "transmit" : "receive");
         SessionRig rig;
         Settings& s = rig.core.settings;
-        s.StartTextPage = 2;
-        s.EndTextPage = 3;
-        s.StartGraphPage = 1;
-        s.EndGraphPage = 1;
-        s.UpdateTime = 1;
-        if (rtfun == kTransmit)
+        s.startTextPage = 2;
+        s.endTextPage = 3;
+        s.startGraphicPage = 1;
+        s.endGraphicPage = 1;
+        s.updateTime = 1;
+        if (direction == Direction::Transmit)
             rig.display.faults.refuseBlock = 2;
         else
             rig.display.faults.corruptSentBlock = 2;
@@ -474,13 +482,15 @@ TEST(PageSessionControl, EveryBlockIsToldWhenItsReplyHasTravelled)
             told.push_back(failedBlockList({block}) + (accepted ? " OK " : " ERROR ") +
                            std::to_string(rig.core.session.errorCount));
         };
-        EXPECT_EQ(varop_2r(rig.core, 7, rtfun, kPaglun, kGralun, kBlocco), SessionOutcome::CompletedWithErrors);
+        EXPECT_EQ(transferPagesFirstFamily(rig.core, 7, direction, kTextPageLength, kGraphicPageLength, kGraphicBlocks),
+                  SessionOutcome::CompletedWithErrors);
         ASSERT_EQ(told.size(), 2u + 4 + 1 + 40);
         EXPECT_EQ(std::vector<std::string>(told.begin(), told.begin() + 8),
                   (std::vector<std::string>{"text page 2 OK 0", "text page 3 ERROR 1", "graphic page 1 block 1 OK 1",
                                             "graphic page 1 block 2 OK 1", "graphic page 1 block 3 OK 1",
                                             "graphic page 1 block 4 OK 1", "time settings OK 1",
-                                            rtfun == kTransmit ? "schedule record 40 OK 1" : "schedule record 1 OK 1"}));
+                                            direction == Direction::Transmit ? "schedule record 40 OK 1"
+                                                                             : "schedule record 1 OK 1"}));
     }
 }
 
@@ -488,9 +498,9 @@ TEST(PageSessionControl, CancelEndsAfterTheCurrentByteWithoutSummary)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.Sdelay = 10;
-    s.StartTextPage = 1;
-    s.EndTextPage = 50;
+    s.stepPauseMs = 10;
+    s.startTextPage = 1;
+    s.endTextPage = 50;
     rig.host.schedule(100'000, [&] { rig.core.session.cancelRequested = true; });
     EXPECT_EQ(transmit(rig), SessionOutcome::Cancelled);
     EXPECT_EQ(panelText(rig, 28, 0, 7), std::string(7, ' '));
@@ -498,14 +508,14 @@ TEST(PageSessionControl, CancelEndsAfterTheCurrentByteWithoutSummary)
     EXPECT_FALSE(rig.core.session.sessionRunning);
     EXPECT_FALSE(rig.core.session.cancelRequested);
     // The port stays usable: the next session runs.
-    s.Sdelay = 0;
+    s.stepPauseMs = 0;
     EXPECT_EQ(transmit(rig), SessionOutcome::Completed);
 }
 
 TEST(PageSessionControl, NoSecondSessionInsideARunningOne)
 {
     SessionRig rig;
-    rig.core.settings.Sdelay = 10;
+    rig.core.settings.stepPauseMs = 10;
     SessionOutcome inner = SessionOutcome::Completed;
     size_t sentBefore = 0, sentAfter = 0;
     rig.host.schedule(50'000, [&] {
@@ -522,8 +532,8 @@ TEST(PageSessionControl, VanishedDeviceEndsWithoutHanging)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
-    s.StartTextPage = 1;
-    s.EndTextPage = 100;
+    s.startTextPage = 1;
+    s.endTextPage = 100;
     rig.host.schedule(0, [] {});
     size_t header = 128 + 3 + 2 + 10 + 2;
     rig.line->onByteFromProgram = [&](uint8_t byte) {

@@ -85,7 +85,7 @@ TEST_P(ScheduleRowReading, GivesTheFieldsOfTheRow)
 const std::array<Field, 8> allBlank = {};
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, ScheduleRowReading,
+    ScheduleFileRows, ScheduleRowReading,
     testing::Values(
         // Types 1 to 5: 25 characters, page fields 012 and 300.
         RowCase{"010108:00123118:00012300*", false, true, newYearToNewYearsEve, 12, 300},

@@ -8,8 +8,8 @@ namespace {
 struct PacedLink : MemoryLink {
     explicit PacedLink(int16_t speedCode)
     {
-        core.settings.Idelay = 1000;
-        core.settings.CurrBaudRate = speedCode;
+        core.settings.receiveTimeoutMs = 1000;
+        core.settings.currentBaudRate = speedCode;
     }
     // The display sends bytes one after the other from first on, a byte every
     // byteTime microseconds; returns when the last has come.

@@ -22,17 +22,17 @@ struct SessionRig : MemoryLink {
         line->onByteFromProgram = [this](uint8_t byte) { display.receive(byte); };
         display.send = [this](uint8_t byte) { line->peerSend(byte); };
         Settings& s = core.settings;
-        s.Idelay = 1000;
-        s.Sdelay = 0;
-        s.CommSystem = 1;
-        s.InitBaudRate = 3;
-        s.CurrBaudRate = 5;
-        s.UpdateTime = 2;
-        s.Language = 2;
-        s.Clock = 1;
-        s.TextPath = dir.file("testo.txf");
-        s.GraphPath = dir.file("grafiche.rdr");
-        s.SchedPath = dir.file("time.sch");
+        s.receiveTimeoutMs = 1000;
+        s.stepPauseMs = 0;
+        s.communicationSystem = 1;
+        s.initialBaudRate = 3;
+        s.currentBaudRate = 5;
+        s.updateTime = 2;
+        s.language = 2;
+        s.clockFormat = 1;
+        s.textPath = dir.file("testo.txf");
+        s.graphicPath = dir.file("grafiche.rdr");
+        s.schedulePath = dir.file("time.sch");
     }
     ~SessionRig()
     {

@@ -13,15 +13,15 @@ std::vector<int> bytesOf(const std::string& record)
 TEST(TimeSettingsRecord, FromTheSettingsAndThePcClock)
 {
     Settings s;
-    s.HourOn = 7;
-    s.MinOn = 30;
-    s.HourOff = 22;
-    s.MinOff = 5;
-    s.BrightHourOn = 8;
-    s.BrightMinOn = 0;
-    s.BrightHourOff = 19;
-    s.BrightMinOff = 45;
-    s.Clock = 2;
+    s.hourOn = 7;
+    s.minuteOn = 30;
+    s.hourOff = 22;
+    s.minuteOff = 5;
+    s.brightHourOn = 8;
+    s.brightMinuteOn = 0;
+    s.brightHourOff = 19;
+    s.brightMinuteOff = 45;
+    s.clockFormat = 2;
     LocalDateTime now{2024, 3, 5, 14, 7, 9, 2};  // Tuesday 5 March 2024 14:07:09
     std::string record = timeSettingsRecord(s, now);
     ASSERT_EQ(record.size(), 25u);

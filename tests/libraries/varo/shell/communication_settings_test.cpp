@@ -55,12 +55,12 @@ TEST(CommunicationSettings, LoadDialogSelectsTheRecordsValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Settings s;
-        s.InitBaudRate = c.init;
-        s.CurrBaudRate = c.current;
-        s.DataBit = c.dataBits;
-        s.StopBit = c.stopBits;
-        s.Parity = c.parity;
-        s.Port = c.port;
+        s.initialBaudRate = c.init;
+        s.currentBaudRate = c.current;
+        s.dataBits = c.dataBits;
+        s.stopBits = c.stopBits;
+        s.parity = c.parity;
+        s.port = c.port;
         CommunicationSettingsFields dialog = kFilledCommunicationSettings;
         loadDialog(s, dialog);
         EXPECT_EQ(indexesOf(dialog), c.expected);
@@ -70,20 +70,20 @@ TEST(CommunicationSettings, LoadDialogSelectsTheRecordsValues)
 TEST(CommunicationSettings, StoreDialogCopiesTheSelections)
 {
     Settings s;
-    s.StopBit = 1;
+    s.stopBits = 1;
     storeDialog(s, {7, 6, 0, 1, 4, 2});
-    EXPECT_EQ(s.InitBaudRate, 7);
-    EXPECT_EQ(s.CurrBaudRate, 6);
-    EXPECT_EQ(s.DataBit, 5);
-    EXPECT_EQ(s.StopBit, 2);  // " 2"
-    EXPECT_EQ(s.Parity, 4);
-    EXPECT_EQ(s.Port, 2);
+    EXPECT_EQ(s.initialBaudRate, 7);
+    EXPECT_EQ(s.currentBaudRate, 6);
+    EXPECT_EQ(s.dataBits, 5);
+    EXPECT_EQ(s.stopBits, 2);  // " 2"
+    EXPECT_EQ(s.parity, 4);
+    EXPECT_EQ(s.port, 2);
 
     storeDialog(s, {-1, -1, 3, 0, -1, -1});
-    EXPECT_EQ(s.InitBaudRate, 7);
-    EXPECT_EQ(s.DataBit, 8);
-    EXPECT_EQ(s.StopBit, 0);
-    EXPECT_EQ(s.Port, 2);
+    EXPECT_EQ(s.initialBaudRate, 7);
+    EXPECT_EQ(s.dataBits, 8);
+    EXPECT_EQ(s.stopBits, 0);
+    EXPECT_EQ(s.port, 2);
 }
 
 TEST(CommunicationSettings, StartUpFillsTheListsWithTheFilesValues)
@@ -124,7 +124,7 @@ TEST(CommunicationSettings, OkReopensThePortShowsItsStatusAndSaves)
     EXPECT_EQ(rig.line->baud, 9600);  // every opening starts at the initial speed
     EXPECT_EQ(rig.core.panel.trimmedRow(1), "     COM3 reset");
     EXPECT_EQ(rig.windows.main.portStatusCaption, "COM3:19200,N,8,2");
-    EXPECT_EQ(rig.s.StopBit, 2);
+    EXPECT_EQ(rig.s.stopBits, 2);
     std::string saved = rig.configBytes();
     EXPECT_NE(saved.find("DisplayNum=12\r\n"), std::string::npos);
     EXPECT_NE(saved.find("[CommPort]\r\nPort=2\r\nInitBaudRate=5\r\nCurrBaudRate=6\r\nDataBit=8\r\nStopBit=2\r\n"),
@@ -140,7 +140,7 @@ TEST(CommunicationSettings, OnAModemLineTheStatusShowsTheInitialSpeed)
     acceptCommunicationSettings(rig.core, rig.windows);
     [[maybe_unused]] int rc = chdir(previous);
     free(previous);
-    EXPECT_EQ(rig.s.CurrBaudRate, 7);
+    EXPECT_EQ(rig.s.currentBaudRate, 7);
     EXPECT_EQ(rig.windows.main.portStatusCaption, "COM1:4800,N,8,1");
 }
 
@@ -157,6 +157,23 @@ TEST(CommunicationSettings, TheDeviceEachComNameReaches)
         dialog.portIndex = c.position;
         EXPECT_EQ(selectedPortDevice(rig.s, dialog), c.device);
     }
+}
+
+TEST(PortStatusText, BuiltFromTheNameTables)
+{
+    Settings s;
+    s.port = 1;
+    s.communicationSystem = 1;
+    s.currentBaudRate = 5;
+    s.initialBaudRate = 3;
+    s.dataBits = 8;
+    s.stopBits = 2;
+    s.parity = 2;
+    EXPECT_EQ(portStatusText(s).value(), "COM2:9600,E,8,2");
+    s.communicationSystem = 2;
+    EXPECT_EQ(portStatusText(s).value(), "COM2:2400,E,8,2");
+    s.parity = 7;
+    EXPECT_FALSE(portStatusText(s).has_value());
 }
 
 }  // namespace

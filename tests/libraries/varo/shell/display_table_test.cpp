@@ -101,29 +101,29 @@ TEST_F(DisplayTable, AddStopsAtTheFirstBadValueWithItsMessage)
         std::function<void(const Settings&)> check;
     } cases[] = {
         {"CHAR 33", [](DisplayParameterFields& f) { f.charactersPerRow = "33"; }, "ERROR (Bad Characters Number)",
-         [](const Settings& st) { EXPECT_EQ(st.Char, 33); }},
+         [](const Settings& st) { EXPECT_EQ(st.charactersPerRow, 33); }},
         {"CHAR empty", [](DisplayParameterFields& f) { f.charactersPerRow = ""; }, "ERROR (Bad Characters Number)",
-         [](const Settings& st) { EXPECT_EQ(st.Char, 0); }},
+         [](const Settings& st) { EXPECT_EQ(st.charactersPerRow, 0); }},
         {"CHAR too large for 16 bits", [](DisplayParameterFields& f) { f.charactersPerRow = "70000"; },
-         "ERROR (Bad Characters Number)", [](const Settings& st) { EXPECT_EQ(st.Char, 16); }},
+         "ERROR (Bad Characters Number)", [](const Settings& st) { EXPECT_EQ(st.charactersPerRow, 16); }},
         {"ROW 17", [](DisplayParameterFields& f) { f.rowCount = "17"; }, "ERROR (Bad Rows Number)",
          [](const Settings& st) {
-             EXPECT_EQ(st.Char, 16);
-             EXPECT_EQ(st.Rows, 17);
-             EXPECT_EQ(st.PixelRows, 136);
+             EXPECT_EQ(st.charactersPerRow, 16);
+             EXPECT_EQ(st.textRows, 17);
+             EXPECT_EQ(st.pixelRows, 136);
          }},
         {"no display refresh", [](DisplayParameterFields& f) { f.displayRefreshIndex = -1; },
-         "ERROR (Bad Refresh Parameter)", [](const Settings& st) { EXPECT_EQ(st.Rows, 4); }},
+         "ERROR (Bad Refresh Parameter)", [](const Settings& st) { EXPECT_EQ(st.textRows, 4); }},
         {"no display type", [](DisplayParameterFields& f) {
              f.displayRefreshIndex = 2;
              f.displayTypeIndex = -1;
-         }, "ERROR (Bad Color Parameter)", [](const Settings& st) { EXPECT_EQ(st.Multiplex, 2); }},
+         }, "ERROR (Bad Color Parameter)", [](const Settings& st) { EXPECT_EQ(st.multiplex, 2); }},
         {"graphic blocks 0", [](DisplayParameterFields& f) { f.graphicBlocks = "0"; },
-         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.GraBlk, 0); }},
+         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.graphicBlocks, 0); }},
         {"graphic blocks too large", [](DisplayParameterFields& f) { f.graphicBlocks = "40000"; },
-         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.GraBlk, 2); }},
+         "ERROR (Bad Graphic Block Number)", [](const Settings& st) { EXPECT_EQ(st.graphicBlocks, 2); }},
         {"text blocks -1", [](DisplayParameterFields& f) { f.textBlocks = "-1"; }, "ERROR (Bad Text Block Number)",
-         [](const Settings& st) { EXPECT_EQ(st.TxtBLK, -1); }},
+         [](const Settings& st) { EXPECT_EQ(st.textBlocks, -1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +154,7 @@ TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
         const char* rows;
         int colour;
         int row;
-        int16_t x, y, dispNum;
+        int16_t x, y, displayType;
         const char* name;
     } cases[] = {
         {"13", "4", 0, 1, 80, 32, 2, "Mono4R13C"},
@@ -177,14 +177,14 @@ TEST_F(DisplayTable, OkMakesTheWindowsValuesTheCurrentDisplay)
         acceptDisplayParameters(fresh.core, f, fresh.windows.main);
         const Settings& st = fresh.core.settings;
         EXPECT_TRUE(fresh.host.messages.empty());
-        EXPECT_EQ(st.X, c.x);
-        EXPECT_EQ(st.Y, c.y);
-        EXPECT_EQ(st.PixelRows, c.y);
-        EXPECT_EQ(st.DispNum, c.dispNum);
-        EXPECT_EQ(st.ColourIndex, c.colour);
-        EXPECT_EQ(st.TxtBLK, 3);
-        EXPECT_EQ(st.GraBlk, 5);
-        EXPECT_EQ(st.Sched, 0);
+        EXPECT_EQ(st.pixelsAcross, c.x);
+        EXPECT_EQ(st.pixelsDown, c.y);
+        EXPECT_EQ(st.pixelRows, c.y);
+        EXPECT_EQ(st.displayType, c.displayType);
+        EXPECT_EQ(st.colourIndex, c.colour);
+        EXPECT_EQ(st.textBlocks, 3);
+        EXPECT_EQ(st.graphicBlocks, 5);
+        EXPECT_EQ(st.scheduleFlag, 0);
         EXPECT_EQ(fresh.windows.main.displayModelCaption, c.name);
         EXPECT_EQ(f.modelNameCaption, " " + std::string(c.name));
         EXPECT_EQ(fresh.windows.main.displaySystemCaption, "Multiplex Sistem");
@@ -196,32 +196,32 @@ TEST_F(DisplayTable, OpeningSelectsTheCurrentEntrySoThatOkKeepsIt)
     // As after a restart: start-up selects no row.
     EXPECT_EQ(form.displayEntryIndex, -1);
     const struct {
-        int16_t dispNum;
+        int16_t displayType;
         int row;
     } cases[] = {{2, 1}, {4, 3}, {1, 0}, {5, -1}, {0, -1}, {-3, -1}};
     for (const auto& c : cases) {
-        rig.core.settings.DispNum = c.dispNum;
+        rig.core.settings.displayType = c.displayType;
         openDisplayParameterWindow(s, form);
-        EXPECT_EQ(form.displayEntryIndex, c.row) << c.dispNum;
+        EXPECT_EQ(form.displayEntryIndex, c.row) << c.displayType;
     }
-    rig.core.settings.DispNum = 2;
+    rig.core.settings.displayType = 2;
     openDisplayParameterWindow(s, form);
     acceptDisplayParameters(rig.core, form, mainFields);
-    EXPECT_EQ(s.DispNum, 2);
+    EXPECT_EQ(s.displayType, 2);
     EXPECT_EQ(mainFields.displayModelCaption, "Mono4R16C");
 }
 
 TEST_F(DisplayTable, OkKeepsTheDisplaySystemAndDoesNotRecomputeThePageLengths)
 {
     fill("20", "2", 2, 0);  // DIRECT_NEW chosen by hand
-    rig.core.settings.Multiplex = 1;
+    rig.core.settings.multiplex = 1;
     acceptDisplayParameters(rig.core, form, mainFields);
-    EXPECT_EQ(s.Multiplex, 1);
+    EXPECT_EQ(s.multiplex, 1);
     EXPECT_EQ(form.displayRefreshIndex, 1);
     EXPECT_EQ(mainFields.displayModelCaption, "Mono2R20CD");
     EXPECT_EQ(mainFields.displaySystemCaption, "DD System");
-    EXPECT_EQ(s.paglun, 80);  // still 16 x 4 + 16
-    EXPECT_EQ(s.gralun, 384);
+    EXPECT_EQ(s.textPageLength, 80);  // still 16 x 4 + 16
+    EXPECT_EQ(s.graphicPageLength, 384);
     EXPECT_EQ(rig.configBytes(), kFourEntries);  // nothing saved
 }
 
@@ -231,7 +231,7 @@ TEST_F(DisplayTable, OkWithoutDisplayTypeGoesOnWithAnEmptyColourWord)
     acceptDisplayParameters(rig.core, form, mainFields);
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERROR (Bad Color Parameter)"});
     EXPECT_EQ(mainFields.displayModelCaption, "0R16C");
-    EXPECT_EQ(s.X, 96);
+    EXPECT_EQ(s.pixelsAcross, 96);
 }
 
 TEST_F(DisplayTable, DoubleClickTakesTheRowsValuesThroughTheScrollBars)
@@ -243,11 +243,11 @@ TEST_F(DisplayTable, DoubleClickTakesTheRowsValuesThroughTheScrollBars)
     EXPECT_EQ(form.rowCount, "2");
     EXPECT_EQ(form.characterScroll, 20);
     EXPECT_EQ(form.rowScroll, 2);
-    EXPECT_EQ(s.Char, 20);
-    EXPECT_EQ(s.Rows, 2);
-    EXPECT_EQ(s.PixelRows, 16);
-    EXPECT_EQ(s.paglun, 56);
-    EXPECT_EQ(s.gralun, 240);
+    EXPECT_EQ(s.charactersPerRow, 20);
+    EXPECT_EQ(s.textRows, 2);
+    EXPECT_EQ(s.pixelRows, 16);
+    EXPECT_EQ(s.textPageLength, 56);
+    EXPECT_EQ(s.graphicPageLength, 240);
     EXPECT_EQ(form.textPageLength, "56");
     EXPECT_EQ(form.graphicPageLength, "240");
     EXPECT_EQ(form.textBlocks, "1");
@@ -256,21 +256,21 @@ TEST_F(DisplayTable, DoubleClickTakesTheRowsValuesThroughTheScrollBars)
 
     chooseDisplayEntry(rig.core, form, 3);  // Mono 4R16CD: DIRECT_OLD
     EXPECT_EQ(form.displayRefreshIndex, 1);
-    EXPECT_EQ(s.Multiplex, 1);
+    EXPECT_EQ(s.multiplex, 1);
     EXPECT_EQ(form.displayTypeIndex, 0);
     chooseDisplayEntry(rig.core, form, 2);  // Color 2R20C
     EXPECT_EQ(form.displayTypeIndex, 1);
-    EXPECT_EQ(s.Multiplex, 0);
+    EXPECT_EQ(s.multiplex, 0);
 }
 
 TEST_F(DisplayTable, DoubleClickOnAnUnreadableRowSaysErrore)
 {
     form.displayEntries.push_back("Color 2R20C       4     20      3      2      2      1");
     form.displayEntries.push_back("Sign         2     20      0      1      1      1");
-    rig.core.settings.Multiplex = 0;
+    rig.core.settings.multiplex = 0;
     chooseDisplayEntry(rig.core, form, 4);
     EXPECT_EQ(rig.host.messages, std::vector<std::string>{"ERRORE"});
-    EXPECT_EQ(s.Multiplex, 0);
+    EXPECT_EQ(s.multiplex, 0);
     EXPECT_EQ(form.displayRefreshIndex, 0);
     EXPECT_EQ(form.displayTypeIndex, 1);  // the colour is still taken over
 
@@ -281,26 +281,26 @@ TEST_F(DisplayTable, DoubleClickOnAnUnreadableRowSaysErrore)
 
 TEST_F(DisplayTable, ScrollBarChangeRules)
 {
-    // CHAR: Rows from the pixel rows, then the page lengths.
-    rig.core.settings.Rows = 7;
+    // CHAR: textRows from the pixel rows, then the page lengths.
+    rig.core.settings.textRows = 7;
     EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
-    EXPECT_EQ(s.Char, 20);
-    EXPECT_EQ(s.Rows, 4);  // 32 pixel rows / 8
-    EXPECT_EQ(s.paglun, 96);
-    EXPECT_EQ(s.gralun, 480);  // 32 x 15
+    EXPECT_EQ(s.charactersPerRow, 20);
+    EXPECT_EQ(s.textRows, 4);  // 32 pixel rows / 8
+    EXPECT_EQ(s.textPageLength, 96);
+    EXPECT_EQ(s.graphicPageLength, 480);  // 32 x 15
     EXPECT_EQ(form.charactersPerRow, "20");
 
-    // ROW: the pixel rows from Rows.
+    // ROW: the pixel rows from textRows.
     EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 2));
-    EXPECT_EQ(s.PixelRows, 16);
-    EXPECT_EQ(s.paglun, 56);
-    EXPECT_EQ(s.gralun, 240);
+    EXPECT_EQ(s.pixelRows, 16);
+    EXPECT_EQ(s.textPageLength, 56);
+    EXPECT_EQ(s.graphicPageLength, 240);
     EXPECT_EQ(form.rowCount, "2");
 
     // The same value runs no rule; one the bar cannot take is reported.
-    rig.core.settings.Rows = 9;
+    rig.core.settings.textRows = 9;
     EXPECT_TRUE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 20));
-    EXPECT_EQ(s.Rows, 9);
+    EXPECT_EQ(s.textRows, 9);
     EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Characters, 33));
     EXPECT_FALSE(setGeometryScroll(rig.core, form, GeometryScroll::Rows, 17));
     EXPECT_EQ(rig.host.messages, (std::vector<std::string>{"Error 380 occurred", "Error 380 occurred"}));
@@ -320,8 +320,8 @@ TEST(DemoDisplayTable, EachEntryIsTheCatalogueTypeOfItsNumber)
         chooseDisplayEntry(rig.core, form, row);
         form.displayEntryIndex = row;
         acceptDisplayParameters(rig.core, form, rig.windows.main);
-        EXPECT_EQ(s.DispNum, row + 1);
-        std::string type = select_display(s.X, s.Y, s.ColourIndex == 1 ? "COLOR" : "MONO", s.Multiplex);
+        EXPECT_EQ(s.displayType, row + 1);
+        std::string type = selectDisplay(s.pixelsAcross, s.pixelsDown, s.colourIndex == 1 ? "COLOR" : "MONO", s.multiplex);
         EXPECT_EQ(std::stoi(type.substr(0, type.size() - 1)), row + 1);
     }
     EXPECT_TRUE(rig.host.messages.empty());

@@ -43,10 +43,9 @@ TEST(FileChoice, TheChosenFileBecomesTheSettingAndItsCaption)
         std::string Settings::*path;
         std::string MainWindowFields::*caption;
     } cases[] = {
-        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::TextPath, &MainWindowFields::textFileCaption},
-        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::GraphPath, &MainWindowFields::graphicFileCaption},
-        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::SchedPath,
-         &MainWindowFields::scheduleFileCaption},
+        {DataFile::Text, "Text File(*.txf) ", "txf", &Settings::textPath, &MainWindowFields::textFileCaption},
+        {DataFile::Graphic, "Graphic File(*.rdr) ", "rdr", &Settings::graphicPath, &MainWindowFields::graphicFileCaption},
+        {DataFile::Schedule, "Sched. File(*.sch) ", "sch", &Settings::schedulePath, &MainWindowFields::scheduleFileCaption},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.extension);

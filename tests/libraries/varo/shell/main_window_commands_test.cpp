@@ -14,22 +14,17 @@ TEST(CaptionCycling, StepsThroughTheNameTableAndBackToOne)
         int16_t from, to;
         const char* name;
     } cases[] = {
-        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 7, 1, "French"},
-        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 9, 1, "French"},
-        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, -4, 1, "French"},
-        {CyclingCaption::languageCaption, &Settings::Language, &MainWindowFields::languageCaption, 1, 2, "English"},
-        {CyclingCaption::timeSettingsCaption, &Settings::UpdateTime, &MainWindowFields::timeSettingsCaption, 1, 2,
-         "NO"},
-        {CyclingCaption::timeSettingsCaption, &Settings::UpdateTime, &MainWindowFields::timeSettingsCaption, 2, 1,
-         "YES"},
-        {CyclingCaption::timeFormatCaption, &Settings::Clock, &MainWindowFields::timeFormatCaption, 1, 2, "12 H"},
-        {CyclingCaption::timeFormatCaption, &Settings::Clock, &MainWindowFields::timeFormatCaption, 2, 1, "24 H"},
-        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 0, 1,
-         "Pulse"},
-        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 1, 2,
-         "Tone"},
-        {CyclingCaption::diallingSystemCaption, &Settings::TonePulse, &MainWindowFields::diallingSystemCaption, 32767,
-         1, "Pulse"},
+        {CyclingCaption::languageCaption, &Settings::language, &MainWindowFields::languageCaption, 7, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::language, &MainWindowFields::languageCaption, 9, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::language, &MainWindowFields::languageCaption, -4, 1, "French"},
+        {CyclingCaption::languageCaption, &Settings::language, &MainWindowFields::languageCaption, 1, 2, "English"},
+        {CyclingCaption::timeSettingsCaption, &Settings::updateTime, &MainWindowFields::timeSettingsCaption, 1, 2, "NO"},
+        {CyclingCaption::timeSettingsCaption, &Settings::updateTime, &MainWindowFields::timeSettingsCaption, 2, 1, "YES"},
+        {CyclingCaption::timeFormatCaption, &Settings::clockFormat, &MainWindowFields::timeFormatCaption, 1, 2, "12 H"},
+        {CyclingCaption::timeFormatCaption, &Settings::clockFormat, &MainWindowFields::timeFormatCaption, 2, 1, "24 H"},
+        {CyclingCaption::diallingSystemCaption, &Settings::diallingSystem, &MainWindowFields::diallingSystemCaption, 0, 1, "Pulse"},
+        {CyclingCaption::diallingSystemCaption, &Settings::diallingSystem, &MainWindowFields::diallingSystemCaption, 1, 2, "Tone"},
+        {CyclingCaption::diallingSystemCaption, &Settings::diallingSystem, &MainWindowFields::diallingSystemCaption, 32767, 1, "Pulse"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " from " + std::to_string(c.from));
@@ -55,7 +50,7 @@ TEST(DisplaySystemStep, CyclesThroughTheThreeSystems)
     } steps[] = {{1, "DD System", true}, {2, "DDN System", true}, {0, "Multiplex Sistem", false}};
     for (const auto& step : steps) {
         stepDisplaySystem(rig.core, fields);
-        EXPECT_EQ(rig.s.Multiplex, step.multiplex);
+        EXPECT_EQ(rig.s.multiplex, step.multiplex);
         EXPECT_EQ(fields.displaySystemCaption, step.caption);
         EXPECT_EQ(fields.brightLevelsEnabled, step.brightLevels);
     }
@@ -71,7 +66,7 @@ TEST(CommSystemSwitch, BothWays)
     EXPECT_TRUE(rig.line->dtr);
 
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(rig.s.communicationSystem, 1);
     EXPECT_EQ(fields.commSystemCaption, "Computer");
     EXPECT_FALSE(fields.modemControlsVisible);
     EXPECT_FALSE(fields.modemButtonsEnabled);
@@ -84,12 +79,12 @@ TEST(CommSystemSwitch, BothWays)
     fields.telephoneNumber = "";
     rig.windows.communicationSettings.workingSpeedIndex = 0;
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.CommSystem, 2);
+    EXPECT_EQ(rig.s.communicationSystem, 2);
     EXPECT_EQ(fields.commSystemCaption, "MODEM");
     EXPECT_TRUE(fields.modemControlsVisible);
     EXPECT_TRUE(fields.modemButtonsEnabled);
     EXPECT_EQ(fields.telephoneNumber, "0123");
-    EXPECT_EQ(rig.s.CurrBaudRate, 4);  // a modem line runs at the initial speed
+    EXPECT_EQ(rig.s.currentBaudRate, 4);  // a modem line runs at the initial speed
     EXPECT_TRUE(rig.line->dtr);
     EXPECT_TRUE(rig.line->hardwareFlow);
     EXPECT_EQ(fields.portStatusCaption, "COM2:4800,N,8,1");
@@ -105,9 +100,9 @@ TEST(MainWindowCommands, SettingsStayWhileASessionRuns)
     cycleCaption(rig.core, rig.windows.main, CyclingCaption::languageCaption);
     stepDisplaySystem(rig.core, rig.windows.main);
     switchCommSystem(rig.core, rig.windows);
-    EXPECT_EQ(rig.s.Language, 2);
-    EXPECT_EQ(rig.s.Multiplex, 0);
-    EXPECT_EQ(rig.s.CommSystem, 1);
+    EXPECT_EQ(rig.s.language, 2);
+    EXPECT_EQ(rig.s.multiplex, 0);
+    EXPECT_EQ(rig.s.communicationSystem, 1);
     EXPECT_EQ(rig.windows.main.languageCaption, "English");
 }
 
@@ -129,8 +124,8 @@ TEST(MainWindowCommands, UtilityGathersTheFieldsAndShowsTheFunctionList)
     rig.windows.main.remoteNumber = "42";
     rig.windows.main.lastTextPage = "9";
     showFunctionList(rig.core, rig.windows.main);
-    EXPECT_EQ(rig.s.DisplayNum, 42);
-    EXPECT_EQ(rig.s.EndTextPage, 9);
+    EXPECT_EQ(rig.s.displayNumber, 42);
+    EXPECT_EQ(rig.s.endTextPage, 9);
     EXPECT_TRUE(rig.windows.main.functionListVisible);
 }
 

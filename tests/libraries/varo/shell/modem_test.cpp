@@ -22,19 +22,19 @@ struct ModemRig {
         };
         modem->send = [this](uint8_t byte) { line->peerSend(byte); };
         Settings& s = core.settings;
-        s.CommSystem = 2;
-        s.TonePulse = 2;
-        s.InitBaudRate = 5;
-        s.CurrBaudRate = 7;
-        s.Idelay = 1000;
-        s.DispNum = 1;
-        s.Char = 16;
-        s.Rows = 2;
-        s.PixelRows = 16;
-        s.GraBlk = 4;
-        s.UpdateTime = 2;
-        s.Language = 2;
-        s.TextPath = dir.file("testo.txf");
+        s.communicationSystem = 2;
+        s.diallingSystem = 2;
+        s.initialBaudRate = 5;
+        s.currentBaudRate = 7;
+        s.receiveTimeoutMs = 1000;
+        s.displayType = 1;
+        s.charactersPerRow = 16;
+        s.textRows = 2;
+        s.pixelRows = 16;
+        s.graphicBlocks = 4;
+        s.updateTime = 2;
+        s.language = 2;
+        s.textPath = dir.file("testo.txf");
         sio.setDevice(0, "modem");
         sio.SioReset(0, 4096, 1024);
         host.startTime = LocalDateTime{2024, 3, 5, 8, 29, 58, 2};
@@ -95,7 +95,7 @@ TEST(Modem, InitialiseDialRunASessionAndHangUp)
     fields.firstTextPage = "1";
     fields.lastTextPage = "1";
     rig.timeline.clear();
-    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
+    EXPECT_EQ(transferPages(rig.core, fields, Direction::Transmit), SessionOutcome::Completed);
     std::string sent = rig.sentText();
     EXPECT_EQ(sent.substr(128, 5), std::string("107\xff\x00", 5));
     EXPECT_EQ(rig.line->baud, 9600);
@@ -144,7 +144,7 @@ TEST(Modem, TheRestOfTheConnectLineIsNotTheDisplaysAnswer)
     fields.remoteNumber = "7";
     fields.firstTextPage = "1";
     fields.lastTextPage = "1";
-    EXPECT_EQ(transferPages(rig.core, fields, 1), SessionOutcome::Completed);
+    EXPECT_EQ(transferPages(rig.core, fields, Direction::Transmit), SessionOutcome::Completed);
     EXPECT_EQ(rig.core.panel.textAt(28, 0, 24), "DISPLAY  7   0 Error(s) ");
 }
 
@@ -227,7 +227,7 @@ TEST(Modem, DialAttempts)
 TEST(Modem, PulseDiallingAndNumbersThatCannotCarryCommands)
 {
     ModemRig rig;
-    rig.core.settings.TonePulse = 1;
+    rig.core.settings.diallingSystem = 1;
     dial(rig.core, "0123!ATZ~9");
     EXPECT_EQ(rig.modem->commands().back(), "ATDP0123T9");
     EXPECT_EQ(rig.modem->dialledNumber(), "0123T9");

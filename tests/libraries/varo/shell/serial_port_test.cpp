@@ -6,7 +6,7 @@
 
 namespace {
 
-struct Port {
+struct PortRig {
     std::shared_ptr<MemoryLine> line = std::make_shared<MemoryLine>();
     int openCode = 0;
     std::string openText;
@@ -19,7 +19,7 @@ struct Port {
     }};
     VirtualHost host;
     VaroCore core{sio, host};
-    Port()
+    PortRig()
     {
         for (int p = 0; p < sio::kPortCount; ++p) sio.setDevice(p, "mem");
     }
@@ -27,10 +27,10 @@ struct Port {
 
 TEST(OpenSerialPort, OpensAtTheInitialSpeedWithLinesRaised)
 {
-    Port p;
-    p.core.settings.Port = 1;
-    p.core.settings.InitBaudRate = 5;
-    p.core.settings.CommSystem = 2;
+    PortRig p;
+    p.core.settings.port = 1;
+    p.core.settings.initialBaudRate = 5;
+    p.core.settings.communicationSystem = 2;
     openSerialPort(p.core);
     EXPECT_TRUE(p.sio.isOpen(1));
     EXPECT_EQ(p.line->baud, 9600);
@@ -38,7 +38,7 @@ TEST(OpenSerialPort, OpensAtTheInitialSpeedWithLinesRaised)
     EXPECT_EQ(p.core.panel.textAt(5, 1, 11), "COM2 reset ");
 
     // Opening again closes the port first.
-    p.core.settings.CommSystem = 1;
+    p.core.settings.communicationSystem = 1;
     openSerialPort(p.core);
     EXPECT_TRUE(p.sio.isOpen(1));
     EXPECT_FALSE(p.line->hardwareFlow);
@@ -54,8 +54,8 @@ TEST(OpenSerialPort, OpensAtTheInitialSpeedWithLinesRaised)
 
 TEST(OpenSerialPort, FailureTextTakesThePlaceOfTheResetLine)
 {
-    Port p;
-    p.core.settings.Port = 3;
+    PortRig p;
+    p.core.settings.port = 3;
     p.openCode = sio::kCannotOpen;
     openSerialPort(p.core);
     EXPECT_FALSE(p.sio.isOpen(3));
@@ -64,7 +64,7 @@ TEST(OpenSerialPort, FailureTextTakesThePlaceOfTheResetLine)
 
 TEST(OpenSerialPort, CannotOpenNamesTheDeviceAndTheReason)
 {
-    Port p;
+    PortRig p;
     p.openCode = sio::kCannotOpen;
     p.openText = "/dev/ttyUSB9: No such file or directory";
     openSerialPort(p.core);
@@ -73,7 +73,7 @@ TEST(OpenSerialPort, CannotOpenNamesTheDeviceAndTheReason)
 
 TEST(OpenSerialPort, AShorterTextLeavesNothingOfALongerOne)
 {
-    Port p;
+    PortRig p;
     p.core.panel.printAt("Tx/Rx", 0, 1);
     p.openCode = sio::kSystemError;
     p.openText = "socket://192.0.2.1:4001: No route to host";
@@ -88,17 +88,17 @@ TEST(OpenSerialPort, AShorterTextLeavesNothingOfALongerOne)
 
 TEST(OpenSerialPort, OperatingSystemTextForPermissionFailures)
 {
-    Port p;
+    PortRig p;
     p.openCode = sio::kSystemError;
     p.openText = "Permission denied (join the dialout group): /dev/ttyUSB0";
     openSerialPort(p.core);
-    EXPECT_EQ(p.core.settings.SerialErrorText, p.openText);
+    EXPECT_EQ(p.core.settings.serialErrorText, p.openText);
     EXPECT_EQ(p.core.panel.trimmedRow(1), "     " + p.openText);
 }
 
-TEST(SerialErrorText, EveryCodeOfTheTable)
+TEST(serialErrorText, EveryCodeOfTheTable)
 {
-    Port p;
+    PortRig p;
     struct Case {
         int code;
         const char* text;
@@ -112,9 +112,9 @@ TEST(SerialErrorText, EveryCodeOfTheTable)
     for (const Case& c : cases) EXPECT_EQ(serialErrorText(p.core, c.code), c.text) << c.code;
 }
 
-TEST(SerialErrorText, SystemTextIsCutTo120Characters)
+TEST(serialErrorText, SystemTextIsCutTo120Characters)
 {
-    Port p;
+    PortRig p;
     p.openCode = sio::kSystemError;
     p.openText = std::string(150, 'x');
     p.sio.SioReset(0, 4096, 1024);

@@ -39,26 +39,26 @@ TEST_F(StartUp, FromAFile)
     start();
     EXPECT_TRUE(host.messages.empty());
 
-    EXPECT_EQ(s.ConfigPath, dir.file("Config.ini"));
-    EXPECT_EQ(s.ColourName, "COLOR");
-    EXPECT_EQ(s.TelNum, "0123");
-    EXPECT_EQ(s.TextPath, "/signs/shop.txf");
-    EXPECT_EQ(s.GraphPath, dir.file("grafiche.rdr"));
-    EXPECT_EQ(s.SchedPath, dir.file("time.sch"));
-    EXPECT_EQ(s.DispNum, 2);
-    EXPECT_EQ(s.Multiplex, 0);  // the entry's system replaces the key's
-    EXPECT_EQ(s.Char, 16);
-    EXPECT_EQ(s.Rows, 4);
-    EXPECT_EQ(s.PixelRows, 32);
-    EXPECT_EQ(s.TxtBLK, 2);
-    EXPECT_EQ(s.GraBlk, 2);
-    EXPECT_EQ(s.Sched, 1);
-    EXPECT_EQ(s.paglun, 80);
-    EXPECT_EQ(s.gralun, 384);
-    EXPECT_EQ(s.InitBaudRate, 3);
-    EXPECT_EQ(s.Port, 1);
-    EXPECT_EQ(s.Idelay, 1000);
-    EXPECT_EQ(s.Sdelay, 20);
+    EXPECT_EQ(s.configPath, dir.file("Config.ini"));
+    EXPECT_EQ(s.colourName, "COLOR");
+    EXPECT_EQ(s.telephoneNumber, "0123");
+    EXPECT_EQ(s.textPath, "/signs/shop.txf");
+    EXPECT_EQ(s.graphicPath, dir.file("grafiche.rdr"));
+    EXPECT_EQ(s.schedulePath, dir.file("time.sch"));
+    EXPECT_EQ(s.displayType, 2);
+    EXPECT_EQ(s.multiplex, 0);  // the entry's system replaces the key's
+    EXPECT_EQ(s.charactersPerRow, 16);
+    EXPECT_EQ(s.textRows, 4);
+    EXPECT_EQ(s.pixelRows, 32);
+    EXPECT_EQ(s.textBlocks, 2);
+    EXPECT_EQ(s.graphicBlocks, 2);
+    EXPECT_EQ(s.scheduleFlag, 1);
+    EXPECT_EQ(s.textPageLength, 80);
+    EXPECT_EQ(s.graphicPageLength, 384);
+    EXPECT_EQ(s.initialBaudRate, 3);
+    EXPECT_EQ(s.port, 1);
+    EXPECT_EQ(s.receiveTimeoutMs, 1000);
+    EXPECT_EQ(s.stepPauseMs, 20);
 
     // The port: COM2 through its [Ports] device, opened at the initial speed,
     // then put into the direct line mode.
@@ -114,14 +114,14 @@ TEST_F(StartUp, FromNoFileThenShutDownWritesEveryKeyInOrder)
     start();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/ttyS0"});
-    EXPECT_EQ(s.X, 96);
-    EXPECT_EQ(s.Y, 32);
-    EXPECT_EQ(s.DispNum, 0);
-    EXPECT_EQ(s.Rows, 0);  // no display entry Disp00
-    EXPECT_EQ(s.Char, 0);
-    EXPECT_EQ(s.paglun, 0);
-    EXPECT_EQ(s.ColourName, "MONO");
-    EXPECT_TRUE(fields.modemControlsVisible);  // CommSystem 0 is treated as a modem line
+    EXPECT_EQ(s.pixelsAcross, 96);
+    EXPECT_EQ(s.pixelsDown, 32);
+    EXPECT_EQ(s.displayType, 0);
+    EXPECT_EQ(s.textRows, 0);  // no display entry Disp00
+    EXPECT_EQ(s.charactersPerRow, 0);
+    EXPECT_EQ(s.textPageLength, 0);
+    EXPECT_EQ(s.colourName, "MONO");
+    EXPECT_TRUE(fields.modemControlsVisible);  // communicationSystem 0 is treated as a modem line
     EXPECT_TRUE(line->dtr);
     EXPECT_TRUE(line->hardwareFlow);
     EXPECT_EQ(fields.commSystemCaption, "");
@@ -165,7 +165,7 @@ TEST_F(StartUp, EveryKeyReadIsWrittenBackAndNoOther)
     EXPECT_TRUE(host.messages.empty());
 
     const std::string saved = dir.file("saved.ini");
-    s.ConfigPath = saved;
+    s.configPath = saved;
     saveConfig(core);
     for (const ConfigKey& key : configKeys()) {
         SCOPED_TRACE(key.key);
@@ -217,7 +217,7 @@ TEST_F(StartUp, ShutDownKeepsForeignLinesAndWritesBackWhatWasRead)
 {
     writeFileBytes(dir.file("config.ini"), fixtureBytes("shop_config.ini"));
     start();
-    EXPECT_EQ(s.ConfigPath, dir.file("config.ini"));
+    EXPECT_EQ(s.configPath, dir.file("config.ini"));
     fields.remoteNumber = "12";
     fields.onTime = "7:5";
     shutDown(core, fields);
@@ -241,7 +241,7 @@ TEST_F(StartUp, AHugeLineIsCutAndReported)
     start();
     EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("Config.ini") +
                                                        ": 1 line longer than 65536 characters was cut to that length"}));
-    EXPECT_EQ(s.DisplayNum, 42);
+    EXPECT_EQ(s.displayNumber, 42);
 }
 
 TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
@@ -253,11 +253,11 @@ TEST_F(StartUp, ValuesTooLargeAreReportedAndKeepThePreviousValue)
     EXPECT_EQ(host.messages, (std::vector<std::string>{"Error 6 occurred", "Error 6 occurred", "Error 6 occurred",
                                                        "Error 9 occurred"}));
     EXPECT_EQ(host.messageTitles, std::vector<std::string>(4, "VARO   V7.1"));
-    EXPECT_EQ(s.DisplayNum, 0);
-    EXPECT_EQ(s.StartTextPage, -32768);
-    EXPECT_EQ(s.X, 96);  // X stayed 0, so both take their defaults
-    EXPECT_EQ(s.Y, 32);
-    EXPECT_EQ(s.Port, 0);
+    EXPECT_EQ(s.displayNumber, 0);
+    EXPECT_EQ(s.startTextPage, -32768);
+    EXPECT_EQ(s.pixelsAcross, 96);  // pixelsAcross stayed 0, so both take their defaults
+    EXPECT_EQ(s.pixelsDown, 32);
+    EXPECT_EQ(s.port, 0);
     EXPECT_EQ(fields.languageCaption, "");
 }
 
@@ -269,50 +269,50 @@ TEST_F(StartUp, EdgeValuesOfTheSettings)
         std::function<void(const Settings&, const VaroWindows&)> check;
     } cases[] = {
         {"InitBaudRate 1", "[CommPort]\r\nInitBaudRate=1\r\n",
-         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.InitBaudRate, 3); }},
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.initialBaudRate, 3); }},
         {"InitBaudRate 7", "[CommPort]\r\nInitBaudRate=7\r\n",
-         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.InitBaudRate, 7); }},
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.initialBaudRate, 7); }},
         {"X 0", "[DisplaySize]\r\nX=0\r\nY=16\r\n",
-         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.Y, 32); }},
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.pixelsDown, 32); }},
         {"Mono 2R20C on 120 x 16",
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 2R20C        2     20      0      1      1      1\r\n"
          "[DisplaySize]\r\nX=120\r\nY=16\r\n",
          [](const Settings& st, const VaroWindows&) {
-             EXPECT_EQ(st.Char, 20);
-             EXPECT_EQ(st.Rows, 2);
-             EXPECT_EQ(st.PixelRows, 16);
-             EXPECT_EQ(st.paglun, 56);
-             EXPECT_EQ(st.gralun, 240);
+             EXPECT_EQ(st.charactersPerRow, 20);
+             EXPECT_EQ(st.textRows, 2);
+             EXPECT_EQ(st.pixelRows, 16);
+             EXPECT_EQ(st.textPageLength, 56);
+             EXPECT_EQ(st.graphicPageLength, 240);
          }},
         {"Rows 4 on a display 16 high",
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16C        4     16      0      2      2      1\r\n"
          "[DisplaySize]\r\nX=96\r\nY=16\r\n",
-         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.Rows, 2); }},
+         [](const Settings& st, const VaroWindows&) { EXPECT_EQ(st.textRows, 2); }},
         {"Multiplex 5 in the entry",
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16C        4     16      5      2      2      1\r\n",
          [](const Settings& st, const VaroWindows& w) {
-             EXPECT_EQ(st.Multiplex, 0);
+             EXPECT_EQ(st.multiplex, 0);
              EXPECT_EQ(w.main.displaySystemCaption, "Multiplex Sistem");
              EXPECT_FALSE(w.main.brightLevelsEnabled);
          }},
         {"DIRECT_OLD enables the brightness levels",
          "[VaroSettings]\r\nDispNum=1\r\nDisp01=Mono 4R16CD       4     16      1      2      2      1\r\n",
          [](const Settings& st, const VaroWindows& w) {
-             EXPECT_EQ(st.Multiplex, 1);
+             EXPECT_EQ(st.multiplex, 1);
              EXPECT_EQ(w.main.displaySystemCaption, "DD System");
              EXPECT_TRUE(w.main.brightLevelsEnabled);
          }},
         {"DispNum 123 reads Disp123",
          "[VaroSettings]\r\nDispNum=123\r\nDisp123=Color 2R20C       4     20      2      1      3      0\r\n",
          [](const Settings& st, const VaroWindows& w) {
-             EXPECT_EQ(st.GraBlk, 3);
+             EXPECT_EQ(st.graphicBlocks, 3);
              EXPECT_EQ(w.main.displayModelCaption, "Color 2R20C ");
          }},
         {"Disable24 6",
          "[DisplaySettings]\r\nDisable24=6\r\nStartGraphPage=4\r\nEndGraphPage=9\r\n",
          [](const Settings& st, const VaroWindows& w) {
-             EXPECT_EQ(st.StartGraphPage, 0);
-             EXPECT_EQ(st.EndGraphPage, 0);
+             EXPECT_EQ(st.startGraphicPage, 0);
+             EXPECT_EQ(st.endGraphicPage, 0);
              EXPECT_EQ(w.main.firstGraphicPage, "0");
              EXPECT_EQ(w.main.lastGraphicPage, "0");
              EXPECT_FALSE(w.main.graphicFileButtonEnabled);
@@ -333,7 +333,7 @@ TEST_F(StartUp, EdgeValuesOfTheSettings)
         VaroWindows freshWindows;
         startUp(fresh, freshWindows, folder.path());
         c.check(fresh.settings, freshWindows);
-        sio.SioDone(fresh.settings.Port);
+        sio.SioDone(fresh.settings.port);
     }
 }
 
@@ -348,12 +348,12 @@ TEST_F(StartUp, GatheringEntryFields)
     fields.telephoneNumber = "999";
     gatherWindowFields(core, fields);
     EXPECT_EQ(host.messages, std::vector<std::string>{"Error 6 occurred"});
-    EXPECT_EQ(s.DisplayNum, 7);
-    EXPECT_EQ(s.StartTextPage, 2);
-    EXPECT_EQ(s.EndTextPage, 0);
-    EXPECT_EQ(s.HourOff, 7);
-    EXPECT_EQ(s.MinOff, 5);
-    EXPECT_EQ(s.TelNum, "0123");  // a direct line keeps the telephone number
+    EXPECT_EQ(s.displayNumber, 7);
+    EXPECT_EQ(s.startTextPage, 2);
+    EXPECT_EQ(s.endTextPage, 0);
+    EXPECT_EQ(s.hourOff, 7);
+    EXPECT_EQ(s.minuteOff, 5);
+    EXPECT_EQ(s.telephoneNumber, "0123");  // a direct line keeps the telephone number
 }
 
 TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile)
@@ -369,33 +369,16 @@ TEST_F(StartUp, OverridesForOneRunReachThePortTheRecordAndTheFieldsButNotTheFile
     startUp(core, windows, dir.path(), overrides);
     EXPECT_EQ(openedDevices, std::vector<std::string>{"/dev/serial/by-id/sign"});  // COM2's, not the [Ports] one
     EXPECT_EQ(line->baud, 2400);  // the port opens at the initial speed
-    EXPECT_EQ(s.CurrBaudRate, 6);
+    EXPECT_EQ(s.currentBaudRate, 6);
     EXPECT_EQ(fields.portStatusCaption, "COM2:19200,N,8,1");
-    EXPECT_EQ(s.UpdateTime, kKeepTime);
+    EXPECT_EQ(s.updateTime, kKeepTime);
     gatherWindowFields(core, fields);
-    EXPECT_EQ(s.DisplayNum, 12);
-    EXPECT_EQ(s.StartTextPage, 1);  // not overridden
-    EXPECT_EQ(s.EndTextPage, 12);
-    EXPECT_EQ(s.StartGraphPage, 1);
-    EXPECT_EQ(s.EndGraphPage, 1);
+    EXPECT_EQ(s.displayNumber, 12);
+    EXPECT_EQ(s.startTextPage, 1);  // not overridden
+    EXPECT_EQ(s.endTextPage, 12);
+    EXPECT_EQ(s.startGraphicPage, 1);
+    EXPECT_EQ(s.endGraphicPage, 1);
     EXPECT_EQ(configBytes(), config);
-}
-
-TEST(PortStatusText, BuiltFromTheNameTables)
-{
-    Settings s;
-    s.Port = 1;
-    s.CommSystem = 1;
-    s.CurrBaudRate = 5;
-    s.InitBaudRate = 3;
-    s.DataBit = 8;
-    s.StopBit = 2;
-    s.Parity = 2;
-    EXPECT_EQ(portStatusText(s).value(), "COM2:9600,E,8,2");
-    s.CommSystem = 2;
-    EXPECT_EQ(portStatusText(s).value(), "COM2:2400,E,8,2");
-    s.Parity = 7;
-    EXPECT_FALSE(portStatusText(s).has_value());
 }
 
 }  // namespace
