@@ -5,6 +5,7 @@
 
 #include "dispsim_face/face_window.h"
 #include "platform/qt/event_loop_host.h"
+#include "suite_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,11 +16,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("dispsim-face");
+    QApplication::setApplicationVersion(SUITE_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Plays the pages of the simulated display as the sign shows them. The display's size, language and clock\n"
         "come from the Config.ini of --config DIR; the pages from the files dispsim writes after each session.");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption config("config", "The working folder whose Config.ini describes the display.", "DIR");
     const QCommandLineOption text("text", "The text pages dispsim writes (its --dump-text).", "FILE");
     const QCommandLineOption graphic("graphic", "The graphic pages dispsim writes (its --dump-graphic).", "FILE");
