@@ -4,6 +4,7 @@
 // pages. `dispsim --window` starts it.
 
 #include "dispsim_face/face_window.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/event_loop_host.h"
 #include "suite_version.h"
 
@@ -14,7 +15,6 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName("dispsim-face");
     QApplication::setApplicationVersion(SUITE_VERSION);
     QCommandLineParser parser;
@@ -28,6 +28,8 @@ int main(int argc, char** argv)
     const QCommandLineOption graphic("graphic", "The graphic pages dispsim writes (its --dump-graphic).", "FILE");
     const QCommandLineOption zoom("zoom", "Pixels a LED, 1 to 16 (4).", "K");
     parser.addOptions({config, text, graphic, zoom});
+    answerHelpAndVersion(argc, argv, parser);
+    QApplication app(argc, argv);
     parser.process(app);
     if (!parser.isSet(config) || !parser.isSet(text)) {
         std::fprintf(stderr, "dispsim-face: --config DIR and --text FILE are needed (--help tells more)\n");
