@@ -4,7 +4,9 @@
 // pages. `dispsim --window` starts it.
 
 #include "face_window.h"
+#include "platform/qt/command_line.h"
 #include "platform/qt/event_loop_host.h"
+#include "suite_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,18 +15,21 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName("dispsim-face");
+    QApplication::setApplicationVersion(SUITE_VERSION);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Plays the pages of the simulated display as the sign shows them. The display's size, language and clock\n"
         "come from the Config.ini of --config DIR; the pages from the files dispsim writes after each session.");
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption config("config", "The working folder whose Config.ini describes the display.", "DIR");
     const QCommandLineOption text("text", "The text pages dispsim writes (its --dump-text).", "FILE");
     const QCommandLineOption graphic("graphic", "The graphic pages dispsim writes (its --dump-graphic).", "FILE");
     const QCommandLineOption zoom("zoom", "Pixels a LED, 1 to 16 (4).", "K");
     parser.addOptions({config, text, graphic, zoom});
+    answerHelpAndVersion(argc, argv, parser);
+    QApplication app(argc, argv);
     parser.process(app);
     if (!parser.isSet(config) || !parser.isSet(text)) {
         std::fprintf(stderr, "dispsim-face: --config DIR and --text FILE are needed (--help tells more)\n");

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# The bash completion of each program offers every option its --help lists,
-# and a few completions work as a user types them.
+# The bash completion of each program offers exactly the options its --help
+# lists, and a few completions work as a user types them.
 # Usage: completion.sh COMPLETION_FOLDER PROGRAM...
 set -euo pipefail
+. "$(dirname "$0")/help_options.sh"
 folder=$1
 shift
 failures=0
 fail() { echo "$*"; failures=$((failures + 1)); }
 
-# The completions of the words typed, the last one being completed.
+# The completions of the words typed, the last one being completed, one a line
+# and sorted; the program's completion function is _NAME, hyphens as
+# underscores.
 complete_words() {
   local name=$1
   shift
   COMP_WORDS=("$name" "$@")
   COMP_CWORD=$#
   COMPREPLY=()
-  "_${name}"
-  printf '%s\n' "${COMPREPLY[@]}"
+  "_${name//-/_}"
+  [ ${#COMPREPLY[@]} -eq 0 ] || printf '%s\n' "${COMPREPLY[@]}" | sort
 }
 
 for program in "$@"; do
@@ -24,17 +27,37 @@ for program in "$@"; do
   # shellcheck disable=SC1090
   . "$folder/$name"
   offered=$(complete_words "$name" -)
-  for option in $(QT_QPA_PLATFORM=offscreen "$program" --help |
-      grep -oE '^ +(-[A-Za-z], )?--?[A-Za-z][A-Za-z0-9-]*' | grep -oE -- '--?[A-Za-z][A-Za-z0-9-]*' | sort -u); do
-    grep -qx -- "$option" <<< "$offered" || fail "$name: completion does not offer $option"
+  listed=$(help_options "$program")
+  for option in $(comm -23 <(echo "$listed") <(echo "$offered")); do
+    fail "$name: completion does not offer $option"
+  done
+  for option in $(comm -13 <(echo "$listed") <(echo "$offered")); do
+    fail "$name: completion offers $option, which --help does not list"
   done
 done
 
-. "$folder/varoctl"
-[ "$(complete_words varoctl --text)" = "--text-pages" ] || fail "varoctl --text does not complete"
-[ "$(complete_words varoctl ve)" = "verify" ] || fail "varoctl ve does not complete to verify"
-[ "$(complete_words varoctl command 5)" = "5" ] || fail "varoctl command 5 does not complete"
-[ "$(complete_words varoctl --baud 192)" = "19200" ] || fail "varoctl --baud 192 does not complete"
+# The words typed, then the completions expected (space-separated).
+while IFS='|' read -r name typed expected; do
+  # shellcheck disable=SC1090
+  . "$folder/$name"
+  read -ra words <<< "$typed"
+  shown=$(complete_words "$name" "${words[@]}" | tr '\n' ' ')
+  [ "${shown% }" = "$expected" ] || fail "$name $typed completes to '${shown% }', not '$expected'"
+done <<'EOF'
+varoctl|--text|--text-pages
+varoctl|ve|verify
+varoctl|command 5|5
+varoctl|--baud 192|19200
+dispsim|--baud 96|9600
+dispsim|--modem-|--modem-silent
+dispsim-face|--zoom 4|
+dispsim-face|--gr|--graphic
+graphic-pages|export|export export-text
+graphic-pages|--sc|--scale --schedule
+graphic-pages|--threshold 1|
+varo|--help-|--help-all
+lumo|--v|--version
+EOF
 
-[ $failures -eq 0 ] && echo "the completions offer every option"
+[ $failures -eq 0 ] && echo "the completions offer exactly the options of --help"
 exit $((failures > 0))

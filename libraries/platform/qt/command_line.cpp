@@ -37,6 +37,11 @@ void answerHelpAndVersion(int& argc, char** argv, const DesktopProgram& program)
 {
     QCommandLineParser parser;
     setUpParser(parser, program);
+    answerHelpAndVersion(argc, argv, parser);
+}
+
+void answerHelpAndVersion(int& argc, char** argv, QCommandLineParser& parser)
+{
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     parser.parse(arguments);

@@ -5,9 +5,14 @@
 
 #include <string>
 
+class QCommandLineParser;
+
 // Gives the program its name and version, and answers --help and --version at
 // once, before any window system is needed; the program exits then.
 void answerHelpAndVersion(int& argc, char** argv, const DesktopProgram& program);
+
+// The same for any program's parser, its help and version options added.
+void answerHelpAndVersion(int& argc, char** argv, QCommandLineParser& parser);
 
 // The folder to start in: the folder the argument names, or the current folder
 // without one. Read from the running application's arguments, after the window
