@@ -130,21 +130,23 @@ sighup_in_a_session() {
 
 # --- kill -9 in the middle of a receive ------------------------------------------
 
+# kill_9_while_receiving FIRST FROM: the display holds other pages than the
+# folder; varoctl is killed at a random point of the receive, FROM to FROM + 0.5
+# seconds after it started, in attempts FIRST and FIRST + 1. The text page file
+# is the old one or the new one whole, and the display answers the next run
+# (after the last answer of the killed run has come back over the paced line).
 kill_9_while_receiving() {
-  # The display holds other pages than the folder; varoctl is killed at a random
-  # point of the receive. The text page file is the old one or the new one whole,
-  # and the display answers the next run (after the last answer of the killed
-  # run has come back over the paced line).
+  local first=$1 from=$2
   start killed-rx 1 20 --baud 9600
   head -c $((48 * 20)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
   run tx
   [ "$status" = 0 ] || fail "kill -9: filling the display: exit $status: $out"
   cp "$folder/testo.txf" "$folder/text.display"
   cp "$folder/text.local" "$folder/testo.txf"
-  for attempt in 1 2 3 4; do
+  for attempt in "$first" $((first + 1)); do
     (cd "$folder" && exec "$varoctl" rx > /dev/null 2>&1) &
     program=$!
-    sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.15 + (r % 100) / 100 }')"
+    sleep "$(awk -v from="$from" -v r="$RANDOM" 'BEGIN { printf "%.2f", from + (r % 50) / 100 }')"
     kill -9 "$program"
     wait "$program" 2> /dev/null
     cmp -s "$folder/testo.txf" "$folder/text.local" || cmp -s "$folder/testo.txf" "$folder/text.display" ||
@@ -158,6 +160,8 @@ kill_9_while_receiving() {
   done
   stop
 }
+kill_9_early_in_a_receive() { kill_9_while_receiving 1 0.15; }
+kill_9_late_in_a_receive() { kill_9_while_receiving 3 0.65; }
 
 # --- what varoctl cannot work with ---------------------------------------------
 
@@ -176,6 +180,4 @@ folders_it_cannot_use() {
   has "$err" "varoctl: cannot open COM1 ($work/no-such-tty): " || fail "port not opened: $err"
 }
 
-declare -F "$case_name" > /dev/null || { echo "no case $case_name"; exit 2; }
-"$case_name"
-finish "interrupted runs: $case_name"
+finish_case "interrupted runs" "$case_name"
