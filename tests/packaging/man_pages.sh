@@ -21,7 +21,10 @@ for program in "$@"; do
   [ -n "$options" ] || { echo "$name: --help lists no option"; failures=$((failures + 1)); }
   for option in $options; do
     case $option in --help-all) continue ;; esac  # Qt's own, not the program's
-    if ! grep -qE -- "(^|[^A-Za-z0-9-])$option([^A-Za-z0-9-]|$)" <<< "$text"; then
+    # A line end counts as a character around the option: the text is matched
+    # whole, without a grep for every option.
+    whole_word="(^|[^A-Za-z0-9-])$option([^A-Za-z0-9-]|\$)"
+    if ! [[ $text =~ $whole_word ]]; then
       echo "$name: $option is in --help but not in $page"
       failures=$((failures + 1))
     fi
