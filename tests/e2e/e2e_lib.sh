@@ -39,3 +39,11 @@ finish() {
   [ "$failures" = 0 ] && echo "$1: all passed"
   [ "$failures" = 0 ]
 }
+
+# finish_case NAME CASE: runs the script's function CASE, the part of the
+# script one test runs, then ends as finish does.
+finish_case() {
+  declare -F "$2" > /dev/null || { echo "$1: no case $2"; exit 2; }
+  "$2"
+  finish "$1: $2"
+}

@@ -2,10 +2,12 @@
 # Faults survived: varoctl against a dispsim that falls silent in mid-session,
 # is unplugged, sends garbage between blocks or answers too late. Every session
 # ends within its time-outs, counts its failed blocks and writes every received
-# page, and the next session in the same program works.
+# page, and the next session in the same program works. The third argument
+# names the case to run; each runs as a test of its own.
 set -u
 varoctl=$1
 dispsim=$2
+case_name=$3
 . "$(dirname "$0")/e2e_lib.sh"
 
 # start NAME ARGS...: a working folder for a 16 x 2 display of type 1 with five
@@ -41,46 +43,56 @@ expect() {
   grep -qF "$4" <<< "$out" || fail "$1: no '$4' in: $out"
 }
 
-# Silent after the second page: three pages time out in each of two sessions.
-start silent --stop-after-block 2
-run tx tx
-expect "silent mid-session" 1 30 "DISPLAY  1   3 Error(s)"
-stop
+silent_mid_session() {
+  # Silent after the second page: three pages time out in each of two sessions.
+  start silent --stop-after-block 2
+  run tx tx
+  expect "silent mid-session" 1 30 "DISPLAY  1   3 Error(s)"
+  stop
+}
 
-# The same when receiving: the two pages that came are written, the three
-# that did not keep what the file held, and are named.
-start silent-rx --stop-after-block 2
-cp "$folder/testo.txf" "$folder/before.txf"
-run rx
-expect "silent while receiving" 1 30 "DISPLAY  1   3 Error(s)"
-grep -qF "  Failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: failed pages not named: $out"
-grep -qF "varoctl: rx failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: nothing on stderr: $out"
-[ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
-[ "$(head -c 96 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 1-2 not received"
-cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/before.txf") ||
-  fail "silent while receiving: pages 3-5 changed"
-stop
+silent_while_receiving() {
+  # The same when receiving: the two pages that came are written, the three
+  # that did not keep what the file held, and are named.
+  start silent-rx --stop-after-block 2
+  cp "$folder/testo.txf" "$folder/before.txf"
+  run rx
+  expect "silent while receiving" 1 30 "DISPLAY  1   3 Error(s)"
+  grep -qF "  Failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: failed pages not named: $out"
+  grep -qF "varoctl: rx failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: nothing on stderr: $out"
+  [ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
+  [ "$(head -c 96 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 1-2 not received"
+  cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/before.txf") ||
+    fail "silent while receiving: pages 3-5 changed"
+  stop
+}
 
-# Unplugged after the second page (the connection closes): the rest fail at
-# once, and the next session connects again.
-start unplugged --listen --unplug-after-block 2
-run tx tx
-expect "unplugged" 1 20 "DISPLAY  1   3 Error(s)"
-stop
+unplugged() {
+  # Unplugged after the second page (the connection closes): the rest fail at
+  # once, and the next session connects again.
+  start unplugged --listen --unplug-after-block 2
+  run tx tx
+  expect "unplugged" 1 20 "DISPLAY  1   3 Error(s)"
+  stop
+}
 
-# Stray bytes after each reply: counted as failed blocks; the next session
-# starts clean.
-start garbage --garbage
-run tx
-expect "garbage between blocks" 1 20 "Error(s)"
-run tx
-expect "garbage, next session" 1 20 "Display in RX mode"
-stop
+garbage_between_blocks() {
+  # Stray bytes after each reply: counted as failed blocks; the next session
+  # starts clean.
+  start garbage --garbage
+  run tx
+  expect "garbage between blocks" 1 20 "Error(s)"
+  run tx
+  expect "garbage, next session" 1 20 "Display in RX mode"
+  stop
+}
 
-# Answers that come after the time-out: the opening gives up within its second.
-start late --turnaround-ms 1500
-run tx
-expect "late answers" 2 10 "  Display not answering"
-stop
+late_answers() {
+  # Answers that come after the time-out: the opening gives up within its second.
+  start late --turnaround-ms 1500
+  run tx
+  expect "late answers" 2 10 "  Display not answering"
+  stop
+}
 
-finish "faults survived"
+finish_case "faults survived" "$case_name"

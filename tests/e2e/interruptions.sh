@@ -4,9 +4,11 @@
 # up the modem and exit 130; kill -9 in the middle of a receive leaves the text
 # page file old or new, never a mix, and the display takes the next run at
 # once; a folder without Config.ini and a port that cannot be opened are named.
+# The third argument names the case to run; each runs as a test of its own.
 set -u
 varoctl=$1
 dispsim=$2
+case_name=$3
 . "$(dirname "$0")/e2e_lib.sh"
 
 # start NAME COMMSYSTEM PAGES ARGS...: a working folder for a 16 x 2 display of
@@ -58,106 +60,124 @@ has() { grep -qF -- "$2" <<< "$1"; }
 
 # --- the worst of a chain ----------------------------------------------------
 
-# A refused block in the middle of dial tx hangup: the chain exits 1, the
-# transfer's summary and its failed page stay visible above the hang-up's panel.
-start refused 2 3 --modem --refuse-block 2
-run --quiet dial tx hangup
-[ "$status" = 1 ] || fail "refused over the modem: exit $status: $out $err"
-has "$out" "DISPLAY  1   1 Error(s)" || fail "refused over the modem: no summary: $out"
-has "$out" "  Failed: text page 2" || fail "refused over the modem: failed page not on the panel: $out"
-has "$out" "Modem Disabled" || fail "refused over the modem: not hung up: $out"
-[ "$err" = "varoctl: tx failed: text page 2" ] || fail "refused over the modem: standard error: $err"
-stop
+refused_over_the_modem() {
+  # A refused block in the middle of dial tx hangup: the chain exits 1, the
+  # transfer's summary and its failed page stay visible above the hang-up's panel.
+  start refused 2 3 --modem --refuse-block 2
+  run --quiet dial tx hangup
+  [ "$status" = 1 ] || fail "refused over the modem: exit $status: $out $err"
+  has "$out" "DISPLAY  1   1 Error(s)" || fail "refused over the modem: no summary: $out"
+  has "$out" "  Failed: text page 2" || fail "refused over the modem: failed page not on the panel: $out"
+  has "$out" "Modem Disabled" || fail "refused over the modem: not hung up: $out"
+  [ "$err" = "varoctl: tx failed: text page 2" ] || fail "refused over the modem: standard error: $err"
+  stop
+}
 
-# A display that falls silent while sending, in a chain of two sessions: both
-# summaries stay visible, and the pages it never sent keep what the file held.
-start silent-rx 1 5 --stop-after-block 2
-run rx rx
-[ "$status" = 1 ] || fail "silent, rx rx: exit $status: $out $err"
-[ "$(grep -c "DISPLAY  1   3 Error(s)" <<< "$out")" = 2 ] || fail "silent, rx rx: not both summaries: $out"
-cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/text.local") ||
-  fail "silent, rx rx: pages that never came were changed"
-stop
+silent_in_a_chain() {
+  # A display that falls silent while sending, in a chain of two sessions: both
+  # summaries stay visible, and the pages it never sent keep what the file held.
+  start silent-rx 1 5 --stop-after-block 2
+  run rx rx
+  [ "$status" = 1 ] || fail "silent, rx rx: exit $status: $out $err"
+  [ "$(grep -c "DISPLAY  1   3 Error(s)" <<< "$out")" = 2 ] || fail "silent, rx rx: not both summaries: $out"
+  cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/text.local") ||
+    fail "silent, rx rx: pages that never came were changed"
+  stop
+}
 
 # --- signals ------------------------------------------------------------------
 
-# Ctrl-C while dialling a modem that never connects (each attempt would wait a
-# minute): ends within a second, hangs up, exits 130.
-start no-carrier 2 1 --modem --no-carrier
-interrupt INT 44 1 dial
-[ "$status" = 130 ] || fail "SIGINT while dialling: exit $status: $err"
-[ "$seconds" -le 8 ] || fail "SIGINT while dialling: took $seconds s after the signal"
-has "$err" "varoctl: cancelled" || fail "SIGINT while dialling: no cancelled line: $err"
-has "$out" "Cancelled" || fail "SIGINT while dialling: the panel does not say so: $out"
-stop
+sigint_while_dialling() {
+  # Ctrl-C while dialling a modem that never connects (each attempt would wait a
+  # minute): ends within a second, hangs up, exits 130.
+  start no-carrier 2 1 --modem --no-carrier
+  interrupt INT 44 1 dial
+  [ "$status" = 130 ] || fail "SIGINT while dialling: exit $status: $err"
+  [ "$seconds" -le 8 ] || fail "SIGINT while dialling: took $seconds s after the signal"
+  has "$err" "varoctl: cancelled" || fail "SIGINT while dialling: no cancelled line: $err"
+  has "$out" "Cancelled" || fail "SIGINT while dialling: the panel does not say so: $out"
+  stop
+}
 
-# SIGTERM during the transfer over a connected modem (after the modem mark 255
-# of its opening): the session ends, the modem is hung up, exit 130.
-start term-session 2 40 --modem --baud 9600
-interrupt TERM FF 0.5 dial tx hangup
-[ "$status" = 130 ] || fail "SIGTERM in a session: exit $status: $err"
-[ "$seconds" -le 8 ] || fail "SIGTERM in a session: took $seconds s after the signal"
-has "$out" "Connection OK" || fail "SIGTERM in a session: never connected: $out"
-has "$out" "  Cancelled" || fail "SIGTERM in a session: the panel does not say so: $out"
-has "$out" "Modem Disabled" || fail "SIGTERM in a session: not hung up: $out"
-has "$err" "varoctl: cancelled" || fail "SIGTERM in a session: no cancelled line: $err"
-stop
+sigterm_in_a_session() {
+  # SIGTERM during the transfer over a connected modem (after the modem mark 255
+  # of its opening): the session ends, the modem is hung up, exit 130.
+  start term-session 2 40 --modem --baud 9600
+  interrupt TERM FF 0.5 dial tx hangup
+  [ "$status" = 130 ] || fail "SIGTERM in a session: exit $status: $err"
+  [ "$seconds" -le 8 ] || fail "SIGTERM in a session: took $seconds s after the signal"
+  has "$out" "Connection OK" || fail "SIGTERM in a session: never connected: $out"
+  has "$out" "  Cancelled" || fail "SIGTERM in a session: the panel does not say so: $out"
+  has "$out" "Modem Disabled" || fail "SIGTERM in a session: not hung up: $out"
+  has "$err" "varoctl: cancelled" || fail "SIGTERM in a session: no cancelled line: $err"
+  stop
+}
 
-# SIGHUP during a session on a direct line (after the speed switch mark 1B):
-# the same as SIGTERM; the display then takes a new session.
-start hup-session 1 12 --baud 2400
-interrupt HUP 1B 0.5 tx
-[ "$status" = 130 ] || fail "SIGHUP in a session: exit $status: $err"
-[ "$seconds" -le 2 ] || fail "SIGHUP in a session: took $seconds s after the signal"
-has "$err" "varoctl: cancelled" || fail "SIGHUP in a session: no cancelled line: $err"
-has "$out" "  Cancelled" || fail "SIGHUP in a session: the panel does not say so: $out"
-sleep 0.3
-run tx
-[ "$status" = 0 ] || fail "SIGHUP in a session, next run: exit $status: $out"
-stop
+sighup_in_a_session() {
+  # SIGHUP during a session on a direct line (after the speed switch mark 1B):
+  # the same as SIGTERM; the display then takes a new session.
+  start hup-session 1 12 --baud 2400
+  interrupt HUP 1B 0.5 tx
+  [ "$status" = 130 ] || fail "SIGHUP in a session: exit $status: $err"
+  [ "$seconds" -le 2 ] || fail "SIGHUP in a session: took $seconds s after the signal"
+  has "$err" "varoctl: cancelled" || fail "SIGHUP in a session: no cancelled line: $err"
+  has "$out" "  Cancelled" || fail "SIGHUP in a session: the panel does not say so: $out"
+  sleep 0.3
+  run tx
+  [ "$status" = 0 ] || fail "SIGHUP in a session, next run: exit $status: $out"
+  stop
+}
 
 # --- kill -9 in the middle of a receive ------------------------------------------
 
-# The display holds other pages than the folder; varoctl is killed at a random
-# point of the receive. The text page file is the old one or the new one whole,
-# and the display answers the next run (after the last answer of the killed
-# run has come back over the paced line).
-start killed-rx 1 20 --baud 9600
-head -c $((48 * 20)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
-run tx
-[ "$status" = 0 ] || fail "kill -9: filling the display: exit $status: $out"
-cp "$folder/testo.txf" "$folder/text.display"
-cp "$folder/text.local" "$folder/testo.txf"
-for attempt in 1 2 3 4; do
-  (cd "$folder" && exec "$varoctl" rx > /dev/null 2>&1) &
-  program=$!
-  sleep "$(awk -v r="$RANDOM" 'BEGIN { printf "%.2f", 0.15 + (r % 100) / 100 }')"
-  kill -9 "$program"
-  wait "$program" 2> /dev/null
-  cmp -s "$folder/testo.txf" "$folder/text.local" || cmp -s "$folder/testo.txf" "$folder/text.display" ||
-    fail "kill -9 during receive ($attempt): the text page file is a mix"
+# kill_9_while_receiving FIRST FROM: the display holds other pages than the
+# folder; varoctl is killed at a random point of the receive, FROM to FROM + 0.5
+# seconds after it started, in attempts FIRST and FIRST + 1. The text page file
+# is the old one or the new one whole, and the display answers the next run
+# (after the last answer of the killed run has come back over the paced line).
+kill_9_while_receiving() {
+  local first=$1 from=$2
+  start killed-rx 1 20 --baud 9600
+  head -c $((48 * 20)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
+  run tx
+  [ "$status" = 0 ] || fail "kill -9: filling the display: exit $status: $out"
+  cp "$folder/testo.txf" "$folder/text.display"
   cp "$folder/text.local" "$folder/testo.txf"
-  sleep 0.3
-  run rx
-  [ "$status" = 0 ] || fail "kill -9 during receive ($attempt): the next run: exit $status: $out"
-  cmp -s "$folder/testo.txf" "$folder/text.display" || fail "kill -9 during receive ($attempt): next run's pages"
-  cp "$folder/text.local" "$folder/testo.txf"
-done
-stop
+  for attempt in "$first" $((first + 1)); do
+    (cd "$folder" && exec "$varoctl" rx > /dev/null 2>&1) &
+    program=$!
+    sleep "$(awk -v from="$from" -v r="$RANDOM" 'BEGIN { printf "%.2f", from + (r % 50) / 100 }')"
+    kill -9 "$program"
+    wait "$program" 2> /dev/null
+    cmp -s "$folder/testo.txf" "$folder/text.local" || cmp -s "$folder/testo.txf" "$folder/text.display" ||
+      fail "kill -9 during receive ($attempt): the text page file is a mix"
+    cp "$folder/text.local" "$folder/testo.txf"
+    sleep 0.3
+    run rx
+    [ "$status" = 0 ] || fail "kill -9 during receive ($attempt): the next run: exit $status: $out"
+    cmp -s "$folder/testo.txf" "$folder/text.display" || fail "kill -9 during receive ($attempt): next run's pages"
+    cp "$folder/text.local" "$folder/testo.txf"
+  done
+  stop
+}
+kill_9_early_in_a_receive() { kill_9_while_receiving 1 0.15; }
+kill_9_late_in_a_receive() { kill_9_while_receiving 3 0.65; }
 
 # --- what varoctl cannot work with ---------------------------------------------
 
-mkdir -p "$work/empty"
-(cd "$work/empty" && "$varoctl" tx > out 2> err)
-status=$?
-[ "$status" = 66 ] || fail "no Config.ini: exit $status"
-grep -qF "varoctl: no Config.ini in $work/empty" "$work/empty/err" || fail "no Config.ini: $(cat "$work/empty/err")"
+folders_it_cannot_use() {
+  mkdir -p "$work/empty"
+  (cd "$work/empty" && "$varoctl" tx > out 2> err)
+  status=$?
+  [ "$status" = 66 ] || fail "no Config.ini: exit $status"
+  grep -qF "varoctl: no Config.ini in $work/empty" "$work/empty/err" || fail "no Config.ini: $(cat "$work/empty/err")"
 
-folder="$work/no-port"
-mkdir -p "$folder"
-printf '[Ports]\r\nCOM1=%s\r\n' "$work/no-such-tty" > "$folder/Config.ini"
-run tx
-[ "$status" = 2 ] || fail "port not opened: exit $status"
-has "$err" "varoctl: cannot open COM1 ($work/no-such-tty): " || fail "port not opened: $err"
+  folder="$work/no-port"
+  mkdir -p "$folder"
+  printf '[Ports]\r\nCOM1=%s\r\n' "$work/no-such-tty" > "$folder/Config.ini"
+  run tx
+  [ "$status" = 2 ] || fail "port not opened: exit $status"
+  has "$err" "varoctl: cannot open COM1 ($work/no-such-tty): " || fail "port not opened: $err"
+}
 
-finish "interrupted runs"
+finish_case "interrupted runs" "$case_name"

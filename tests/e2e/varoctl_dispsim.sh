@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # varoctl against dispsim over a pseudo-terminal and over TCP: pages sent and
 # received back byte for byte in both display families, and the exit statuses
-# of a silent display and of refused blocks.
+# of a silent display and of refused blocks. The third argument names the
+# case to run; each runs as a test of its own.
 set -u
 varoctl=$1
 dispsim=$2
+case_name=$3
 . "$(dirname "$0")/e2e_lib.sh"
 
 # config FOLDER DISPNUM ENTRY UPDATETIME: a working folder for one display.
@@ -38,51 +40,60 @@ roundtrip() {
 mono='Mono 2R16C        2     16      0      1      4      1'
 # 16 x 2 display of type 6 (legacy): 2 text blocks, 2 graphic blocks.
 legacy='Mono 2R16C        2     16      0      2      2      1'
-roundtrip first-pty 1 "$mono" 144 384 pty
-roundtrip legacy-pty 6 "$legacy" 144 384 pty
-roundtrip first-tcp 1 "$mono" 144 384 tcp
-roundtrip legacy-tcp 6 "$legacy" 144 384 tcp
+pty_roundtrips() {
+  roundtrip first-pty 1 "$mono" 144 384 pty
+  roundtrip legacy-pty 6 "$legacy" 144 384 pty
+}
+tcp_roundtrips() {
+  roundtrip first-tcp 1 "$mono" 144 384 tcp
+  roundtrip legacy-tcp 6 "$legacy" 144 384 tcp
+}
 
-# A silent display: ended early, the not-answering text on row 3.
-folder="$work/silent"
-config "$folder" 1 "$mono" 2
-launch "$folder" --pty --silent
-(cd "$folder" && "$varoctl" tx > out 2>&1)
-status=$?
-[ "$status" = 2 ] || fail "silent: exit $status"
-[ "$(sed -n 4p "$folder/out")" = "  Display not answering" ] || fail "silent: row 3 is '$(sed -n 4p "$folder/out")'"
-stop
+silent_display() {
+  # A silent display: ended early, the not-answering text on row 3.
+  folder="$work/silent"
+  config "$folder" 1 "$mono" 2
+  launch "$folder" --pty --silent
+  (cd "$folder" && "$varoctl" tx > out 2>&1)
+  status=$?
+  [ "$status" = 2 ] || fail "silent: exit $status"
+  [ "$(sed -n 4p "$folder/out")" = "  Display not answering" ] || fail "silent: row 3 is '$(sed -n 4p "$folder/out")'"
+  stop
+}
 
-# Refused blocks: completed with errors, counted in the summary line.
-folder="$work/refused"
-config "$folder" 1 "$mono" 2
-launch "$folder" --pty --refuse-block 2
-(cd "$folder" && "$varoctl" tx > out 2>&1)
-status=$?
-[ "$status" = 1 ] || fail "refused: exit $status"
-grep -q "DISPLAY  1   1 Error(s)" "$folder/out" || fail "refused: summary: $(head -n 1 "$folder/out")"
-stop
+refused_blocks() {
+  # Refused blocks: completed with errors, counted in the summary line.
+  folder="$work/refused"
+  config "$folder" 1 "$mono" 2
+  launch "$folder" --pty --refuse-block 2
+  (cd "$folder" && "$varoctl" tx > out 2>&1)
+  status=$?
+  [ "$status" = 1 ] || fail "refused: exit $status"
+  grep -q "DISPLAY  1   1 Error(s)" "$folder/out" || fail "refused: summary: $(head -n 1 "$folder/out")"
+  stop
+}
 
-# Usage errors.
-"$varoctl" > /dev/null 2>&1
-[ $? = 64 ] || fail "no operation: not 64"
-"$varoctl" command 9 > /dev/null 2>&1
-[ $? = 64 ] || fail "command 9: not 64"
-for bad in fast -5 9600x '' 99999999999; do
-  "$dispsim" --pty --baud "$bad" > /dev/null 2> "$work/usage.err"
-  [ $? = 64 ] || fail "dispsim --baud '$bad': not 64"
-  grep -qF -- "--baud takes a whole number of 0 or more, not '$bad'" "$work/usage.err" ||
-    fail "dispsim --baud '$bad': $(head -n 1 "$work/usage.err")"
-done
-# Bad command lines: the first line names what is wrong, the usage follows.
-# Whole option names only, each value as the next word; --help answers anywhere.
-while IFS='|' read -r words first; do
-  eval "set -- $words"
-  "$dispsim" "$@" > /dev/null 2> "$work/usage.err"
-  [ $? = 64 ] || fail "dispsim $words: not 64"
-  [ "$(head -n 1 "$work/usage.err")" = "$first" ] || fail "dispsim $words: $(head -n 1 "$work/usage.err")"
-  grep -qF -- "  -h, --help               print this help and end" "$work/usage.err" || fail "dispsim $words: no usage"
-done <<'EOF'
+usage_errors() {
+  # Usage errors.
+  "$varoctl" > /dev/null 2>&1
+  [ $? = 64 ] || fail "no operation: not 64"
+  "$varoctl" command 9 > /dev/null 2>&1
+  [ $? = 64 ] || fail "command 9: not 64"
+  for bad in fast -5 9600x '' 99999999999; do
+    "$dispsim" --pty --baud "$bad" > /dev/null 2> "$work/usage.err"
+    [ $? = 64 ] || fail "dispsim --baud '$bad': not 64"
+    grep -qF -- "--baud takes a whole number of 0 or more, not '$bad'" "$work/usage.err" ||
+      fail "dispsim --baud '$bad': $(head -n 1 "$work/usage.err")"
+  done
+  # Bad command lines: the first line names what is wrong, the usage follows.
+  # Whole option names only, each value as the next word; --help answers anywhere.
+  while IFS='|' read -r words first; do
+    eval "set -- $words"
+    "$dispsim" "$@" > /dev/null 2> "$work/usage.err"
+    [ $? = 64 ] || fail "dispsim $words: not 64"
+    [ "$(head -n 1 "$work/usage.err")" = "$first" ] || fail "dispsim $words: $(head -n 1 "$work/usage.err")"
+    grep -qF -- "  -h, --help               print this help and end" "$work/usage.err" || fail "dispsim $words: no usage"
+  done <<'EOF'
 --pty --bogus|dispsim: bad option '--bogus'
 --pty --remote|dispsim: bad option '--remote'
 --pty --remote x|dispsim: --remote takes a whole number of 0 or more, not 'x'
@@ -100,7 +111,8 @@ done <<'EOF'
 --pty --listen 127.0.0.1:0|usage: dispsim (--pty | --listen HOST:PORT) [options]
 --pty --window|usage: dispsim (--pty | --listen HOST:PORT) [options]
 EOF
-"$dispsim" --bogus --log --help > "$work/help.out" 2>&1 || fail "dispsim --bogus --log --help: exit $?"
-cmp -s "$work/help.out" <("$dispsim" -h) || fail "dispsim --bogus --log --help: $(head -n 1 "$work/help.out")"
+  "$dispsim" --bogus --log --help > "$work/help.out" 2>&1 || fail "dispsim --bogus --log --help: exit $?"
+  cmp -s "$work/help.out" <("$dispsim" -h) || fail "dispsim --bogus --log --help: $(head -n 1 "$work/help.out")"
+}
 
-finish "varoctl against dispsim"
+finish_case "varoctl against dispsim" "$case_name"

@@ -3,10 +3,12 @@
 # at the same time, each with its own dispsim paced at 9600 baud, and finishes
 # in about the time of the slowest, not their sum; folders that reach one
 # device run one after the other; a member that fails stops no other; the
-# worst status is the fleet's; Ctrl-C ends every member.
+# worst status is the fleet's; Ctrl-C ends every member. The third argument
+# names the case to run; each runs as a test of its own.
 set -u
 varoctl=$(realpath "$1")
 dispsim=$(realpath "$2")
+case_name=$3
 . "$(dirname "$0")/e2e_lib.sh"
 cd "$work"
 pids=()
@@ -21,11 +23,13 @@ sign() {
   head -c 960 /dev/urandom | tr 'S' 's' > "$work/$1/testo.txf"
 }
 
-# display NAME ARGS...: dispsim paced at 9600 baud behind the link $work/NAME.
+# display NAME ARGS...: dispsim paced at 9600 baud behind the link $work/NAME,
+# its bytes logged in $work/NAME.log.
 display() {
   local name=$1
   shift
-  "$dispsim" --config "$work/shop1" --pty --baud 9600 --link "$work/$name" "$@" > "$work/$name.out" 2> "$work/$name.err" &
+  "$dispsim" --config "$work/shop1" --pty --baud 9600 --link "$work/$name" --log "$work/$name.log" "$@" \
+    > "$work/$name.out" 2> "$work/$name.err" &
   pids+=($!)
   for _ in $(seq 100); do
     [ -L "$work/$name" ] && break
@@ -51,69 +55,83 @@ row() {
 for n in 1 2 3; do sign "shop$n" "$work/dev$n"; done
 for n in 1 2 3; do display "dev$n"; done
 
-# Alone, then all three at once.
-run -C shop1 -q tx
-[ "$status" = 0 ] || fail "shop1 alone: exit $status: $err"
-alone=$ms
-run -C shop1 -C shop2 -C shop3 tx
-[ "$status" = 0 ] || fail "fleet: exit $status: $out $err"
-for n in 1 2 3; do row "shop$n" "$work/dev$n" 0 completed 0; done
-grep -qxE "fleet: 3 folders in [0-9]+\.[0-9]{2} s, exit status 0" "$work/out" || fail "fleet: no last line: $out"
-for n in 1 2 3; do
-  grep -qxE "varoctl: shop$n: completed, exit status 0, [0-9.]+ s" "$work/err" || fail "fleet: standard error: $err"
-done
-echo "one folder alone: $alone ms; three at once: $ms ms"
-# Three one after the other would take three times as long as one; at the same
-# time they take about as long as one. The bound leaves room for a loaded machine.
-[ "$ms" -lt $((alone * 2)) ] || fail "fleet: $ms ms for three folders of $alone ms each"
+at_once() {
+  # Alone, then all three at once.
+  run -C shop1 -q tx
+  [ "$status" = 0 ] || fail "shop1 alone: exit $status: $err"
+  alone=$ms
+  run -C shop1 -C shop2 -C shop3 tx
+  [ "$status" = 0 ] || fail "fleet: exit $status: $out $err"
+  for n in 1 2 3; do row "shop$n" "$work/dev$n" 0 completed 0; done
+  grep -qxE "fleet: 3 folders in [0-9]+\.[0-9]{2} s, exit status 0" "$work/out" || fail "fleet: no last line: $out"
+  for n in 1 2 3; do
+    grep -qxE "varoctl: shop$n: completed, exit status 0, [0-9.]+ s" "$work/err" || fail "fleet: standard error: $err"
+  done
+  echo "one folder alone: $alone ms; three at once: $ms ms"
+  # Three one after the other would take three times as long as one; at the same
+  # time they take about as long as one. The bound leaves room for a loaded machine.
+  [ "$ms" -lt $((alone * 2)) ] || fail "fleet: $ms ms for three folders of $alone ms each"
+}
 
-# Two folders on one device (a link and the device it leads to) run one after
-# the other, a failing member stops no other, and the worst status is the fleet's.
-sign same "$(readlink "$work/dev1")"
-display silent --silent
-sign quiet "$work/silent"
-printf '# the shops of the north\nshop1\n  same   # the shop window, on the same line\n\nquiet\nnowhere\n' > "$work/fleet.txt"
-run --fleet fleet.txt -C shop2 --log session.log tx
-[ "$status" = 66 ] || fail "mixed fleet: exit $status: $out $err"
-row "$work/shop1" "$work/dev1" 0 completed 0
-# Both complete: a second varoctl on a device in use is refused ("COM port in use by varoctl").
-row "$work/same" "$(readlink "$work/dev1")" 0 completed 0
-row "$work/quiet" "$work/silent" 2 "ended early" 0 "Display not answering"
-row "$work/nowhere" - 66 "no Config.ini" 0 "cannot work in $work/nowhere: no such folder"
-row shop2 "$work/dev2" 0 completed 0
-grep -qxF "$work/quiet: varoctl: tx ended early: Display not answering" "$work/err" ||
-  fail "mixed fleet: the member's messages: $err"
-for folder in shop1 same quiet shop2; do
-  grep -qF "= address: display 01" "$work/$folder/session.log" || fail "mixed fleet: no log in $folder"
-done
+mixed_fleet() {
+  # Two folders on one device (a link and the device it leads to) run one after
+  # the other, a failing member stops no other, and the worst status is the fleet's.
+  sign same "$(readlink "$work/dev1")"
+  display silent --silent
+  sign quiet "$work/silent"
+  printf '# the shops of the north\nshop1\n  same   # the shop window, on the same line\n\nquiet\nnowhere\n' > "$work/fleet.txt"
+  run --fleet fleet.txt -C shop2 --log session.log tx
+  [ "$status" = 66 ] || fail "mixed fleet: exit $status: $out $err"
+  row "$work/shop1" "$work/dev1" 0 completed 0
+  # Both complete: a second varoctl on a device in use is refused ("COM port in use by varoctl").
+  row "$work/same" "$(readlink "$work/dev1")" 0 completed 0
+  row "$work/quiet" "$work/silent" 2 "ended early" 0 "Display not answering"
+  row "$work/nowhere" - 66 "no Config.ini" 0 "cannot work in $work/nowhere: no such folder"
+  row shop2 "$work/dev2" 0 completed 0
+  grep -qxF "$work/quiet: varoctl: tx ended early: Display not answering" "$work/err" ||
+    fail "mixed fleet: the member's messages: $err"
+  for folder in shop1 same quiet shop2; do
+    grep -qF "= address: display 01" "$work/$folder/session.log" || fail "mixed fleet: no log in $folder"
+  done
+}
 
-run -C shop1 -C shop2 --json -q tx
-[ "$status" = 0 ] || fail "fleet json: exit $status: $err"
-sed -E 's/"elapsed_seconds":[0-9.e+-]+/"elapsed_seconds":0/g' "$work/out" > "$work/json"
-grep -qE '^\{"elapsed_seconds":0,"exit_status":0,"fleet":\[\{"device":"'$work/dev1'","elapsed_seconds":0,"exit_status":0,"folder":"'$work/shop1'","result":\{"device":"'$work/dev1'",.*"operation":"tx","outcome":"completed",' \
-  "$work/json" || fail "fleet json: $(cat "$work/json")"
+json() {
+  run -C shop1 -C shop2 --json -q tx
+  [ "$status" = 0 ] || fail "fleet json: exit $status: $err"
+  sed -E 's/"elapsed_seconds":[0-9.e+-]+/"elapsed_seconds":0/g' "$work/out" > "$work/json"
+  grep -qE '^\{"elapsed_seconds":0,"exit_status":0,"fleet":\[\{"device":"'$work/dev1'","elapsed_seconds":0,"exit_status":0,"folder":"'$work/shop1'","result":\{"device":"'$work/dev1'",.*"operation":"tx","outcome":"completed",' \
+    "$work/json" || fail "fleet json: $(cat "$work/json")"
+}
 
-# Usage errors of a fleet send nothing.
-run -C shop1 -C ./shop1 tx
-[ "$status" = 64 ] && [ "$(head -n 1 "$work/err")" = "varoctl: ./shop1 is named twice in the fleet" ] ||
-  fail "a folder twice: exit $status: $err"
-run -C shop1 -C shop2 --log "$work/one.log" tx
-[ "$status" = 64 ] || fail "one log for a fleet: exit $status: $err"
-run --fleet "$work/no-such-list" tx
-[ "$status" = 64 ] && [ "$(head -n 1 "$work/err")" = "varoctl: --fleet $work/no-such-list: No such file or directory" ] ||
-  fail "no fleet file: exit $status: $err"
+usage_errors() {
+  # Usage errors of a fleet send nothing.
+  run -C shop1 -C ./shop1 tx
+  [ "$status" = 64 ] && [ "$(head -n 1 "$work/err")" = "varoctl: ./shop1 is named twice in the fleet" ] ||
+    fail "a folder twice: exit $status: $err"
+  run -C shop1 -C shop2 --log "$work/one.log" tx
+  [ "$status" = 64 ] || fail "one log for a fleet: exit $status: $err"
+  run --fleet "$work/no-such-list" tx
+  [ "$status" = 64 ] && [ "$(head -n 1 "$work/err")" = "varoctl: --fleet $work/no-such-list: No such file or directory" ] ||
+    fail "no fleet file: exit $status: $err"
+}
 
-# Ctrl-C ends every member (each hangs up or ends its session) and the fleet with 130.
-"$varoctl" -C shop1 -C shop2 -C shop3 -q tx > "$work/out" 2> "$work/err" &
-fleet=$!
-sleep 0.7
-sent=$(date +%s%N)
-kill -INT "$fleet"
-wait "$fleet"
-status=$?
-seconds=$(( ($(date +%s%N) - sent) / 1000000000 ))
-[ "$status" = 130 ] || fail "Ctrl-C: exit $status: $(cat "$work/out" "$work/err")"
-[ "$seconds" -le 5 ] || fail "Ctrl-C: took $seconds s"
-for n in 1 2 3; do row "shop$n" "$work/dev$n" 130 cancelled 0; done
+ctrl_c() {
+  # Ctrl-C ends every member (each hangs up or ends its session) and the fleet with 130.
+  "$varoctl" -C shop1 -C shop2 -C shop3 -q tx > "$work/out" 2> "$work/err" &
+  fleet=$!
+  # The signal goes as soon as every member's session has reached its display.
+  for _ in $(seq 600); do
+    grep -q "^rx " "$work/dev1.log" && grep -q "^rx " "$work/dev2.log" && grep -q "^rx " "$work/dev3.log" && break
+    sleep 0.05
+  done 2> /dev/null
+  sent=$(date +%s%N)
+  kill -INT "$fleet"
+  wait "$fleet"
+  status=$?
+  seconds=$(( ($(date +%s%N) - sent) / 1000000000 ))
+  [ "$status" = 130 ] || fail "Ctrl-C: exit $status: $(cat "$work/out" "$work/err")"
+  [ "$seconds" -le 5 ] || fail "Ctrl-C: took $seconds s"
+  for n in 1 2 3; do row "shop$n" "$work/dev$n" 130 cancelled 0; done
+}
 
-finish "fleets"
+finish_case "fleets" "$case_name"

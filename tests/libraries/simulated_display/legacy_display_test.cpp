@@ -150,7 +150,7 @@ void PrintTo(const SessionCommandCase& c, std::ostream* os) { *os << c.name; }
 
 class SimulatedLegacySessionCommand : public testing::TestWithParam<SessionCommandCase> {};
 
-TEST_P(SimulatedLegacySessionCommand, IgnoresTheOtherFamilysHeader)
+TEST_P(SimulatedLegacySessionCommand, IgnoresOtherFamilysHeader)
 {
     const SessionCommandCase& c = GetParam();
     DisplayRig rig(legacyGeometry());
@@ -424,7 +424,7 @@ void PrintTo(const LegacyBlockFault& c, std::ostream* os) { *os << c.name; }
 
 class SimulatedLegacyFaultsReceived : public testing::TestWithParam<LegacyBlockFault> {};
 
-TEST_P(SimulatedLegacyFaultsReceived, CountsEveryBlockOfTheSession)
+TEST_P(SimulatedLegacyFaultsReceived, CountsEveryBlock)
 {
     const LegacyBlockFault& c = GetParam();
     DisplayRig rig({4, 0, 2, 2, 4, 1});

@@ -387,7 +387,7 @@ void PrintTo(const ReceivedBlockFault& c, std::ostream* os) { *os << c.name; }
 
 class SimulatedDisplayFaultsReceived : public testing::TestWithParam<ReceivedBlockFault> {};
 
-TEST_P(SimulatedDisplayFaultsReceived, CountsEveryBlockOfTheSession)
+TEST_P(SimulatedDisplayFaultsReceived, CountsEveryBlock)
 {
     const ReceivedBlockFault& c = GetParam();
     Rig rig;

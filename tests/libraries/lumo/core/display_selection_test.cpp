@@ -103,7 +103,7 @@ TEST(EditorDisplaySelect, ABareTextFileNameIsCompletedInTheConfigurationFolder)
 
 class EditorDisplaySelectRefusal : public testing::TestWithParam<RefusalCase> {};
 
-TEST_P(EditorDisplaySelectRefusal, NamesTheFieldAndChangesNothing)
+TEST_P(EditorDisplaySelectRefusal, NamesTheFieldKeepsAll)
 {
     VirtualHost host;
     const EditorSettings before = shopSettings();

@@ -17,7 +17,7 @@ struct ConfigCase {
 
 class EditorSettingsRead : public testing::TestWithParam<ConfigCase> {};
 
-TEST_P(EditorSettingsRead, TakesTheKeysWithTheirDefaults)
+TEST_P(EditorSettingsRead, TakesTheKeysOrDefaults)
 {
     const ConfigCase& c = GetParam();
     TempDir dir;

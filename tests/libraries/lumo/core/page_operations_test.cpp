@@ -66,7 +66,7 @@ struct AskedOperationCase {
 
 class AskedOperation : public testing::TestWithParam<AskedOperationCase> {};
 
-TEST_P(AskedOperation, ChangesTheRecordsOfThePageAskedFor)
+TEST_P(AskedOperation, ChangesThePageAskedFor)
 {
     const AskedOperationCase& c = GetParam();
     Editor editor;

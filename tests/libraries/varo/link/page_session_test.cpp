@@ -126,7 +126,7 @@ TEST(PageSessionOpening, ModemNotReadySendsNothing)
     EXPECT_TRUE(rig.sent().empty());
 }
 
-TEST(PageSessionOpening, SpeedsTheFamilyCannotUseAndBadGraphicBlocksAreRefusedBeforeAnyByte)
+TEST(PageSessionOpening, RefusesBadSpeedsAndGraphicBlocksBeforeAnyByte)
 {
     struct Case {
         const char* name;
