@@ -4,7 +4,7 @@
 // goes in the 16-character field. Three variants, for monochrome displays of
 // 2, 4 and 8 rows; other displays have none.
 
-#include "lumo/core/text_page_file.h"
+#include "text_pages/page_layout.h"
 
 #include <array>
 #include <cstdint>
