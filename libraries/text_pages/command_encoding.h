@@ -55,6 +55,8 @@ struct ValueResult {
     std::string command;   // the command field afterwards
     int16_t cursor = 1;    // the cursor afterwards
     ValueRefusal refusal;  // when refused
+    int16_t codeStart = 0;  // written: where the code went, from 1
+    size_t codeLength = 0;  // written: the code's characters, those cut at position 16 included
 };
 
 // "OK" of the value dialog for the remembered code: the fields are checked
