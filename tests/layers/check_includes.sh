@@ -31,6 +31,7 @@ programs/varoctl             libraries/platform libraries/platform/qt libraries/
 programs/dispsim             libraries/platform libraries/simulated_display libraries/varo/app libraries/varo/shell
 programs/dispsim-face        libraries/platform libraries/platform/qt libraries/graphics libraries/player
 programs/graphic-pages       libraries/platform libraries/graphics libraries/player
+programs/text-pages          libraries/platform libraries/graphics libraries/text_pages libraries/lumo/core
 '
 # Folders whose code compiles without Qt.
 qt_free='libraries/platform libraries/simulated_display libraries/text_pages libraries/lumo/core libraries/varo/core libraries/varo/link libraries/varo/legacy libraries/varo/commands libraries/varo/app libraries/varo/shell'
