@@ -36,5 +36,9 @@ done
 [ "$(complete_words varoctl command 5)" = "5" ] || fail "varoctl command 5 does not complete"
 [ "$(complete_words varoctl --baud 192)" = "19200" ] || fail "varoctl --baud 192 does not complete"
 
+. "$folder/text-pages"
+[ "$(complete_words text-pages ex)" = "export" ] || fail "text-pages ex does not complete to export"
+[ "$(complete_words text-pages set testo.txf 1 --colour gr)" = "green" ] || fail "text-pages --colour gr does not complete"
+
 [ $failures -eq 0 ] && echo "the completions offer every option"
 exit $((failures > 0))
