@@ -4,6 +4,8 @@
 # - docs/led-text-page.png, the demo's first text page, and
 #   docs/led-graphic-page.png, the demo logo (examples/demo/logo.png) put on a
 #   graphic page, both drawn as LEDs by graphic-pages from examples/demo;
+# - docs/led-text-pages.png, the first example of docs/text-pages.md drawn as
+#   LEDs by text-pages;
 # - docs/varo-window.png, docs/lumo-window.png, docs/lumo-led-preview.png and
 #   docs/lumo-graphics-window.png, the windows as their widget tests show them
 #   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set).
@@ -28,6 +30,9 @@ cp "$here/examples/demo/"{Config.ini,testo.txf,grafiche.rdr,logo.png} "$work"
 "$tool" -C "$work" export-text testo.txf 1 "$here/docs/led-text-page.png" --scale 6
 "$tool" -C "$work" import logo.png grafiche.rdr 3
 "$tool" -C "$work" export grafiche.rdr 3 "$here/docs/led-graphic-page.png" --led --scale 6
+text_pages=$(built text-pages)
+"$text_pages" -C "$work" set testo.txf 6 "Closed today" "Back on Monday" --align centre --effect delay-time=5
+"$text_pages" -C "$work" preview testo.txf 6 "$here/docs/led-text-pages.png" --scale 6
 
 export SCREENSHOT_DIR="$here/docs" QT_QPA_PLATFORM=offscreen
 "$(built varo_main_window_test)" txToDisplayShowsTheSummaryLine >/dev/null

@@ -10,7 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-programs=(varo lumo varoctl dispsim dispsim-face graphic-pages)
+programs=(varo lumo varoctl dispsim dispsim-face graphic-pages text-pages)
 fail() { echo "check-package: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

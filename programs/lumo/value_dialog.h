@@ -5,8 +5,8 @@
 // reports okPressed() and leaves the closing to its owner; "Cancel", Escape and
 // closing the window report rejected().
 
-#include "lumo/core/command_encoding.h"
-#include "lumo/core/command_tables.h"
+#include "text_pages/command_encoding.h"
+#include "text_pages/command_tables.h"
 
 #include <QDialog>
 

@@ -17,7 +17,8 @@ libraries/platform/widgets   libraries/platform libraries/platform/qt
 libraries/graphics           libraries/platform
 libraries/player             libraries/platform libraries/graphics
 libraries/simulated_display  libraries/platform
-libraries/lumo/core          libraries/platform
+libraries/text_pages         libraries/platform
+libraries/lumo/core          libraries/platform libraries/text_pages
 libraries/varo/core          libraries/platform
 libraries/varo/link          libraries/platform libraries/varo/core
 libraries/varo/legacy        libraries/platform libraries/varo/core libraries/varo/link
@@ -25,14 +26,15 @@ libraries/varo/commands      libraries/platform libraries/varo/core libraries/va
 libraries/varo/app           libraries/platform libraries/simulated_display libraries/varo/core libraries/varo/link libraries/varo/legacy
 libraries/varo/shell         libraries/platform libraries/varo/core libraries/varo/link
 programs/varo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/varo/core libraries/varo/commands libraries/varo/app libraries/varo/shell
-programs/lumo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/graphics libraries/player libraries/lumo/core
+programs/lumo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/graphics libraries/player libraries/text_pages libraries/lumo/core
 programs/varoctl             libraries/platform libraries/platform/qt libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
 programs/dispsim             libraries/platform libraries/simulated_display libraries/varo/app libraries/varo/shell
 programs/dispsim-face        libraries/platform libraries/platform/qt libraries/graphics libraries/player
 programs/graphic-pages       libraries/platform libraries/graphics libraries/player
+programs/text-pages          libraries/platform libraries/graphics libraries/text_pages libraries/lumo/core
 '
 # Folders whose code compiles without Qt.
-qt_free='libraries/platform libraries/simulated_display libraries/lumo/core libraries/varo/core libraries/varo/link libraries/varo/legacy libraries/varo/commands libraries/varo/app libraries/varo/shell'
+qt_free='libraries/platform libraries/simulated_display libraries/text_pages libraries/lumo/core libraries/varo/core libraries/varo/link libraries/varo/legacy libraries/varo/commands libraries/varo/app libraries/varo/shell'
 
 sources() {  # the project's C++ files, paths relative to the top
   if git rev-parse --git-dir >/dev/null 2>&1; then

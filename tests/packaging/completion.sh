@@ -59,5 +59,9 @@ varo|--help-|--help-all
 lumo|--v|--version
 EOF
 
+. "$folder/text-pages"
+[ "$(complete_words text-pages ex)" = "export" ] || fail "text-pages ex does not complete to export"
+[ "$(complete_words text-pages set testo.txf 1 --colour gr)" = "green" ] || fail "text-pages --colour gr does not complete"
+
 [ $failures -eq 0 ] && echo "the completions offer exactly the options of --help"
 exit $((failures > 0))

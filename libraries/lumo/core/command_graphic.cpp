@@ -1,6 +1,6 @@
 #include "lumo/core/command_graphic.h"
 
-#include "lumo/core/command_encoding.h"
+#include "text_pages/command_encoding.h"
 
 #include <algorithm>
 #include <cctype>

@@ -3,8 +3,8 @@
 // mode, choosing its items, its keys, and "OK" and "Cancel" of the value dialog
 // that asks for a command's values.
 
-#include "lumo/core/command_encoding.h"
-#include "lumo/core/command_tables.h"
+#include "text_pages/command_encoding.h"
+#include "text_pages/command_tables.h"
 #include "lumo/core/editor_settings.h"
 #include "lumo/core/page_editor.h"
 #include "platform/host.h"

@@ -1,6 +1,6 @@
 #include "lumo/core/page_editor.h"
 
-#include "lumo/core/row_centring.h"
+#include "text_pages/row_centring.h"
 
 #include <algorithm>
 

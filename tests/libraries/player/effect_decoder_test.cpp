@@ -2,8 +2,8 @@
 // value of every field of the value dialog (the other fields at the dialog's
 // "1"), written by the encoder and read back by the decoder.
 
-#include "lumo/core/command_encoding.h"
-#include "lumo/core/command_tables.h"
+#include "text_pages/command_encoding.h"
+#include "text_pages/command_tables.h"
 #include "player/effect_decoder.h"
 
 #include <gtest/gtest.h>

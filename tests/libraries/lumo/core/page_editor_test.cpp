@@ -1,5 +1,5 @@
 #include "lumo/core/page_editor.h"
-#include "lumo/core/row_centring.h"
+#include "text_pages/row_centring.h"
 
 #include "platform/ini_file.h"
 #include "platform/virtual_host.h"

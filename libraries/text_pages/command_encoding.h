@@ -4,7 +4,7 @@
 // goes in the 16-character field. Three variants, for monochrome displays of
 // 2, 4 and 8 rows; other displays have none.
 
-#include "lumo/core/text_page_file.h"
+#include "text_pages/page_layout.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +55,8 @@ struct ValueResult {
     std::string command;   // the command field afterwards
     int16_t cursor = 1;    // the cursor afterwards
     ValueRefusal refusal;  // when refused
+    int16_t codeStart = 0;  // written: where the code went, from 1
+    size_t codeLength = 0;  // written: the code's characters, those cut at position 16 included
 };
 
 // "OK" of the value dialog for the remembered code: the fields are checked

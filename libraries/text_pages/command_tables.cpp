@@ -1,6 +1,6 @@
-#include "lumo/core/command_tables.h"
+#include "text_pages/command_tables.h"
 
-#include "lumo/core/command_encoding.h"
+#include "text_pages/command_encoding.h"
 
 #include <algorithm>
 #include <optional>

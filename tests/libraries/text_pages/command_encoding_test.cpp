@@ -1,4 +1,4 @@
-#include "lumo/core/command_encoding.h"
+#include "text_pages/command_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "lumo/core/command_encoding.h"
+#include "text_pages/command_encoding.h"
 
 #include "platform/number_text.h"
 
@@ -303,11 +303,12 @@ ValueResult encodeValues(const PageGeometry& geometry, const std::string& code, 
     case CommandVariant::rows8: encoding = manyRowEncoding(code, reader, geometry.chars, geometry.rows, true); break;
     case CommandVariant::none: break;
     }
-    if (!encoding) return ValueResult{ValueVerdict::noCode, command, cursor, {}};
+    if (!encoding) return ValueResult{ValueVerdict::noCode, command, cursor, {}, 0, 0};
     if (std::optional<ValueRefusal> refusal = reader.refusal())
-        return ValueResult{ValueVerdict::refused, command, cursor, *refusal};
+        return ValueResult{ValueVerdict::refused, command, cursor, *refusal, 0, 0};
     const int16_t start = std::min(cursor, encoding->cursorLimit);
-    ValueResult result{ValueVerdict::written, command, cursorAfter(start, encoding->code.size()), {}};
+    ValueResult result{ValueVerdict::written, command, cursorAfter(start, encoding->code.size()), {}, start,
+                       encoding->code.size()};
     writeCode(result.command, start, encoding->code);
     return result;
 }

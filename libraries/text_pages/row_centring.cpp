@@ -1,4 +1,4 @@
-#include "lumo/core/row_centring.h"
+#include "text_pages/row_centring.h"
 
 std::string centreRows(const std::string& text, const PageGeometry& geometry)
 {

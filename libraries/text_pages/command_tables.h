@@ -4,7 +4,7 @@
 // command character, and for some commands the following characters complete
 // the code. Other items are descriptions and do nothing.
 
-#include "lumo/core/text_page_file.h"
+#include "text_pages/page_layout.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 // Centring the rows of a page's text area.
 
-#include "lumo/core/text_page_file.h"
+#include "text_pages/page_layout.h"
 
 #include <string>
 

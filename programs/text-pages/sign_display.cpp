@@ -1,0 +1,49 @@
+#include "sign_display.h"
+
+#include "lumo/core/editor_settings.h"
+#include "platform/demo_folder.h"
+#include "platform/ini_file.h"
+#include "platform/virtual_host.h"
+#include "text_pages/display_catalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+std::string modelNames(const std::vector<DisplayModel>& models)
+{
+    std::string names;
+    for (const DisplayModel& model : models)
+        names += (names.empty() ? "" : ", ") + std::to_string(model.typeCode) + " " + model.name;
+    return names;
+}
+
+}  // namespace
+
+std::string readSignDisplay(const std::string& model, SignDisplay& sign, bool& noConfig)
+{
+    noConfig = false;
+    const bool hasConfig = fileExists(editorConfigPath("."));
+    if (!hasConfig && model.empty()) {
+        noConfig = true;
+        return "no Config.ini in " + QDir::currentPath().toStdString() +
+               " to take the display from; give --model NAME|CODE";
+    }
+    VirtualHost host;
+    const EditorSettings settings = hasConfig ? readEditorConfig(".", host) : defaultEditorSettings(".");
+    if (!host.messages.empty()) return host.messages.front();
+    sign.display = TextDisplay{pageGeometry(settings), settings.language};
+    sign.pageLimit = settings.maxPages;
+    if (model.empty()) return "";
+
+    const std::string demo = findDemoFolder(QCoreApplication::applicationDirPath().toStdString());
+    if (demo.empty()) return "no demo folder with the display catalogue beside this program";
+    const std::vector<DisplayModel> models = displayModels(IniFile::read(findFileIgnoringCase(demo, "Config.ini")));
+    const std::optional<DisplayModel> found = findDisplayModel(models, model);
+    if (!found) return "no model '" + model + "' in the display catalogue; it has " + modelNames(models);
+    sign.display.geometry.chars = found->chars;
+    sign.display.geometry.rows = found->rows;
+    sign.display.geometry.colour = found->colour;
+    return "";
+}
