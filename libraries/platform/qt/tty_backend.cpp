@@ -45,7 +45,7 @@ public:
         OpenResult result;
         result.code = sio::kSystemError;
         if (lock_.holder()) {
-            result.errorText = portInUseText(*lock_.holder(), device_);
+            result.errorText = portInUseText(*lock_.holder(), realDevice(device_));
             return result;
         }
         fd_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

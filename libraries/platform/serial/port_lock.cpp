@@ -138,10 +138,15 @@ std::vector<std::string> lockFolders()
     return folders;
 }
 
-std::string lockFileName(const std::string& device)
+std::string realDevice(const std::string& device)
 {
     char resolved[PATH_MAX];
-    std::string name = realpath(device.c_str(), resolved) ? resolved : device;
+    return realpath(device.c_str(), resolved) ? resolved : device;
+}
+
+std::string lockFileName(const std::string& device)
+{
+    std::string name = realDevice(device);
     const std::string dev = "/dev/";
     if (name.rfind(dev, 0) == 0) name.erase(0, dev.size());
     for (char& c : name)

@@ -20,6 +20,10 @@ struct LockHolder {
 // names one folder instead, so that they leave the machine's own alone.
 std::vector<std::string> lockFolders();
 
+// The device a name reaches: the real path of a link (/dev/ttyUSB0 for
+// /dev/serial/by-id/usb-FTDI_...), the name itself when it reaches nothing.
+std::string realDevice(const std::string& device);
+
 // The lock file's name: "LCK..ttyUSB0" for /dev/ttyUSB0 and every link to it,
 // "LCK..pts_3" for the pseudo-terminal /dev/pts/3.
 std::string lockFileName(const std::string& device);

@@ -202,7 +202,7 @@ TEST(TtyBackend, ALiveMinicomLockRefusesTheDeviceByEveryNameAndStaysAsItIs)
         EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
         EXPECT_FALSE(sio.isOpen(0));
         EXPECT_EQ(sio.SioWinError(120),
-                  "COM port in use by sleep (process " + std::to_string(minicomPid) + "): " + device);
+                  "COM port in use by sleep (process " + std::to_string(minicomPid) + "): " + pty.slaveName);
         EXPECT_EQ(readFileBytes(lockFile), minicomLock(minicomPid));
     }
     pollfd line{pty.master, POLLIN, 0};

@@ -113,6 +113,8 @@ TEST(PortLock, ALinkIsLockedUnderTheNameOfItsDevice)
     EXPECT_EQ(lockFileName(dir.file("by-id-port")), ptsLock);
     EXPECT_EQ(lockFileName(dir.file("null-port")), "LCK..null");
     EXPECT_EQ(lockFileName("/dev/ttyUSB9"), "LCK..ttyUSB9");  // not there: named as given
+    EXPECT_EQ(realDevice(dir.file("by-id-port")), pts);
+    EXPECT_EQ(realDevice("/dev/ttyUSB9"), "/dev/ttyUSB9");
 
     TempDir locks;
     Notes notes;
