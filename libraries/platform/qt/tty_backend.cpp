@@ -46,6 +46,7 @@ public:
         result.code = sio::kSystemError;
         if (lock_.holder()) {
             result.errorText = portInUseText(*lock_.holder(), realDevice(device_));
+            result.heldElsewhere = true;
             return result;
         }
         fd_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -225,6 +225,26 @@ TEST(TtyBackend, ALiveMinicomLockRefusesTheDeviceByEveryNameAndStaysAsItIs)
     EXPECT_NE(access(lockFile.c_str(), F_OK), 0);
 }
 
+// Run as an unprivileged user: root may write any folder.
+TEST(TtyBackend, ALockFolderThatCannotBeWrittenIsToldAndTheDeviceStillOpens)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+    application();
+    TempDir locks;
+    ASSERT_EQ(chmod(locks.path().c_str(), 0555), 0);
+    LockFolderOverride lockFolder(locks.path());
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "platform_tests: cannot make a lock file for " + pty.slaveName + " (" +
+                  locks.file(lockFileName(pty.slaveName)) + ": Permission denied): it is opened without one\n");
+    sio.SioPutc(0, 'S');
+    EXPECT_EQ(readAvailable(pty.master, 1), "S");
+}
+
 TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root may open any device";

@@ -2,6 +2,7 @@
 // What the lock file tests share: another program's live process and an ended
 // one, the lock file minicom writes, and a lock folder of the test's own.
 
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 // Another program that runs while the object lives: sleep(1), whose process
@@ -21,6 +23,8 @@ public:
         char seconds[] = "600";
         char* argv[] = {program, seconds, nullptr};
         if (posix_spawn(&pid_, program, nullptr, nullptr, argv, nullptr) != 0) pid_ = 0;
+        // posix_spawn may return before the child bears its new name.
+        for (int look = 0; pid_ > 0 && look < 1'000'000 && name() != "sleep"; ++look) sched_yield();
     }
     ~SleepingProcess() { end(); }
     SleepingProcess(const SleepingProcess&) = delete;
@@ -36,6 +40,14 @@ public:
     }
 
 private:
+    std::string name() const
+    {
+        std::ifstream comm("/proc/" + std::to_string(pid_) + "/comm");
+        std::string line;
+        std::getline(comm, line);
+        return line;
+    }
+
     pid_t pid_ = 0;
 };
 

@@ -170,6 +170,9 @@ TEST(PortLock, AnEndingSignalRemovesTheLockFile)
     TempDir locks;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(signal);
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler == SIG_IGN) continue;  // ignored by the tests' runner (SIGINT of a background job)
         pid_t child = fork();
         if (child == 0) {
             PortLock lock("/dev/ttyUSB0", [](const std::string&) {}, {locks.path()});
