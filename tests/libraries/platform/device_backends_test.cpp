@@ -107,9 +107,8 @@ TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
     EXPECT_EQ(sio.SioDone(0), 0);
 }
 
-// Qt Serial Port watches the device in the same event loop as the host's wait
-// and may take the bytes first: the wait still ends when they come, and they
-// are read in one call.
+// The host's wait on the device ends when the bytes come, and they are read in
+// one call.
 TEST(TtyBackend, AWaitOnThePortEndsWhenBytesComeAndTakesThemAtOnce)
 {
     application();
