@@ -2,6 +2,7 @@
 
 #include "varo/core/control_names.h"
 #include "varo/shell/communication_settings.h"
+#include "varo/shell/serial_port.h"
 #include "latin1_text.h"
 
 #include <QComboBox>
@@ -85,6 +86,7 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
     connect(ok, &QPushButton::clicked, this, [this] {
         acceptCommunicationSettings(core_, windows_);
         accept();
+        boxPortHeldElsewhere(core_);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     showFields();

@@ -10,6 +10,7 @@
 #include "varo/shell/display_table.h"
 #include "varo/shell/main_window_commands.h"
 #include "varo/shell/modem.h"
+#include "varo/shell/serial_port.h"
 #include "clickable_label_widget.h"
 #include "communication_settings_dialog.h"
 #include "display_parameter_window.h"
@@ -182,6 +183,8 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     connect(clockTimer_, &QTimer::timeout, this, &MainWindow::onClockTick);
     clockTimer_->start();
     onClockTick();
+    // Once the window shows: the port that another program holds.
+    QTimer::singleShot(0, this, [this] { boxPortHeldElsewhere(core_); });
 }
 
 MainWindow::~MainWindow() = default;

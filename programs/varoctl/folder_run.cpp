@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/qt/device_opener.h"
 #include "platform/qt/headless_host.h"
+#include "platform/serial/port_lock.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/session_plan.h"
 #include "varo/app/varo_program.h"
@@ -43,10 +44,11 @@ using Clock = std::chrono::steady_clock;
 std::atomic<bool>* interruptFlag = nullptr;
 Host* interruptedHost = nullptr;  // its wait ends at once
 
-void onInterrupt(int)
+void onInterrupt(int signal)
 {
     if (interruptFlag) *interruptFlag = true;
     if (interruptedHost) interruptedHost->wakeWaits();
+    removeLocksOnSignal(signal);  // a second signal ends varoctl at once, without its port's lock file
 }
 
 double secondsSince(Clock::time_point start)
@@ -374,7 +376,6 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     interruptedHost = &host;
     struct sigaction action {};
     action.sa_handler = onInterrupt;
-    action.sa_flags = SA_RESETHAND;  // a second signal ends varoctl at once
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
     // As the window does before a session: the entry fields, overrides included, into the record.

@@ -2,9 +2,10 @@
 # Fleets: varoctl -C shop1 -C shop2 -C shop3 tx runs the three folders' sessions
 # at the same time, each with its own dispsim paced at 9600 baud, and finishes
 # in about the time of the slowest, not their sum; folders that reach one
-# device run one after the other; a member that fails stops no other; the
-# worst status is the fleet's; Ctrl-C ends every member. The third argument
-# names the case to run; each runs as a test of its own.
+# device (a link and its device, a server's name and its address) run one
+# after the other; a member that fails stops no other; the worst status is the
+# fleet's; Ctrl-C ends every member. The third argument names the case to run;
+# each runs as a test of its own.
 set -u
 varoctl=$(realpath "$1")
 dispsim=$(realpath "$2")
@@ -93,6 +94,25 @@ mixed_fleet() {
   for folder in shop1 same quiet shop2; do
     grep -qF "= address: display 01" "$work/$folder/session.log" || fail "mixed fleet: no log in $folder"
   done
+}
+
+one_server_two_names() {
+  # Two spellings of one device server, by name and by address, are one device:
+  # their folders run one after the other (at once, one would find it busy).
+  "$dispsim" --config "$work/shop1" --listen 127.0.0.1:0 --baud 9600 > "$work/server.out" 2> "$work/server.err" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/server.out" ] && break
+    sleep 0.05
+  done
+  server_port=$(head -n 1 "$work/server.out")
+  server_port=${server_port##*:}
+  sign by-address "socket://127.0.0.1:$server_port"
+  sign by-name "socket://localhost:$server_port"
+  run -C by-address -C by-name tx
+  [ "$status" = 0 ] || fail "one server by two names: exit $status: $out $err"
+  row by-address "socket://127.0.0.1:$server_port" 0 completed 0
+  row by-name "socket://localhost:$server_port" 0 completed 0
 }
 
 json() {

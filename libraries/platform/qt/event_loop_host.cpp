@@ -60,9 +60,9 @@ void EventLoopHost::waitForInput(int64_t deadline, int descriptor)
             loop.quit();
         });
     }
-    // A copy of the descriptor: the device's own library may watch the
-    // original in the same event loop (Qt Serial Port does), and event
-    // dispatchers keep one notifier per descriptor.
+    // A copy of the descriptor: event dispatchers keep one notifier per
+    // descriptor, and another part of the program may watch the original in
+    // the same event loop.
     const int watched = descriptor >= 0 ? fcntl(descriptor, F_DUPFD_CLOEXEC, 0) : -1;
     std::optional<QSocketNotifier> input;
     if (watched >= 0) {

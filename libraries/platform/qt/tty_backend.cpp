@@ -3,140 +3,221 @@
 #include "platform/serial/port_lock.h"
 #include "platform/serial/serial_library.h"
 
-#include <QSerialPort>
-
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <optional>
 
 namespace {
 
+struct LineSpeed {
+    int baud;
+    speed_t code;
+};
+
+constexpr LineSpeed kLineSpeeds[] = {{300, B300},     {600, B600},     {1200, B1200},   {2400, B2400},
+                                     {4800, B4800},   {9600, B9600},   {19200, B19200}, {38400, B38400},
+                                     {57600, B57600}, {115200, B115200}};
+
+constexpr tcflag_t kDataBitFlags[] = {CS5, CS6, CS7, CS8};  // 5 to 8 data bits
+
+// The lock's notes (a stale lock removed), on standard error under the program's name.
+void noteOnStandardError(const std::string& text)
+{
+    std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+}
+
 class TtyBackend : public SerialBackend {
 public:
-    TtyBackend() = default;
+    explicit TtyBackend(const std::string& device) : device_(device), lock_(device, noteOnStandardError) {}
+    ~TtyBackend() override { closeDevice(); }
+    TtyBackend(const TtyBackend&) = delete;
+    TtyBackend& operator=(const TtyBackend&) = delete;
 
-    OpenResult open(const std::string& device)
+    OpenResult open()
     {
-        port_.setPortName(QString::fromStdString(device));
         OpenResult result;
-        if (!port_.open(QIODevice::ReadWrite)) {
-            result.code = port_.error() == QSerialPort::DeviceNotFoundError ? sio::kCannotOpen : sio::kSystemError;
-            const std::string reason = port_.errorString().toStdString();
-            result.errorText = device + ": " + reason;
-            // A device locked by another program fails as a permission error too.
-            if (port_.error() == QSerialPort::PermissionError) {
-                if (std::optional<LockHolder> holder = deviceLockHolder(device))
-                    result.errorText = portInUseText(*holder, device);
-                else if (reason == std::strerror(EACCES))
-                    // The hint comes first: the StatusPanel cuts long lines at its edge.
-                    result.errorText = reason + " (join the dialout group): " + device;
-            }
+        result.code = sio::kSystemError;
+        if (lock_.holder()) {
+            result.errorText = portInUseText(*lock_.holder(), realDevice(device_));
+            result.heldElsewhere = true;
             return result;
         }
-        port_.setDataBits(QSerialPort::Data8);
-        port_.setParity(QSerialPort::NoParity);
-        port_.setStopBits(QSerialPort::OneStop);
-        port_.setFlowControl(QSerialPort::NoFlowControl);
-        QObject::connect(&port_, &QSerialPort::errorOccurred, [this](QSerialPort::SerialPortError error) {
-            // A device that went away floods read errors: close it at the first one.
-            if (error == QSerialPort::ReadError || error == QSerialPort::ResourceError ||
-                error == QSerialPort::WriteError)
-                fail();
-        });
+        fd_ = ::open(device_.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        int failure = fd_ < 0 ? errno : 0;
+        if (fd_ >= 0 && tcgetattr(fd_, &kept_) != 0) {  // no terminal (ENOTTY)
+            failure = errno;
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (failure != 0) {
+            if (failure == ENOENT || failure == ENODEV) result.code = sio::kCannotOpen;
+            // The hint comes first: the StatusPanel cuts long lines at its edge.
+            result.errorText = failure == EACCES ? std::string(std::strerror(failure)) + " (join the dialout group): " + device_
+                                                 : device_ + ": " + std::strerror(failure);
+            return result;
+        }
+        ioctl(fd_, TIOCEXCL);  // no other program opens it meanwhile, lock file or none
+        line_ = kept_;
+        cfmakeraw(&line_);
+        line_.c_cflag |= CLOCAL | CREAD;
+        line_.c_cflag &= ~CRTSCTS;
+        line_.c_iflag &= ~(IXON | IXOFF | IXANY);
+        line_.c_cc[VMIN] = 0;
+        line_.c_cc[VTIME] = 0;
+        cfsetspeed(&line_, B9600);
+        applyLine();
+        result.code = 0;
         return result;
     }
 
-    void setBaudRate(int baud) override { port_.setBaudRate(baud); }
+    void setBaudRate(int baud) override
+    {
+        for (const LineSpeed& speed : kLineSpeeds)
+            if (speed.baud == baud) cfsetspeed(&line_, speed.code);
+        applyLine();
+    }
     void setLineFormat(int parity, int stopBits, int dataBits) override
     {
-        static constexpr QSerialPort::Parity kParities[] = {QSerialPort::NoParity, QSerialPort::OddParity,
-                                                            QSerialPort::EvenParity, QSerialPort::MarkParity,
-                                                            QSerialPort::SpaceParity};
-        port_.setParity(kParities[parity]);
-        port_.setStopBits(stopBits == 2 ? QSerialPort::TwoStop : QSerialPort::OneStop);
-        port_.setDataBits(static_cast<QSerialPort::DataBits>(dataBits));
+        static constexpr tcflag_t kParityFlags[] = {0, PARENB | PARODD, PARENB, PARENB | CMSPAR | PARODD,
+                                                    PARENB | CMSPAR};  // none, odd, even, mark, space
+        line_.c_cflag &= ~(PARENB | PARODD | CMSPAR | CSTOPB | CSIZE);
+        line_.c_cflag |= kParityFlags[parity] | kDataBitFlags[dataBits - 5] | (stopBits == 2 ? CSTOPB : 0);
+        if (parity == 0)
+            line_.c_iflag &= ~INPCK;
+        else
+            line_.c_iflag |= INPCK;
+        applyLine();
     }
     // Pseudo-terminals have no modem lines; their "unsupported" answer is no failure.
-    void setDtr(bool raised) override { port_.setDataTerminalReady(raised); }
+    void setDtr(bool raised) override { setModemLine(TIOCM_DTR, raised); }
     void setRts(bool raised) override
     {
-        if (port_.flowControl() != QSerialPort::HardwareControl) port_.setRequestToSend(raised);
+        if (!(line_.c_cflag & CRTSCTS)) setModemLine(TIOCM_RTS, raised);
     }
     void setHardwareFlow(bool on) override
     {
-        port_.setFlowControl(on ? QSerialPort::HardwareControl : QSerialPort::NoFlowControl);
+        if (on)
+            line_.c_cflag |= CRTSCTS;
+        else
+            line_.c_cflag &= ~CRTSCTS;
+        applyLine();
     }
     bool dsr() override
     {
         int lines = 0;
-        if (ioctl(port_.handle(), TIOCMGET, &lines) != 0) return true;  // ENOTTY, EINVAL: no modem lines
+        if (ioctl(fd_, TIOCMGET, &lines) != 0) return true;  // ENOTTY, EINVAL: no modem lines
         return (lines & TIOCM_DSR) != 0;
     }
 
+    // What the device does not take at once waits here, as the line drains.
     bool write(uint8_t byte) override
     {
         if (failed_) return false;
-        char c = static_cast<char>(byte);
-        if (port_.write(&c, 1) != 1) return fail();
-        port_.flush();
+        unsent_.push_back(static_cast<char>(byte));
+        sendUnsent();
         return !failed_;
     }
     // Bytes that arrived before the device went away are still read; the
     // failure shows once they are.
     int bytesWaiting() override
     {
-        if (failed_) return leftover_.isEmpty() ? -1 : static_cast<int>(leftover_.size());
-        if (port_.bytesAvailable() == 0) port_.waitForReadyRead(0);
-        return failed_ ? bytesWaiting() : static_cast<int>(port_.bytesAvailable());
+        receive();
+        if (failed_ && received_.empty()) return -1;
+        return static_cast<int>(received_.size());
     }
     int readBytes(uint8_t* into, int most) override
     {
-        char* bytes = reinterpret_cast<char*>(into);
-        if (!failed_) return static_cast<int>(std::max<qint64>(port_.read(bytes, most), 0));
-        const int taken = std::min(most, static_cast<int>(leftover_.size()));
-        std::copy_n(leftover_.constData(), taken, bytes);
-        leftover_.remove(0, taken);
+        receive();
+        const int taken = std::min(most, static_cast<int>(received_.size()));
+        std::copy_n(received_.data(), taken, into);
+        received_.erase(0, static_cast<size_t>(taken));
         return taken;
     }
     int bytesQueuedForSending() override
     {
         if (failed_) return 0;
-        port_.flush();
+        sendUnsent();
         int inSystem = 0;
-        if (ioctl(port_.handle(), TIOCOUTQ, &inSystem) != 0) inSystem = 0;
-        return static_cast<int>(port_.bytesToWrite()) + inSystem;
+        if (fd_ < 0 || ioctl(fd_, TIOCOUTQ, &inSystem) != 0) inSystem = 0;
+        return static_cast<int>(unsent_.size()) + inSystem;
     }
     void clearReceived() override
     {
         if (failed_) return;
-        port_.clear(QSerialPort::Input);
-        port_.readAll();
+        tcflush(fd_, TCIFLUSH);
+        received_.clear();
     }
     void clearQueuedForSending() override
     {
-        if (!failed_) port_.clear(QSerialPort::Output);
+        if (failed_) return;
+        unsent_.clear();
+        tcflush(fd_, TCOFLUSH);
     }
     std::string errorText() const override { return error_; }
-    int inputDescriptor() const override { return failed_ ? -1 : static_cast<int>(port_.handle()); }
+    int inputDescriptor() const override { return failed_ ? -1 : fd_; }
 
 private:
-    bool fail()
+    void applyLine()
     {
-        if (failed_) return false;
-        failed_ = true;
-        error_ = port_.errorString().toStdString();
-        if (port_.isOpen()) {
-            leftover_ = port_.readAll();
-            port_.close();
-        }
-        return false;
+        if (fd_ >= 0) tcsetattr(fd_, TCSANOW, &line_);
     }
 
-    QSerialPort port_;
-    QByteArray leftover_;  // received before the device went away
+    void setModemLine(int line, bool raised) { ioctl(fd_, raised ? TIOCMBIS : TIOCMBIC, &line); }
+
+    void sendUnsent()
+    {
+        if (failed_ || unsent_.empty()) return;
+        const ssize_t sent = ::write(fd_, unsent_.data(), unsent_.size());
+        if (sent > 0) unsent_.erase(0, static_cast<size_t>(sent));
+        if (sent < 0 && errno != EAGAIN && errno != EINTR) fail(std::strerror(errno));
+    }
+
+    // Takes what the device has received. With no byte to read, a device that
+    // hung up (an unplugged adapter, the other end of a pseudo-terminal closed)
+    // has gone away.
+    void receive()
+    {
+        if (failed_) return;
+        pollfd device{fd_, POLLIN, 0};
+        if (poll(&device, 1, 0) != 1) return;
+        char bytes[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd_, bytes, sizeof bytes)) > 0) received_.append(bytes, static_cast<size_t>(got));
+        if (got < 0 && errno != EAGAIN && errno != EINTR)
+            fail(std::strerror(errno));
+        else if (device.revents & (POLLHUP | POLLERR | POLLNVAL))
+            fail("The device hung up");
+    }
+
+    void fail(const std::string& reason)
+    {
+        failed_ = true;
+        error_ = reason;
+        closeDevice();
+    }
+
+    void closeDevice()
+    {
+        if (fd_ < 0) return;
+        tcsetattr(fd_, TCSANOW, &kept_);
+        ::close(fd_);
+        fd_ = -1;
+    }
+
+    const std::string device_;
+    PortLock lock_;  // taken before the device is opened, given back after it is closed
+    int fd_ = -1;
+    termios kept_{};  // the device's settings before it was opened, given back at the end
+    termios line_{};
+    std::string unsent_;
+    std::string received_;  // read from the device, not yet taken
     bool failed_ = false;
     std::string error_;
 };
@@ -145,8 +226,8 @@ private:
 
 OpenResult openTtyBackend(const std::string& device)
 {
-    auto backend = std::make_unique<TtyBackend>();
-    OpenResult result = backend->open(device);
+    auto backend = std::make_unique<TtyBackend>(device);
+    OpenResult result = backend->open();
     if (result.code == 0) result.backend = std::move(backend);
     return result;
 }

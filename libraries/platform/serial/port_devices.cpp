@@ -1,13 +1,15 @@
 #include "platform/serial/port_devices.h"
 
 #include "platform/ini_file.h"
+#include "platform/number_text.h"
 #include "platform/serial/rfc2217_backend.h"
 #include "platform/serial/socket_backend.h"
 #include "platform/serial/tcp_link.h"
 
+#include <netdb.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,6 +28,32 @@ const char* serverScheme(const std::string& device)
     if (startsWith(device, kSocketScheme)) return kSocketScheme;
     if (startsWith(device, kRfc2217Scheme)) return kRfc2217Scheme;
     return "";
+}
+
+// The address a server's host name reaches, as numbers ("127.0.0.1" for
+// localhost): of all it resolves to, the lowest IPv4 address, or the lowest
+// other one, so that every spelling of one host gives the same; "" when it
+// resolves to none.
+std::string numericHost(const std::string& host)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return "";
+    std::string chosen;
+    bool chosenIpv4 = false;
+    for (addrinfo* a = found; a; a = a->ai_next) {
+        char text[NI_MAXHOST];
+        if (getnameinfo(a->ai_addr, a->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) != 0) continue;
+        const bool ipv4 = a->ai_family == AF_INET;
+        if (chosen.empty() || (ipv4 && !chosenIpv4) || (ipv4 == chosenIpv4 && text < chosen)) {
+            chosen = text;
+            chosenIpv4 = ipv4;
+        }
+    }
+    freeaddrinfo(found);
+    return chosen;
 }
 
 }  // namespace
@@ -63,8 +91,9 @@ std::string deviceIdentity(const std::string& device)
     if (*scheme) {
         TcpAddress address;
         if (!splitTcpAddress(device, scheme, address).empty()) return device;
-        std::string host = address.host;
-        for (char& c : host) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string host = numericHost(address.host);
+        if (host.empty()) host = lowerAscii(address.host);
+        if (host.find(':') != std::string::npos) host = "[" + host + "]";
         return "tcp://" + host + ":" + std::to_string(std::atol(address.service.c_str()));
     }
     char real[PATH_MAX];

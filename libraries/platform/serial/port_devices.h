@@ -21,7 +21,9 @@ std::string configuredPortDevice(int port, const IniFile& config);
 std::string deviceProblem(const std::string& device);
 
 // What two ports reach alike when they reach the same device: the real path of
-// a device path (through /dev/serial/by-id/... and other links), "tcp://HOST:PORT"
-// for both kinds of serial device server; "" for the simulated display, which
-// every program has of its own.
+// a device path (through /dev/serial/by-id/... and other links),
+// "tcp://ADDRESS:PORT" for both kinds of serial device server, with the address
+// the host name resolves to ("tcp://127.0.0.1:7000" for localhost:7000; the
+// name in lower case when it resolves to none); "" for the simulated display,
+// which every program has of its own.
 std::string deviceIdentity(const std::string& device);

@@ -48,4 +48,5 @@ struct OpenResult {
     std::unique_ptr<SerialBackend> backend;
     int code = 0;
     std::string errorText;
+    bool heldElsewhere = false;  // another program's lock file holds the device
 };

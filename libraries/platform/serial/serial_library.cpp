@@ -90,6 +90,7 @@ int SerialLibrary::SioReset(int port, int receiveQueue, int transmitQueue)
     if (receiveQueue <= 0 || transmitQueue <= 0) return sio::kBadParameter;
     if (devices_[port].empty()) return sio::kInvalidPort;
     OpenResult result = opener_(devices_[port]);
+    heldElsewhere_ = result.heldElsewhere;
     if (!result.backend) {
         lastError_ = result.errorText;
         return result.code < 0 ? result.code : sio::kCannotOpen;

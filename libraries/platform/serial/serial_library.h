@@ -68,6 +68,9 @@ public:
     std::string SioWinError(int size);
 
     bool isOpen(int port) const;
+    // Whether the last SioReset failed because another program holds the
+    // device (its lock file names it); SioWinError says which.
+    bool heldElsewhere() const { return heldElsewhere_; }
 
     // What a wait for input on port can block on, -1 when nothing.
     int inputDescriptor(int port) const;
@@ -99,4 +102,5 @@ private:
     std::array<LineSettings, sio::kPortCount> lineSettings_;
     std::array<bool, sio::kPortCount> dropped_{};
     std::string lastError_;
+    bool heldElsewhere_ = false;
 };

@@ -1,6 +1,7 @@
 #include "varo/shell/serial_port.h"
 
 #include "platform/serial/port_devices.h"
+#include "varo/core/failure_report.h"
 #include "varo/core/setting_codes.h"
 #include "varo/link/link_primitives.h"
 #include "varo/link/serial_error.h"
@@ -42,6 +43,12 @@ void openSerialPort(VaroCore& core)
     core.sio.SioRTS(port, 'S');
     core.sio.SioFlow(port, core.settings.communicationSystem == kModemLine ? 'H' : 'N');
     core.sio.SioParms(port, 0, 1, 8);
+}
+
+void boxPortHeldElsewhere(VaroCore& core)
+{
+    if (!core.sio.isOpen(core.settings.Port) && core.sio.heldElsewhere())
+        core.host.criticalMessageBox(core.settings.SerialErrorText, kProgramTitle);
 }
 
 namespace {

@@ -15,6 +15,11 @@ constexpr int kTransmitQueueSize = 1024;
 // names the device and the reason.
 void openSerialPort(VaroCore& core);
 
+// After openSerialPort: a device that another program holds is told in a
+// message box too ("COM port in use by minicom (process 1234): /dev/ttyUSB0"),
+// as the window shows it.
+void boxPortHeldElsewhere(VaroCore& core);
+
 // Direct cable: bytes written go out, then the queues are discarded, DTR and
 // RTS dropped, no flow control.
 void setDirectLineMode(VaroCore& core);

@@ -3,8 +3,11 @@
 
 #include "platform/qt/device_opener.h"
 #include "platform/qt/event_loop_host.h"
+#include "platform/serial/port_lock.h"
 #include "platform/serial/serial_library.h"
+#include "tests/libraries/platform/lock_rig.h"
 #include "tests/libraries/platform/loopback_rig.h"
+#include "tests/test_support.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -104,9 +107,8 @@ TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
     EXPECT_EQ(sio.SioDone(0), 0);
 }
 
-// Qt Serial Port watches the device in the same event loop as the host's wait
-// and may take the bytes first: the wait still ends when they come, and they
-// are read in one call.
+// The host's wait on the device ends when the bytes come, and they are read in
+// one call.
 TEST(TtyBackend, AWaitOnThePortEndsWhenBytesComeAndTakesThemAtOnce)
 {
     application();
@@ -127,13 +129,17 @@ TEST(TtyBackend, AWaitOnThePortEndsWhenBytesComeAndTakesThemAtOnce)
     EXPECT_EQ(sio.SioRead(0, taken, 8), 0);
 }
 
-TEST(TtyBackend, OtherEndClosingClosesThePort)
+TEST(TtyBackend, OtherEndClosingClosesThePortAndGivesBackItsLock)
 {
     application();
+    TempDir locks;
+    LockFolderOverride lockFolder(locks.path());
     PseudoTerminal pty;
     SerialLibrary sio(makeDeviceOpener());
     sio.setDevice(0, pty.slaveName);
     ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    const std::string lockFile = locks.file(lockFileName(pty.slaveName));
+    EXPECT_EQ(readFileBytes(lockFile), minicomLock(getpid()));
     close(pty.slave);
     pty.slave = -1;
     close(pty.master);
@@ -141,6 +147,7 @@ TEST(TtyBackend, OtherEndClosingClosesThePort)
     EXPECT_LT(waitForBytes(sio, 0, 1), 0);
     EXPECT_FALSE(sio.isOpen(0));
     EXPECT_FALSE(sio.SioWinError(120).empty());
+    EXPECT_NE(access(lockFile.c_str(), F_OK), 0);
 }
 
 TEST(TtyBackend, MissingDeviceCannotBeOpened)
@@ -168,6 +175,73 @@ TEST(TtyBackend, ADeviceLockedByAnotherProgramIsReportedInUse)
                                         "): " + pty.slaveName);
     lock.unlock();
     EXPECT_EQ(sio.SioReset(0, 4096, 1024), 0);
+}
+
+// Another program's lock file is read before anything opens the device, under
+// the name of the device a link leads to, and never taken as stale while its
+// process runs (Qt Serial Port's locking would delete a lock without a
+// program name).
+TEST(TtyBackend, ALiveMinicomLockRefusesTheDeviceByEveryNameAndStaysAsItIs)
+{
+    application();
+    TempDir locks;
+    LockFolderOverride lockFolder(locks.path());
+    PseudoTerminal pty;
+    SleepingProcess minicom;
+    const long minicomPid = minicom.pid();
+    const std::string lockFile = locks.file(lockFileName(pty.slaveName));
+    writeFileBytes(lockFile, minicomLock(minicomPid));
+    TempDir links;
+    const std::string link = links.file("usb-FTDI_FT232R_USB_UART_A1-if00-port0");
+    ASSERT_EQ(symlink(pty.slaveName.c_str(), link.c_str()), 0);
+    SerialLibrary sio(makeDeviceOpener());
+    for (const std::string& device : {pty.slaveName, link}) {
+        SCOPED_TRACE(device);
+        sio.setDevice(0, device);
+        EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
+        EXPECT_FALSE(sio.isOpen(0));
+        EXPECT_EQ(sio.SioWinError(120),
+                  "COM port in use by sleep (process " + std::to_string(minicomPid) + "): " + pty.slaveName);
+        EXPECT_EQ(readFileBytes(lockFile), minicomLock(minicomPid));
+    }
+    pollfd line{pty.master, POLLIN, 0};
+    EXPECT_EQ(poll(&line, 1, 0), 0);  // nothing was sent
+
+    // Once minicom has ended its lock is stale: removed, with a note.
+    minicom.end();
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "platform_tests: removed the stale lock file " + lockFile +
+                                                          " of " + link + " (process " + std::to_string(minicomPid) +
+                                                          " has ended)\n");
+    EXPECT_EQ(readFileBytes(lockFile), minicomLock(getpid()));
+    // The same device on another port, by its other name, is this program's already.
+    sio.setDevice(1, pty.slaveName);
+    EXPECT_EQ(sio.SioReset(1, 4096, 1024), sio::kSystemError);
+    EXPECT_EQ(sio.SioWinError(120),
+              "COM port in use by platform_tests (process " + std::to_string(getpid()) + "): " + pty.slaveName);
+    EXPECT_EQ(sio.SioDone(0), 0);
+    EXPECT_NE(access(lockFile.c_str(), F_OK), 0);
+}
+
+// Run as an unprivileged user: root may write any folder.
+TEST(TtyBackend, ALockFolderThatCannotBeWrittenIsToldAndTheDeviceStillOpens)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+    application();
+    TempDir locks;
+    ASSERT_EQ(chmod(locks.path().c_str(), 0555), 0);
+    LockFolderOverride lockFolder(locks.path());
+    PseudoTerminal pty;
+    SerialLibrary sio(makeDeviceOpener());
+    sio.setDevice(0, pty.slaveName);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(sio.SioReset(0, 4096, 1024), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "platform_tests: cannot make a lock file for " + pty.slaveName + " (" +
+                  locks.file(lockFileName(pty.slaveName)) + ": Permission denied): it is opened without one\n");
+    sio.SioPutc(0, 'S');
+    EXPECT_EQ(readAvailable(pty.master, 1), "S");
 }
 
 TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)

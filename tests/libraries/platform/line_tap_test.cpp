@@ -86,4 +86,20 @@ TEST(PortDevices, TwoNamesOfOneDeviceAreOneDevice)
     EXPECT_EQ(deviceIdentity("sim://"), "");  // every program has a simulated display of its own
 }
 
+TEST(PortDevices, AServerIsKnownByTheAddressItsNameResolvesTo)
+{
+    const struct Case {
+        const char* device;
+        const char* identity;
+    } cases[] = {
+        {"socket://localhost:7000", "tcp://127.0.0.1:7000"},
+        {"socket://LocalHost:07000", "tcp://127.0.0.1:7000"},
+        {"socket://127.0.0.1:7000", "tcp://127.0.0.1:7000"},
+        {"rfc2217://127.0.0.1:7000", "tcp://127.0.0.1:7000"},
+        {"socket://[::1]:7000", "tcp://[::1]:7000"},
+        {"socket://127.0.0.1:7001", "tcp://127.0.0.1:7001"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(deviceIdentity(c.device), c.identity) << c.device;
+}
+
 }  // namespace

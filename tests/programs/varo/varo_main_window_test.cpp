@@ -1,4 +1,6 @@
+#include "platform/serial/port_lock.h"
 #include "tests/screenshot.h"
+#include "tests/libraries/platform/lock_rig.h"
 #include "tests/programs/varo/window_rig.h"
 #include "varo/shell/modem.h"
 #include "main_window.h"
@@ -13,6 +15,7 @@
 
 #include <cstdio>
 
+#include <pty.h>
 #include <sys/stat.h>
 
 class VaroMainWindowTest : public QObject {
@@ -33,6 +36,7 @@ private slots:
     void aBadFieldIsNamedAndNothingIsSent();
     void aBadFieldStopsACommandBeforeTheList();
     void txWithThePortClosedSaysTheDeviceIsNotOpen();
+    void aPortAnotherProgramHoldsIsNamedOnThePanelAndInABox();
     void clockTickShowsTimeAndDate();
     void exitWritesTheSettings();
     void exitThatCannotSaveAsksWhetherToClose();
@@ -465,6 +469,31 @@ void VaroMainWindowTest::txWithThePortClosedSaysTheDeviceIsNotOpen()
              QString("     COM1 is not open (choose it in the communication settings)"));
     for (int row : {0, 2, 3, 4}) QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(row)), QString());
     window.close();
+}
+
+void VaroMainWindowTest::aPortAnotherProgramHoldsIsNamedOnThePanelAndInABox()
+{
+    TempDir locks;
+    LockFolderOverride lockFolder(locks.path());
+    int master = -1, slave = -1;
+    char pts[256];
+    QCOMPARE(openpty(&master, &slave, pts, nullptr, nullptr), 0);
+    SleepingProcess minicom;
+    writeFileBytes(locks.file(lockFileName(pts)), minicomLock(minicom.pid()));
+    std::string config = kVaroConfig;
+    config.replace(config.find("COM1=sim://"), 11, std::string("COM1=") + pts);
+    WindowRig program(config);
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    const std::string inUse = "COM port in use by sleep (process " + std::to_string(minicom.pid()) + "): " + pts;
+    QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(1)), QString::fromStdString("     " + inUse));
+    QVERIFY(program.host.messages.empty());  // the box comes once the window shows
+    QCoreApplication::processEvents();
+    QCOMPARE(program.host.messages, std::vector<std::string>{inUse});
+    QCOMPARE(readFileBytes(locks.file(lockFileName(pts))), minicomLock(minicom.pid()));
+    window.close();
+    close(master);
+    close(slave);
 }
 
 void VaroMainWindowTest::clockTickShowsTimeAndDate()
