@@ -47,8 +47,8 @@ void openSerialPort(VaroCore& core)
 
 void boxPortHeldElsewhere(VaroCore& core)
 {
-    if (!core.sio.isOpen(core.settings.Port) && core.sio.heldElsewhere())
-        core.host.criticalMessageBox(core.settings.SerialErrorText, kProgramTitle);
+    if (!core.sio.isOpen(core.settings.port) && core.sio.heldElsewhere())
+        core.host.criticalMessageBox(core.settings.serialErrorText, kProgramTitle);
 }
 
 namespace {
