@@ -10,6 +10,7 @@
 set -u
 varoctl=$(realpath "$1")
 dispsim=$(realpath "$2")
+case_name=$3
 . "$(dirname "$0")/e2e_lib.sh"
 sleeper=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$sleeper" ] && kill "$sleeper" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
@@ -25,10 +26,6 @@ config() {
 }
 config 1 > "$folder/Config.ini"
 head -c $((48 * 40)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
-launch "$folder" --pty --baud 9600 --log "$folder/bytes.log"
-pts=$(head -n 1 "$folder/dispsim.out")
-lock="$VARO_LOCK_FOLDER/LCK..pts_${pts##*/}"
-ln -s "$pts" "$work/usb-FTDI_FT232R_USB_UART_A1-if00-port0"
 
 # run ARGS...: varoctl in the folder; sets status, out and err.
 run() {
@@ -38,37 +35,49 @@ run() {
   err=$(cat "$folder/err")
 }
 
+# direct_line: dispsim on a pseudo-terminal for the folder; sets pts, lock and a
+# by-id link to the pseudo-terminal.
+direct_line() {
+  launch "$folder" --pty --baud 9600 --log "$folder/bytes.log"
+  pts=$(head -n 1 "$folder/dispsim.out")
+  lock="$VARO_LOCK_FOLDER/LCK..pts_${pts##*/}"
+  ln -s "$pts" "$work/usb-FTDI_FT232R_USB_UART_A1-if00-port0"
+}
+
 # minicom PID: the lock file minicom writes for the pseudo-terminal.
 minicom() { printf '%10d\n' "$1" > "$lock"; }
 
 # --- another program's lock ------------------------------------------------------
 
-sleep 600 &
-sleeper=$!
-minicom "$sleeper"
-cp "$lock" "$work/minicom.lock"
-for device in "$pts" "$work/usb-FTDI_FT232R_USB_UART_A1-if00-port0"; do
-  run --device "$device" tx
-  [ "$status" = 2 ] || fail "live lock, $device: exit $status: $out $err"
-  [ "$err" = "varoctl: cannot open COM1 ($device): COM port in use by sleep (process $sleeper): $pts" ] ||
-    fail "live lock, $device: standard error: $err"
-  cmp -s "$lock" "$work/minicom.lock" || fail "live lock, $device: the lock file changed: $(od -c "$lock")"
-done
-[ ! -s "$folder/bytes.log" ] || ! grep -q '^rx ' "$folder/bytes.log" || fail "live lock: bytes were sent: $(cat "$folder/bytes.log")"
+another_programs_lock() {
+  direct_line
+  sleep 600 &
+  sleeper=$!
+  minicom "$sleeper"
+  cp "$lock" "$work/minicom.lock"
+  for device in "$pts" "$work/usb-FTDI_FT232R_USB_UART_A1-if00-port0"; do
+    run --device "$device" tx
+    [ "$status" = 2 ] || fail "live lock, $device: exit $status: $out $err"
+    [ "$err" = "varoctl: cannot open COM1 ($device): COM port in use by sleep (process $sleeper): $pts" ] ||
+      fail "live lock, $device: standard error: $err"
+    cmp -s "$lock" "$work/minicom.lock" || fail "live lock, $device: the lock file changed: $(od -c "$lock")"
+  done
+  [ ! -s "$folder/bytes.log" ] || ! grep -q '^rx ' "$folder/bytes.log" || fail "live lock: bytes were sent: $(cat "$folder/bytes.log")"
 
-# The program ends: its lock is stale, removed with a note, and the run completes.
-kill "$sleeper"
-wait "$sleeper" 2>/dev/null
-run tx
-[ "$status" = 0 ] || fail "stale lock: exit $status: $out $err"
-[ "$err" = "varoctl: removed the stale lock file $lock of $pts (process $sleeper has ended)" ] ||
-  fail "stale lock: standard error: $err"
-[ ! -e "$lock" ] || fail "after a normal end: the lock file is still there"
-sleeper=
-printf 'garbage\n' > "$lock"
-run tx
-[ "$status" = 0 ] && [ "$err" = "varoctl: removed the stale lock file $lock of $pts (it names no process)" ] ||
-  fail "unreadable lock: exit $status: $err"
+  # The program ends: its lock is stale, removed with a note, and the run completes.
+  kill "$sleeper"
+  wait "$sleeper" 2>/dev/null
+  run tx
+  [ "$status" = 0 ] || fail "stale lock: exit $status: $out $err"
+  [ "$err" = "varoctl: removed the stale lock file $lock of $pts (process $sleeper has ended)" ] ||
+    fail "stale lock: standard error: $err"
+  [ ! -e "$lock" ] || fail "after a normal end: the lock file is still there"
+  sleeper=
+  printf 'garbage\n' > "$lock"
+  run tx
+  [ "$status" = 0 ] && [ "$err" = "varoctl: removed the stale lock file $lock of $pts (it names no process)" ] ||
+    fail "unreadable lock: exit $status: $err"
+}
 
 # --- varoctl's own lock ----------------------------------------------------------
 
@@ -83,38 +92,42 @@ start() {
   done
 }
 
-start
-[ "$(cat "$lock" 2>/dev/null)" = "$(printf '%10d' "$program")" ] ||
-  fail "while running: the lock file is not varoctl's: $(od -c "$lock" 2>&1)"
-kill -TERM "$program"
-wait "$program"
-status=$?
-[ "$status" = 130 ] || fail "SIGTERM: exit $status: $(cat "$folder/err")"
-[ ! -e "$lock" ] || fail "after SIGTERM: the lock file is still there"
-sleep 0.3
+own_lock() {
+  direct_line
+  start
+  [ "$(cat "$lock" 2>/dev/null)" = "$(printf '%10d' "$program")" ] ||
+    fail "while running: the lock file is not varoctl's: $(od -c "$lock" 2>&1)"
+  kill -TERM "$program"
+  wait "$program"
+  status=$?
+  [ "$status" = 130 ] || fail "SIGTERM: exit $status: $(cat "$folder/err")"
+  [ ! -e "$lock" ] || fail "after SIGTERM: the lock file is still there"
+  sleep 0.3
+}
 
 # A second signal ends varoctl at once, here while it hangs up a modem after
 # the first: its lock goes with it.
-stop
-modem="$work/modem"
-mkdir "$modem"
-config 2 > "$modem/Config.ini"
-cp "$folder/testo.txf" "$modem/"
-launch "$modem" --pty --modem --baud 9600 --log "$modem/bytes.log"
-pts=$(head -n 1 "$modem/dispsim.out")
-lock="$VARO_LOCK_FOLDER/LCK..pts_${pts##*/}"
-(cd "$modem" && exec "$varoctl" -q dial tx hangup > out 2> err) &
-program=$!
-for _ in $(seq 200); do
-  grep -qx 'rx FF' "$modem/bytes.log" 2>/dev/null && break
-  sleep 0.05
-done
-kill -TERM "$program"
-sleep 0.3
-kill -TERM "$program"
-wait "$program"
-status=$?
-[ "$status" = 143 ] || fail "two SIGTERMs: exit $status: $(cat "$modem/err")"
-[ ! -e "$lock" ] || fail "after two SIGTERMs: the lock file is still there"
+second_sigterm_over_a_modem() {
+  modem="$work/modem"
+  mkdir "$modem"
+  config 2 > "$modem/Config.ini"
+  cp "$folder/testo.txf" "$modem/"
+  launch "$modem" --pty --modem --baud 9600 --log "$modem/bytes.log"
+  pts=$(head -n 1 "$modem/dispsim.out")
+  lock="$VARO_LOCK_FOLDER/LCK..pts_${pts##*/}"
+  (cd "$modem" && exec "$varoctl" -q dial tx hangup > out 2> err) &
+  program=$!
+  for _ in $(seq 200); do
+    grep -qx 'rx FF' "$modem/bytes.log" 2>/dev/null && break
+    sleep 0.05
+  done
+  kill -TERM "$program"
+  sleep 0.3
+  kill -TERM "$program"
+  wait "$program"
+  status=$?
+  [ "$status" = 143 ] || fail "two SIGTERMs: exit $status: $(cat "$modem/err")"
+  [ ! -e "$lock" ] || fail "after two SIGTERMs: the lock file is still there"
+}
 
-finish "lock files"
+finish_case "lock files" "$case_name"
