@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -158,7 +159,13 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
         if (!problem.empty()) return usageError("--device: " + problem);
         r.device = localText(parser.value(device));
     }
-    if (parser.isSet(remote)) r.remote = localText(parser.value(remote));
+    if (parser.isSet(remote)) {
+        const QString number = parser.value(remote);
+        const bool digitsOnly =
+            !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+        if (!digitsOnly) return usageError("--remote takes digits, a number from 1 to 99, not '" + localText(number) + "'");
+        r.remote = localText(number);
+    }
     for (auto [option, range] : {std::pair{&textPages, &r.textPages}, std::pair{&graphicPages, &r.graphicPages}}) {
         if (!parser.isSet(*option)) continue;
         *range = splitPageRange(localText(parser.value(*option)));

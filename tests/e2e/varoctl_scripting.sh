@@ -172,6 +172,9 @@ dispsim_ports_usage_and_logs() {
     [ "$(head -n 1 "$work/err")" = "$message" ] || fail "$*: '$(head -n 1 "$work/err")'"
   }
   usage "varoctl: --remote 150: Remote ID# accepts a whole number from 1 to 99." --device "$work/sign" --remote 150 tx
+  usage "varoctl: --remote takes digits, a number from 1 to 99, not ' 7'" --device "$work/sign" --remote " 7" tx
+  usage "varoctl: --remote takes digits, a number from 1 to 99, not '+7'" --device "$work/sign" --remote +7 tx
+  usage "varoctl: --remote takes digits, a number from 1 to 99, not ''" --device "$work/sign" --remote "" tx
   usage "varoctl: --text-pages 5-3: End Text page # accepts a whole number from 5 (Start Text page #) to 32767." \
     --device "$work/sign" --remote 7 --text-pages 5-3 tx
   usage "varoctl: --graphic-pages 40000-40001: Start Graphic page # accepts a whole number from 0 to 32767." \
