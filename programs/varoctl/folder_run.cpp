@@ -5,6 +5,7 @@
 #include "platform/qt/device_opener.h"
 #include "platform/qt/headless_host.h"
 #include "platform/serial/port_lock.h"
+#include "platform/serial/socket_backend.h"
 #include "varo/app/dispatch.h"
 #include "varo/app/session_plan.h"
 #include "varo/app/varo_program.h"
@@ -119,6 +120,11 @@ std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const DrySta
     const RunOverrides& r = o.overrides;
     if (r.speedCode) {
         const std::string baud = "--baud " + std::to_string(sio::kBaudRates[static_cast<size_t>(*r.speedCode)]);
+        const std::string device = core.sio.device(s.port);
+        if (device.rfind(kSocketScheme, 0) == 0)
+            return Refusal{true, baud + ": " + device +
+                                     " is a raw TCP line, which has no speed: set it on the device server, "
+                                     "or reach the server as rfc2217://"};
         if (s.communicationSystem == kModemLine)
             return Refusal{true, baud +
                                      ": the folder's line is a MODEM line (CommSystem=2), whose speed "

@@ -185,6 +185,8 @@ dispsim_ports_usage_and_logs() {
   usage "varoctl: --device: Port number not 1 to 65535: rfc2217://127.0.0.1:0" --device rfc2217://127.0.0.1:0 tx
   usage "varoctl: --baud 38400: This display cannot work at 38400 baud: choose 19200 or less" \
     --device "$work/sign" --remote 7 --baud 38400 tx
+  usage "varoctl: --baud 9600: socket://127.0.0.1:1 is a raw TCP line, which has no speed: set it on the device server, or reach the server as rfc2217://" \
+    --device socket://127.0.0.1:1 --remote 7 --baud 9600 tx
   usage "varoctl: --baud takes 300, 600, 1200, 2400, 4800, 9600, 19200 or 38400, not 'fast'" --baud fast tx
   usage "varoctl: Unknown option 'bogus'." --bogus tx
   usage "varoctl: ports goes alone, not in a chain of operations" ports tx
@@ -192,6 +194,9 @@ dispsim_ports_usage_and_logs() {
   usage "varoctl: no operation given" --device "$work/sign"
   usage "varoctl: --remote is given more than once" --remote 7 --remote 8 tx
   [ "$(cat "$work/sign.log" | wc -l)" = "$bytes_before" ] || fail "usage errors: bytes reached the display"
+  # A device server's speed is set with RFC 2217: --baud goes on to the (here failing) connection.
+  run -C shop --device rfc2217://127.0.0.1:1 --remote 7 --baud 9600 tx
+  [ "$status" = 2 ] || fail "--baud over rfc2217://: exit $status: $err"
   run -C "$work/nowhere" tx
   [ "$status" = 66 ] && [ "$err" = "varoctl: cannot work in $work/nowhere: no such folder" ] ||
     fail "-C nowhere: exit $status: $err"
