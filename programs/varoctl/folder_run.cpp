@@ -135,6 +135,9 @@ std::optional<Refusal> checkBeforeStarting(const CommandOptions& o, const DrySta
     if (r.graphicPages && s.graphicFunctionsFlag == kGraphicFunctionsOff)
         return Refusal{true, "--graphic-pages: the graphic functions are off in this folder (Disable24=6)"};
     for (const Operation& operation : o.operations) {
+        if (operation.verb == "dial" && s.communicationSystem == kDirectLine)
+            return Refusal{true, "dial: the folder's line is a direct line (CommSystem=1, Computer): there is no "
+                                 "modem to dial"};
         std::optional<WireUse> use = wireUseOf(s, operation);
         if (!use) continue;
         if (std::optional<FieldRefusal> refusal = checkSessionFields(dry.windows.main, s, *use)) {

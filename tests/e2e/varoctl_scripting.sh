@@ -187,6 +187,8 @@ dispsim_ports_usage_and_logs() {
     --device "$work/sign" --remote 7 --baud 38400 tx
   usage "varoctl: --baud 9600: socket://127.0.0.1:1 is a raw TCP line, which has no speed: set it on the device server, or reach the server as rfc2217://" \
     --device socket://127.0.0.1:1 --remote 7 --baud 9600 tx
+  usage "varoctl: dial: the folder's line is a direct line (CommSystem=1, Computer): there is no modem to dial" \
+    --device "$work/sign" dial
   usage "varoctl: --baud takes 300, 600, 1200, 2400, 4800, 9600, 19200 or 38400, not 'fast'" --baud fast tx
   usage "varoctl: Unknown option 'bogus'." --bogus tx
   usage "varoctl: ports goes alone, not in a chain of operations" ports tx
