@@ -163,17 +163,21 @@ int noFolder(const CommandOptions& o, const std::string& folder, const std::stri
 std::vector<std::string> panelRows(const VaroCore& core)
 {
     std::vector<std::string> rows;
-    for (int row = 0; row < StatusPanel::kRows; ++row) rows.push_back(core.panel.trimmedRow(row));
+    for (int row = 0; row < StatusPanel::kRows; ++row) {
+        // The window's invitation to click has no place where there is no mouse: a blank row instead.
+        const std::string text = core.panel.trimmedRow(row);
+        rows.push_back(trimBlanks(text) == trimBlanks(kPressMouseButton) ? "" : text);
+    }
     return rows;
 }
 
 // Why a session ended early, as its panel says: the last row that says
-// something, the invitation to click left out ("Display not answering").
+// something ("Display not answering").
 std::string reasonOnThePanel(const std::vector<std::string>& rows)
 {
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
         const std::string text = trimBlanks(*row);
-        if (!text.empty() && text.rfind(trimBlanks(kPressMouseButton), 0) != 0) return text;
+        if (!text.empty()) return text;
     }
     return "";
 }

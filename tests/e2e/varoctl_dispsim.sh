@@ -58,6 +58,12 @@ silent_display() {
   status=$?
   [ "$status" = 2 ] || fail "silent: exit $status"
   [ "$(sed -n 4p "$folder/out")" = "  Display not answering" ] || fail "silent: row 3 is '$(sed -n 4p "$folder/out")'"
+  # No mouse where there is no window: neither the printed panel nor the JSON asks for a click.
+  (cd "$folder" && "$varoctl" --json tx > json 2>&1)
+  for output in out json; do
+    ! grep -q "mouse" "$folder/$output" || fail "silent: $output asks for a mouse button: $(cat "$folder/$output")"
+  done
+  grep -qF '"message":"Display not answering"' "$folder/json" || fail "silent: JSON message: $(cat "$folder/json")"
   stop
 }
 
