@@ -64,8 +64,8 @@ void HayesModem::perform(const std::string& line)
     if (faults.silentDial) return;
     if (dialAttempts_ <= faults.busyAttempts) {
         answer("BUSY");
-    } else if (faults.noCarrier) {
-        answer("NO CARRIER");
+    } else if (!faults.refusal.empty()) {
+        answer(faults.refusal);
     } else {
         answer("CONNECT 9600");
         online_ = true;

@@ -15,7 +15,9 @@
 // Misbehaviours of the line for tests.
 struct HayesFaults {
     int busyAttempts = 0;     // the first dial attempts find the line busy
-    bool noCarrier = false;   // every dial attempt ends with NO CARRIER
+    // every dial attempt after the busy ones ends with this result code
+    // ("NO CARRIER", "NO DIALTONE", "ERROR") instead of connecting
+    std::string refusal;
     bool silentDial = false;  // a dial attempt gets no answer at all
     bool silent = false;      // the modem answers no command
 };

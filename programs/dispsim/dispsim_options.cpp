@@ -101,7 +101,10 @@ const DispsimOption kOptions[] = {
     {"busy", "N", "the modem finds the line busy for the first N dials",
      [](DispsimOptions& o, const char* v) { return number(v, o.modemFaults.busyAttempts); }},
     {"no-carrier", nullptr, "every dial ends with NO CARRIER",
-     [](DispsimOptions& o, const char*) { return set(o.modemFaults.noCarrier); }},
+     [](DispsimOptions& o, const char*) {
+         o.modemFaults.refusal = "NO CARRIER";
+         return Taken::ok;
+     }},
     {"modem-silent", nullptr, "the modem answers no command",
      [](DispsimOptions& o, const char*) { return set(o.modemFaults.silent); }},
     {"baud", "B", "pace both directions as a line of B baud would (10 bits a byte)",

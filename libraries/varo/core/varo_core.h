@@ -25,6 +25,9 @@ struct SessionFields {
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first
+    // The modem answered the last dial with a result code other than CONNECT
+    // and so waits for commands: hanging up needs no escape to command mode.
+    bool modemInCommandMode = false;
     // Escape, closing the window or Ctrl-C stops the running session; set from a
     // signal handler too. The session that stops takes it back (runSession);
     // one asked for between sessions stops the next at its first step.

@@ -6,6 +6,8 @@
 #include "varo/link/link_primitives.h"
 #include "varo/shell/serial_port.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int32_t kNotationPauseMs = 500;
@@ -13,6 +15,9 @@ constexpr int32_t kCommandTimeoutMs = 2000;
 constexpr int32_t kDialTimeoutMs = 60000;
 constexpr int32_t kLineEndTimeoutMs = 200;
 constexpr int kDialAttempts = 6;
+
+// The result codes that end a dial attempt: the connection, or the modem's no.
+constexpr const char* kDialResults[] = {"CONNECT", "BUSY", "NO CARRIER", "NO DIALTONE", "ERROR"};
 
 void status(VaroCore& core, const std::string& text, int16_t row)
 {
@@ -29,6 +34,51 @@ std::string dialableNumber(const std::string& typed)
     for (char c : typed)
         if (allowed.find(c) != std::string::npos) number += c;
     return number;
+}
+
+// Collects the modem's answer until find, given it in lower case, tells a
+// position in it, or timeout passes: the position from 0, npos on time-out.
+size_t collectModemAnswer(VaroCore& core, int32_t timeout, const std::function<size_t(const std::string&)>& find)
+{
+    const int port = core.settings.port;
+    const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
+    std::string received;
+    for (;;) {
+        stopIfCancelled(core);
+        while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
+        size_t found = find(lowerAscii(received));
+        if (found != std::string::npos) return found;
+        if (core.host.monotonicMicroseconds() >= deadline) return std::string::npos;
+        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
+    }
+}
+
+// The first result code in the modem's answer to a dial, "" when none came
+// within timeout.
+std::string awaitDialResult(VaroCore& core, int32_t timeout)
+{
+    std::string result;
+    collectModemAnswer(core, timeout, [&result](const std::string& received) {
+        size_t first = std::string::npos;
+        for (const char* code : kDialResults) {
+            size_t found = received.find(lowerAscii(code));
+            if (found < first) {
+                first = found;
+                result = code;
+            }
+        }
+        return first;
+    });
+    return result;
+}
+
+// Row 3 after dialling: the connection, or the last attempt's answer (a busy
+// line, as well as no answer at all, is "Line busy").
+std::string dialOutcomeText(const std::string& result)
+{
+    if (result == "CONNECT") return "Connection OK ";
+    if (result.empty() || result == "BUSY") return "Line busy     ";
+    return result;
 }
 
 }  // namespace
@@ -54,20 +104,12 @@ void sendModemString(VaroCore& core, int32_t charDelay, const std::string& text)
 
 int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expected)
 {
-    const int port = core.settings.port;
-    const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
     const std::string wanted = lowerAscii(expected);
-    std::string received;
-    for (;;) {
-        stopIfCancelled(core);
-        while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
-        if (!wanted.empty()) {
-            size_t found = lowerAscii(received).find(wanted);
-            if (found != std::string::npos) return static_cast<int16_t>(found + 1);
-        }
-        if (core.host.monotonicMicroseconds() >= deadline) return wanted.empty() ? -1 : 0;
-        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
-    }
+    size_t found = collectModemAnswer(core, timeout, [&wanted](const std::string& received) {
+        return wanted.empty() ? std::string::npos : received.find(wanted);
+    });
+    if (found != std::string::npos) return static_cast<int16_t>(found + 1);
+    return wanted.empty() ? -1 : 0;
 }
 
 bool modemCommand(VaroCore& core, const std::string& command, const std::string& expected, int32_t timeout)
@@ -104,18 +146,26 @@ int16_t dial(VaroCore& core, const std::string& number)
     core.sio.SioRxClear(s.port);
     waitForEmptyTransmitQueue(core);  // the end of the set-up command goes out first
     core.sio.SioTxClear(s.port);
-    bool connected = false;
-    for (int attempt = 1; !connected && attempt <= kDialAttempts; ++attempt) {
+    std::string result;
+    int64_t dialledAt = 0;
+    for (int attempt = 1; result != "CONNECT" && attempt <= kDialAttempts; ++attempt) {
+        // Many networks want a pause before a redial: a minute from the last dial.
+        if (attempt > 1) waitMicroseconds(core, dialledAt + kDialTimeoutMs * 1000LL - core.host.monotonicMicroseconds());
         status(core, "Tentative...." + numberWithSign(attempt), 2);
         if (!modemCommand(core, "~AT", "OK", kCommandTimeoutMs)) return 0;
         delayMs(core, 1);
-        connected = modemCommand(core, command, "CONNECT", kDialTimeoutMs);
+        core.session.modemInCommandMode = false;
+        sendModemString(core, kModemCharacterDelayMs, "!" + command + "!");
+        dialledAt = core.host.monotonicMicroseconds();
+        result = awaitDialResult(core, kDialTimeoutMs);
+        if (result.empty()) status(core, "No response   ", 1);
+        core.session.modemInCommandMode = !result.empty() && result != "CONNECT";
     }
     // The rest of the answer ("CONNECT 9600" and its line end) is still coming
     // over the line: it is taken here, not by the first session as the display's answer.
-    if (connected) readModemAnswer(core, kLineEndTimeoutMs, "\n");
-    status(core, connected ? "Connection OK " : "Line busy     ", 3);
-    return connected ? 1 : 0;
+    if (result == "CONNECT") readModemAnswer(core, kLineEndTimeoutMs, "\n");
+    status(core, dialOutcomeText(result), 3);
+    return result == "CONNECT" ? 1 : 0;
 }
 
 bool hangUp(VaroCore& core)
@@ -124,16 +174,21 @@ bool hangUp(VaroCore& core)
     bool hungUp = false;
     try {
         if (core.sio.SioDSR(core.settings.port) > 0) {
-            hungUp = modemCommand(core, "+~+~+~~ATH0", "OK", kCommandTimeoutMs);
+            // A modem that refused a dial waits for commands already: "+++"
+            // would only reach it as the start of a command line.
+            std::string escape = core.session.modemInCommandMode ? "" : "+~+~+~";
+            hungUp = modemCommand(core, escape + "~ATH0", "OK", kCommandTimeoutMs);
             status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
         } else {
             status(core, "Modem not ready ", 2);
         }
     } catch (const SessionCancelled&) {
         // Dropping DTR still hangs up most modems.
+        core.session.modemInCommandMode = false;
         setDirectLineMode(core);
         throw;
     }
+    core.session.modemInCommandMode = false;
     setDirectLineMode(core);
     return hungUp;
 }

@@ -204,8 +204,8 @@ TEST(Modem, DialAttempts)
          "     Connection OK"},
         {"always busy", [] { HayesFaults f; f.busyAttempts = 6; return f; }(), 0, 6, "     Tentative.... 6",
          "     Line busy"},
-        {"no carrier", [] { HayesFaults f; f.noCarrier = true; return f; }(), 0, 6, "     Tentative.... 6",
-         "     Line busy"},
+        {"no carrier", [] { HayesFaults f; f.refusal = "NO CARRIER"; return f; }(), 0, 6, "     Tentative.... 6",
+         "     NO CARRIER"},
         {"modem silent", [] { HayesFaults f; f.silent = true; return f; }(), 0, 0, "     Tentative.... 1", ""},
     };
     for (const Case& c : cases) {
@@ -217,11 +217,95 @@ TEST(Modem, DialAttempts)
         EXPECT_EQ(rig.core.panel.trimmedRow(2), c.row2);
         EXPECT_EQ(rig.core.panel.trimmedRow(3), c.row3);
     }
-    // A busy attempt waits the whole minute for CONNECT.
-    ModemRig busy;
-    busy.modem->faults.busyAttempts = 6;
-    dial(busy.core, "0123");
-    EXPECT_GE(busy.host.monotonicMicroseconds(), 6 * 60'000'000LL);
+}
+
+// The modem's no (or its silence) for every attempt: the moments each dial
+// command's carriage return went out, and the moment dial returned.
+struct DialTimes {
+    std::vector<int64_t> dialled;
+    int64_t ended = 0;
+};
+
+DialTimes dialAndTime(ModemRig& rig)
+{
+    dial(rig.core, "0123");
+    DialTimes times;
+    times.ended = rig.host.monotonicMicroseconds();
+    const std::string sent = rig.sentText();
+    for (size_t at = sent.find("ATDT0123\r"); at != std::string::npos; at = sent.find("ATDT0123\r", at + 1))
+        times.dialled.push_back(rig.timeline[at + 8].first);
+    return times;
+}
+
+// BUSY, NO CARRIER, NO DIALTONE and ERROR end an attempt at once; the redial
+// still waits a minute from the last dial, as after an attempt that is never
+// answered; the panel names the last answer.
+TEST(Modem, TheModemsNoEndsAnAttemptAtOnce)
+{
+    HayesFaults unanswered;
+    unanswered.silentDial = true;
+    ModemRig silent;
+    silent.modem->faults = unanswered;
+    const DialTimes silentTimes = dialAndTime(silent);
+    ASSERT_EQ(silentTimes.dialled.size(), 6u);
+    const int64_t redialGap = silentTimes.dialled[1] - silentTimes.dialled[0];
+    EXPECT_EQ(redialGap, 63'001'000);  // the minute, then "AT" and the dial command typed out
+    EXPECT_EQ(silentTimes.ended - silentTimes.dialled.back(), 60'000'000);
+    EXPECT_EQ(silent.core.panel.trimmedRow(3), "     Line busy");
+
+    struct Case {
+        const char* answer;
+        HayesFaults faults;
+        const char* row3;
+    } cases[] = {
+        {"BUSY", [] { HayesFaults f; f.busyAttempts = 6; return f; }(), "     Line busy"},
+        {"NO CARRIER", [] { HayesFaults f; f.refusal = "NO CARRIER"; return f; }(), "     NO CARRIER"},
+        {"NO DIALTONE", [] { HayesFaults f; f.refusal = "NO DIALTONE"; return f; }(), "     NO DIALTONE"},
+        {"ERROR", [] { HayesFaults f; f.refusal = "ERROR"; return f; }(), "     ERROR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ModemRig rig;
+        rig.modem->faults = c.faults;
+        const DialTimes times = dialAndTime(rig);
+        ASSERT_EQ(times.dialled.size(), 6u);
+        for (size_t attempt = 1; attempt < times.dialled.size(); ++attempt)
+            EXPECT_EQ(times.dialled[attempt] - times.dialled[attempt - 1], redialGap) << attempt;
+        EXPECT_EQ(times.ended, times.dialled.back());
+        EXPECT_EQ(rig.core.panel.trimmedRow(1), "     Modem is detected");
+        EXPECT_EQ(rig.core.panel.trimmedRow(3), c.row3);
+    }
+}
+
+// A modem that refused the dial waits in command mode: the hang-up types ATH0
+// without the escape. After a connection, or a dial never answered, the escape
+// goes first.
+TEST(Modem, HangingUpAfterADial)
+{
+    struct Case {
+        const char* name;
+        HayesFaults faults;
+        const char* sent;
+        bool hungUp;
+    } cases[] = {
+        {"connected", {}, "\r+++ATH0\r", true},
+        {"BUSY", [] { HayesFaults f; f.busyAttempts = 6; return f; }(), "\rATH0\r", true},
+        {"NO CARRIER", [] { HayesFaults f; f.refusal = "NO CARRIER"; return f; }(), "\rATH0\r", true},
+        {"NO DIALTONE", [] { HayesFaults f; f.refusal = "NO DIALTONE"; return f; }(), "\rATH0\r", true},
+        {"ERROR", [] { HayesFaults f; f.refusal = "ERROR"; return f; }(), "\rATH0\r", true},
+        {"never answered", [] { HayesFaults f; f.silentDial = true; return f; }(), "\r+++ATH0\r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModemRig rig;
+        rig.modem->faults = c.faults;
+        dial(rig.core, "0123");
+        rig.timeline.clear();
+        EXPECT_EQ(hangUp(rig.core), c.hungUp);
+        EXPECT_EQ(rig.sentText(), c.sent);
+        EXPECT_EQ(rig.core.panel.trimmedRow(2), c.hungUp ? "     Modem Disabled" : "     Modem not ready");
+        EXPECT_FALSE(rig.core.session.modemInCommandMode);
+    }
 }
 
 TEST(Modem, PulseDiallingAndNumbersThatCannotCarryCommands)
