@@ -10,6 +10,9 @@ packages=(
   fonts-dejavu-core
   poppler-utils
   ser2net
+  libmosquitto-dev mosquitto mosquitto-clients
+  libqt6sql6-sqlite
+  qt6-tools-dev qt6-l10n-tools
 )
 
 missing=()
