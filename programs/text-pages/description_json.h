@@ -6,7 +6,7 @@
 // "page" is required; the rest may be left out. export writes "page", "rows"
 // and, when not blank, "command", one page a line.
 
-#include "numbered_page.h"
+#include "text_pages/numbered_page.h"
 
 #include <string>
 #include <vector>
@@ -14,12 +14,3 @@
 // The descriptions of the JSON text. "" or what is wrong, naming the line of a
 // syntax error or the page and field of a description.
 std::string readJsonPages(const std::string& text, int pageLimit, std::vector<NumberedPage>& pages);
-
-// The JSON object of one page.
-std::string jsonOfPage(const NumberedPage& page);
-
-// The JSON of the pages, in the form readJsonPages reads.
-std::string jsonOfPages(const std::vector<NumberedPage>& pages);
-
-// One JSON string.
-std::string jsonString(const std::string& text);

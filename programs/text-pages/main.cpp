@@ -4,6 +4,7 @@
 
 #include "page_commands.h"
 #include "suite_version.h"
+#include "text_pages/composing_options.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -74,24 +75,17 @@ QString readPage(const QString& text, int limit, int& page)
     return "";
 }
 
-// The description of set from its rows and options; "" or what is wrong.
-QString readDescription(const QCommandLineParser& parser, const QStringList& rows, PageDescription& description)
+// The composing options of set as given.
+ComposingOptions composingOptions(const QCommandLineParser& parser, const QStringList& rows)
 {
-    for (const QString& row : rows) description.rows.push_back(row.toStdString());
-    if (parser.isSet("colour")) {
-        description.colour = colourNamed(parser.value("colour").toStdString());
-        if (!description.colour) return "--colour takes red, green or yellow";
-    }
-    if (parser.isSet("align")) {
-        std::vector<std::string> names;
-        for (const QString& name : parser.value("align").split(',')) names.push_back(name.trimmed().toStdString());
-        const std::string problem = alignmentsOf(names, description.alignments);
-        if (!problem.empty()) return "--align: " + QString::fromStdString(problem);
-    }
-    for (const QString& effect : parser.values("effect")) description.effects.push_back(effect.toStdString());
-    description.commandField = parser.value("command-field").toStdString();
-    description.flow = parser.isSet("flow");
-    return "";
+    ComposingOptions options;
+    for (const QString& row : rows) options.rows.push_back(row.toStdString());
+    if (parser.isSet("colour")) options.colour = parser.value("colour").toStdString();
+    if (parser.isSet("align")) options.align = parser.value("align").toStdString();
+    for (const QString& effect : parser.values("effect")) options.effects.push_back(effect.toStdString());
+    options.commandField = parser.value("command-field").toStdString();
+    options.flow = parser.isSet("flow");
+    return options;
 }
 
 }  // namespace
@@ -177,8 +171,8 @@ int main(int argc, char** argv)
     }
     if (command == "set") {
         PageDescription description;
-        const QString problem = readDescription(parser, arguments.mid(3), description);
-        if (!problem.isEmpty()) return usageError(problem);
+        const std::string problem = describeFromOptions(composingOptions(parser, arguments.mid(3)), description);
+        if (!problem.empty()) return usageError(QString::fromStdString(problem));
         return setPages(task, page, description);
     }
     if (command == "get") return getPage(task, page, parser.isSet(json));

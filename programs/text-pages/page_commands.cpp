@@ -2,11 +2,12 @@
 
 #include "description_csv.h"
 #include "description_json.h"
-#include "page_file.h"
 
 #include "graphics/page_png.h"
 #include "graphics/text_page_dots.h"
 #include "platform/ini_file.h"
+#include "text_pages/page_file.h"
+#include "text_pages/page_json.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,20 +44,8 @@ int writeDescribed(const PageFileTask& task, const std::vector<NumberedPage>& pa
     std::string problem = readPageFile(task.file, geometry, true, bytes, missing);
     if (!problem.empty()) return failed(problem);
     std::map<int, std::string> records;
-    for (const NumberedPage& described : pages) {
-        const Composition composition = composePages(described.description, task.sign.display);
-        const std::string where = "page " + std::to_string(described.page) + ": ";
-        if (!composition.problem.empty()) return failed(where + composition.problem);
-        const int last = described.page + static_cast<int>(composition.records.size()) - 1;
-        if (last > task.sign.pageLimit)
-            return failed(where + "the rows flow on to page " + std::to_string(last) + ", past the last page " +
-                          std::to_string(task.sign.pageLimit));
-        for (size_t i = 0; i < composition.records.size(); ++i) {
-            const int page = described.page + static_cast<int>(i);
-            if (!records.emplace(page, composition.records[i]).second)
-                return failed("page " + std::to_string(page) + " is described twice");
-        }
-    }
+    problem = composeNumberedPages(pages, task.sign.display, task.sign.pageLimit, records);
+    if (!problem.empty()) return failed(problem);
     problem = writePages(task.file, geometry, bytes, records);
     return problem.empty() ? kExitDone : failed(problem);
 }

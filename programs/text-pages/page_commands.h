@@ -3,7 +3,7 @@
 // standard error what went wrong and returns the exit status; a command that
 // fails writes nothing.
 
-#include "numbered_page.h"
+#include "text_pages/numbered_page.h"
 #include "sign_display.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 
 #include "text_pages/page_description.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,3 +18,10 @@ std::string alignmentsOf(const std::vector<std::string>& names, std::vector<RowA
 
 // The page number of a description, checked against the limit. "" or what is wrong.
 std::string checkPageNumber(long long page, int pageLimit);
+
+// The records the descriptions compose into for the display, by page number
+// (with flow, the pages after a description's page too). "" or what is wrong,
+// naming the page: a description refused, rows flowing past pageLimit, a page
+// described twice; records is then incomplete.
+std::string composeNumberedPages(const std::vector<NumberedPage>& pages, const TextDisplay& display, int pageLimit,
+                                 std::map<int, std::string>& records);
