@@ -52,3 +52,11 @@ std::optional<DisplayModel> findDisplayModel(const std::vector<DisplayModel>& mo
         if (wanted == std::to_string(model.typeCode) || wanted == folded(model.name)) return model;
     return std::nullopt;
 }
+
+std::string modelList(const std::vector<DisplayModel>& models)
+{
+    std::string names;
+    for (const DisplayModel& model : models)
+        names += (names.empty() ? "" : ", ") + std::to_string(model.typeCode) + " " + model.name;
+    return names;
+}

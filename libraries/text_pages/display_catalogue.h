@@ -27,3 +27,6 @@ std::vector<DisplayModel> displayModels(const IniFile& config);
 // The model of that type code, or of that name (letter case, blanks and "-"
 // not counted: "mono-2r16c").
 std::optional<DisplayModel> findDisplayModel(const std::vector<DisplayModel>& models, const std::string& nameOrCode);
+
+// "1 Mono 2R16C, 2 Mono 2R20C, ...": the models by type code and name.
+std::string modelList(const std::vector<DisplayModel>& models);

@@ -9,18 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 
-namespace {
-
-std::string modelNames(const std::vector<DisplayModel>& models)
-{
-    std::string names;
-    for (const DisplayModel& model : models)
-        names += (names.empty() ? "" : ", ") + std::to_string(model.typeCode) + " " + model.name;
-    return names;
-}
-
-}  // namespace
-
 std::string readSignDisplay(const std::string& model, SignDisplay& sign, bool& noConfig)
 {
     noConfig = false;
@@ -41,7 +29,7 @@ std::string readSignDisplay(const std::string& model, SignDisplay& sign, bool& n
     if (demo.empty()) return "no demo folder with the display catalogue beside this program";
     const std::vector<DisplayModel> models = displayModels(IniFile::read(findFileIgnoringCase(demo, "Config.ini")));
     const std::optional<DisplayModel> found = findDisplayModel(models, model);
-    if (!found) return "no model '" + model + "' in the display catalogue; it has " + modelNames(models);
+    if (!found) return "no model '" + model + "' in the display catalogue; it has " + modelList(models);
     sign.display.geometry.chars = found->chars;
     sign.display.geometry.rows = found->rows;
     sign.display.geometry.colour = found->colour;

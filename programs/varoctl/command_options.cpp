@@ -29,6 +29,15 @@ const char* const kDescription =
     "  hangup      leave the connection and hang up the modem\n"
     "  ports       list the serial ports of this machine and what COM1 to COM4\n"
     "              reach in the folder (alone, not in a chain)\n"
+    "  show TEXT...  compose a text page from the rows given (one argument a row)\n"
+    "              into the folder's text page file at --page N, then send exactly\n"
+    "              the pages composed (alone, not in a chain)\n"
+    "\n"
+    "Without a folder: --model and --device take the place of Config.ini (the\n"
+    "demo folder's settings with that display); show then writes no file, and\n"
+    "tx and rx move only the files --text-file, --graphic-file and\n"
+    "--schedule-file name. --dry-run checks everything and prints the sessions it\n"
+    "would run, the device and its lock file, opening nothing.\n"
     "\n"
     "The status panel is printed after each operation (or, with --json, one JSON\n"
     "object at the end); messages, and the blocks that failed, go to standard\n"
@@ -42,8 +51,9 @@ const char* const kStatuses =
     "\n"
     "Exit status, the worst of the operations run (of the folders of a fleet):\n"
     "  0 completed, 1 completed with errors (or verify found pages that differ),\n"
-    "  2 ended early, 64 usage error (nothing sent), 66 no Config.ini in the\n"
-    "  folder, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
+    "  2 ended early, 64 usage error (nothing sent), 65 show's text refused\n"
+    "  (nothing written or sent), 66 no Config.ini in the folder and no\n"
+    "  --model and --device, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
     "  ends within a second and a dialled modem is hung up).\n";
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
@@ -58,6 +68,18 @@ bool readOperations(const QStringList& words, std::vector<Operation>& operations
         if (known) {
             operations.push_back({verb});
             continue;
+        }
+        if (verb == "show") {
+            if (i != 0) {
+                usageError("show goes alone, not in a chain of operations");
+                return false;
+            }
+            if (words.size() < 2) {
+                usageError("show takes the rows of the page, one argument a row");
+                return false;
+            }
+            operations.push_back({verb});
+            return true;
         }
         if (verb == "command") {
             const QString entry = i + 1 < words.size() ? words[++i] : QString();
@@ -126,9 +148,37 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                  "Append every byte of the sessions to FILE, with the time, the direction "
                                  "and each frame decoded.",
                                  "FILE");
-    parser.addOptions(
-        {help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet, json, log});
-    parser.addPositionalArgument("operation", "tx, rx, verify, command N, dial, hangup or ports; several in order.",
+    const QCommandLineOption dryRun("dry-run",
+                                    "Check everything and print the sessions, pages and device (with its lock "
+                                    "file) the run would use; open nothing, write nothing.");
+    const QCommandLineOption model("model",
+                                   "Without Config.ini: the display of the catalogue by name or type code (as "
+                                   "Mono 4R16C or 6); with --device, the demo folder's settings for it.",
+                                   "NAME|CODE");
+    const QCommandLineOption textFile("text-file", "The text page file (TextPath) instead of the folder's.", "FILE");
+    const QCommandLineOption graphicFile("graphic-file", "The graphic page file (GraphPath) instead of the folder's.",
+                                         "FILE");
+    const QCommandLineOption scheduleFile("schedule-file", "The schedule file (SchedPath) instead of the folder's.",
+                                          "FILE");
+    const QCommandLineOption page("page", "show: the page composed on, from 1 (1).", "N");
+    const QCommandLineOption time("time", "show: send the time settings and the schedule too.");
+    const QCommandLineOption colour("colour", "show: the colour each row starts in: red (the default), green or "
+                                              "yellow.", "C");
+    const QCommandLineOption align("align", "show: left (the default), centre or right; one for every row, or one "
+                                            "a row separated by commas.", "A");
+    const QCommandLineOption effect("effect", "show: an effect of the command field by name, with its values "
+                                              "(delay-time=5); repeatable.", "NAME[=V,...]");
+    const QCommandLineOption commandField("command-field", "show: the command field as it stands (16 characters "
+                                                           "at most).", "RAW");
+    const QCommandLineOption flow("flow", "show: rows too long or too many continue on the next rows and pages.");
+    const QCommandLineOption preview("preview", "show with --dry-run: the first page drawn as the sign's LEDs "
+                                                "into OUT.png.", "OUT.png");
+    parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet,
+                       json, log, dryRun, model, textFile, graphicFile, scheduleFile, page, time, colour, align,
+                       effect, commandField, flow, preview});
+    parser.addPositionalArgument("operation",
+                                 "tx, rx, verify, command N, dial, hangup or ports, several in order; or show "
+                                 "and its rows.",
                                  "OPERATION...");
 
     if (!parser.parse(arguments)) return usageError(localText(parser.errorText()));
@@ -141,11 +191,44 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
         std::printf("varoctl %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return kExitCompleted;
     }
-    for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log})
+    for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log, &model,
+                                             &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
+                                             &commandField, &preview})
         if (parser.values(*single).size() > 1)
             return usageError("--" + localText(single->names().front()) + " is given more than once");
 
     if (!readOperations(parser.positionalArguments(), o.operations)) return kExitUsage;
+    const bool show = o.operations.front().verb == "show";
+    for (const QCommandLineOption* showOnly : {&page, &time, &colour, &align, &effect, &commandField, &flow, &preview})
+        if (parser.isSet(*showOnly) && !show)
+            return usageError("--" + localText(showOnly->names().front()) + " goes with show");
+    if (parser.isSet(preview) && !parser.isSet(dryRun)) return usageError("--preview goes with --dry-run");
+    if (show) {
+        ShowOptions& shown = o.show;
+        for (const QString& row : parser.positionalArguments().mid(1)) shown.composing.rows.push_back(localText(row));
+        if (parser.isSet(colour)) shown.composing.colour = localText(parser.value(colour));
+        if (parser.isSet(align)) shown.composing.align = localText(parser.value(align));
+        for (const QString& named : parser.values(effect)) shown.composing.effects.push_back(localText(named));
+        shown.composing.commandField = localText(parser.value(commandField));
+        shown.composing.flow = parser.isSet(flow);
+        shown.time = parser.isSet(time);
+        shown.preview = parser.value(preview);
+        if (parser.isSet(page)) {
+            const QString number = parser.value(page);
+            bool ok = number.size() <= 4 && std::all_of(number.begin(), number.end(), [](QChar c) { return c.isDigit(); });
+            shown.page = ok ? number.toInt(&ok) : 0;
+            if (!ok || shown.page < 1)
+                return usageError("--page takes a page number from 1, not '" + localText(number) + "'");
+        }
+        if (shown.time && parser.isSet(noTime)) return usageError("--time and --no-time contradict each other");
+        for (const QCommandLineOption* range : {&textPages, &graphicPages})
+            if (parser.isSet(*range))
+                return usageError("--" + localText(range->names().front()) +
+                                  " does not go with show, which sends the pages it composes");
+    }
+    o.dryRun = parser.isSet(dryRun);
+    o.model = localText(parser.value(model));
+    o.files = {parser.value(textFile), parser.value(graphicFile), parser.value(scheduleFile)};
     o.folders = parser.values(folder);
     o.fleetFile = parser.value(fleet);
     o.quiet = parser.isSet(quiet);
@@ -182,8 +265,12 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
             return usageError("--baud takes 300, 600, 1200, 2400, 4800, 9600, 19200 or 38400, not '" +
                               localText(parser.value(baud)) + "'");
     }
-    for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log})
+    for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log, &model,
+                                             &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
+                                             &commandField})
         if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front() << parser.value(*passed);
-    if (r.noTime) o.memberArguments << "--no-time";
+    for (const QString& named : parser.values(effect)) o.memberArguments << "--effect" << named;
+    for (const QCommandLineOption* passed : {&noTime, &time, &flow})
+        if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front();
     return -1;
 }

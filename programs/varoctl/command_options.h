@@ -2,6 +2,7 @@
 // varoctl's command line: the operations, the folders to work in and the
 // settings that override the folder's for one run.
 
+#include "text_pages/composing_options.h"
 #include "varo/core/run_overrides.h"
 
 #include <QStringList>
@@ -13,15 +14,31 @@ constexpr int kExitCompleted = 0;
 constexpr int kExitWithErrors = 1;
 constexpr int kExitEndedEarly = 2;
 constexpr int kExitUsage = 64;     // the command line is wrong
+constexpr int kExitBadText = 65;   // show: the text does not make a page of the display
 constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini, or is no folder: nothing to work with
 constexpr int kExitCancelled = 130;
 
 struct Operation {
-    std::string verb;  // tx, rx, verify, command, dial, hangup, ports
+    std::string verb;  // tx, rx, verify, command, dial, hangup, ports, show
     int entry = 0;     // function list entry of "command"
 
     // "tx", "command 2"
     std::string name() const { return entry > 0 ? verb + " " + std::to_string(entry) : verb; }
+};
+
+// What show puts on the sign.
+struct ShowOptions {
+    ComposingOptions composing;  // the rows and how they are composed
+    int page = 1;                // --page, the page composed on
+    bool time = false;           // --time: the time settings go too
+    QString preview;             // --preview with --dry-run: the PNG of the first page
+};
+
+// The files of a run that names them (--text-file, ...); empty: not named.
+struct NamedFiles {
+    QString text;
+    QString graphic;
+    QString schedule;
 };
 
 struct CommandOptions {
@@ -33,6 +50,10 @@ struct CommandOptions {
     bool quiet = false;
     bool json = false;
     QString logFile;  // --log, relative to the folder worked in
+    bool dryRun = false;  // --dry-run: everything checked and the plan printed, no port opened
+    std::string model;    // --model: the display of a run without Config.ini
+    NamedFiles files;
+    ShowOptions show;
 };
 
 // Reads the command line into options. Answers --help and --version itself;

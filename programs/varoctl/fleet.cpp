@@ -136,6 +136,10 @@ QStringList Fleet::argumentsFor(const Member& member) const
         arguments << qtText(operation.verb);
         if (operation.entry > 0) arguments << QString::number(operation.entry);
     }
+    if (options_.operations.front().verb == "show") {
+        arguments << "--";
+        for (const std::string& row : options_.show.composing.rows) arguments << qtText(row);
+    }
     return arguments;
 }
 

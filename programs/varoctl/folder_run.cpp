@@ -18,10 +18,13 @@
 #include "varo/shell/dry_start_up.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
+#include "dry_run.h"
 #include "local_text.h"
 #include "page_comparison.h"
 #include "run_result.h"
+#include "run_settings.h"
 #include "session_progress.h"
+#include "show_pages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -85,7 +88,8 @@ char letterOf(const Settings& s, int entry)
 // What a session of the operation puts on the wire besides the remote number; nothing for the modem's operations.
 std::optional<WireUse> wireUseOf(const Settings& s, const Operation& operation)
 {
-    if (operation.verb == "tx" || operation.verb == "verify") return transferWireUse(s, Direction::Transmit);
+    if (operation.verb == "tx" || operation.verb == "verify" || operation.verb == "show")
+        return transferWireUse(s, Direction::Transmit);
     if (operation.verb == "rx") return transferWireUse(s, Direction::Receive);
     if (operation.verb == "command") return commandWireUse(letterOf(s, operation.entry));
     return std::nullopt;
@@ -220,12 +224,12 @@ SessionOutcome FolderRun::perform(const Operation& operation)
         return chooseFunction(core_, windows_.main, names::FunctionTexts[static_cast<size_t>(operation.entry)]);
     if (operation.verb == "dial") return dialButton(core_, windows_.main.telephoneNumber);
     if (operation.verb == "hangup") return disableModemButton(core_);
-    return transferPages(core_, windows_.main, operation.verb == "tx" ? Direction::Transmit : Direction::Receive);
+    return transferPages(core_, windows_.main, operation.verb == "rx" ? Direction::Receive : Direction::Transmit);
 }
 
 std::vector<PlannedSection> FolderRun::planOf(const Operation& operation) const
 {
-    if (operation.verb == "tx") return transferPlan(core_.settings, Direction::Transmit);
+    if (operation.verb == "tx" || operation.verb == "show") return transferPlan(core_.settings, Direction::Transmit);
     if (operation.verb == "rx") return transferPlan(core_.settings, Direction::Receive);
     if (operation.verb == "command") return commandPlan(core_.settings, letterOf(core_.settings, operation.entry));
     return {};
@@ -347,6 +351,47 @@ FolderFacts factsOf(const VaroCore& core, const VaroWindows& windows, const std:
     return facts;
 }
 
+// show as the transmit of exactly its pages: composed for the display of the
+// settings, with their range, no graphic pages and the time settings only
+// with --time. -1 to go on, else the exit status after the message.
+int composeShow(CommandOptions& o, const RunSettings& settings, const std::string& folder, ShownPages& pages)
+{
+    if (settings.folderless && o.show.time && o.files.schedule.isEmpty())
+        return usageError("--time: a run without Config.ini sends the time settings with --schedule-file only");
+    const DryStartUp dry(folder, settings.config, o.overrides);
+    bool optionWrong = false;
+    const std::string problem = composeShownPages(o.show, dry.core.settings, settings.config, pages, optionWrong);
+    if (optionWrong) return usageError(problem);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "varoctl: show: %s. Nothing was written or sent.\n", problem.c_str());
+        return kExitBadText;
+    }
+    RunOverrides& r = o.overrides;
+    r.textPages = PageRangeText{std::to_string(pages.first), std::to_string(pages.last)};
+    if (dry.core.settings.graphicFunctionsFlag != kGraphicFunctionsOff) r.graphicPages = PageRangeText{"0", "0"};
+    r.noTime = !o.show.time;
+    return -1;
+}
+
+// The plan of a dry run, and show's pages (or their JSON, or their preview);
+// the exit status the run would have when it would not start.
+int dryRun(const CommandOptions& o, const RunSettings& settings, const std::string& folder,
+           const std::optional<Refusal>& refusal, const std::optional<ShownPages>& shown)
+{
+    DryStartUp planned(folder, settings.config, o.overrides);
+    gatherWindowFields(planned.core, planned.windows.main);
+    printPlan(o, planned.core, trimBlanks(planned.windows.main.displayModelCaption), folder, settings.folderless);
+    if (refusal) {
+        std::fprintf(stderr, "varoctl: %s\n", refusal->message.c_str());
+        return kExitEndedEarly;
+    }
+    if (!shown) return kExitCompleted;
+    const std::string problem = printShownPages(*shown, o.json, localText(o.show.preview));
+    if (problem.empty()) return kExitCompleted;
+    std::fprintf(stderr, "varoctl: --preview: %s\n", problem.c_str());
+    return kExitEndedEarly;
+}
+
 std::string operationList(const std::vector<Operation>& operations)
 {
     std::string list;
@@ -356,19 +401,48 @@ std::string operationList(const std::vector<Operation>& operations)
 
 }  // namespace
 
-int runFolder(const CommandOptions& o, const QString& folderArgument)
+int runFolder(const CommandOptions& given, const QString& folderArgument)
 {
     if (!folderArgument.isEmpty() && !QDir::setCurrent(folderArgument))
-        return noFolder(o, localText(folderArgument),
+        return noFolder(given, localText(folderArgument),
                         "cannot work in " + localText(folderArgument) + ": no such folder");
     const std::string folder = localText(QDir::currentPath());
-    if (!fileExists(findFileIgnoringCase(folder, "Config.ini")))
-        return noFolder(o, folder, "no Config.ini in " + folder + ": run varoctl in the working folder of the display");
-    const DryStartUp dry(folder, o.overrides);
+    RunSettings settings;
+    std::string problem;
+    if (const int status = readRunSettings(given, folder, settings, problem); status >= 0)
+        return status == kExitNoConfig ? noFolder(given, folder, problem) : usageError(problem);
+    CommandOptions o = given;
+    o.overrides = settings.overrides;
+    std::optional<ShownPages> shown;
+    if (o.operations.front().verb == "show") {
+        shown.emplace();
+        if (const int status = composeShow(o, settings, folder, *shown); status >= 0) return status;
+    }
+    const DryStartUp dry(folder, settings.config, o.overrides);
     const std::optional<Refusal> refusal = checkBeforeStarting(o, dry);
     if (refusal && refusal->option) {
         std::fprintf(stderr, "varoctl: %s\n", refusal->message.c_str());
         return kExitUsage;
+    }
+    if (o.dryRun) return dryRun(o, settings, folder, refusal, shown);
+
+    // show's pages go into the folder's text page file, or without a folder
+    // into a temporary one that the session reads.
+    std::optional<QTemporaryDir> shownFolder;
+    if (shown && !refusal) {
+        std::string textPath = dry.core.settings.textPath;
+        if (settings.folderless) {
+            shownFolder.emplace();
+            textPath = localText(shownFolder->filePath("shown.txf"));
+            settings.config.set("Path", "TextPath", textPath);
+        }
+        problem = !shownFolder || shownFolder->isValid()
+                      ? writeShownPages(*shown, textPath)
+                      : "no temporary folder: " + localText(shownFolder->errorString());
+        if (!problem.empty()) {
+            std::fprintf(stderr, "varoctl: show: %s. Nothing was sent.\n", problem.c_str());
+            return kExitEndedEarly;
+        }
     }
 
     std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, std::fclose);
@@ -383,7 +457,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
                               operationList(o.operations));
     VaroCore& core = program.core;
     VaroWindows windows;
-    startUp(core, windows, folder, dry.config, o.overrides);
+    startUp(core, windows, folder, settings.config, o.overrides);
 
     interruptFlag = &core.session.cancelRequested;
     interruptedHost = &host;

@@ -10,6 +10,9 @@
 #include "serial_ports.h"
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <algorithm>
 
 int main(int argc, char** argv)
 {
@@ -28,6 +31,16 @@ int main(int argc, char** argv)
         folders << listed;
     }
     if (options.operations.front().verb == "ports") return listPorts(options, folders);
+    if (folders.size() > 1 && options.dryRun) {
+        // Nothing runs, so the folders' plans follow one another.
+        const QString start = QDir::currentPath();
+        int status = kExitCompleted;
+        for (const QString& folder : folders) {
+            QDir::setCurrent(start);
+            status = std::max(status, runFolder(options, folder));
+        }
+        return status;
+    }
     if (folders.size() > 1) return runFleet(options, folders);
     return runFolder(options, folders.isEmpty() ? QString() : folders.front());
 }

@@ -14,6 +14,8 @@
 
 struct DryStartUp {
     explicit DryStartUp(const std::string& folder, const RunOverrides& overrides = RunOverrides{});
+    // The same with these settings instead of the folder's Config.ini.
+    DryStartUp(const std::string& folder, const IniFile& settings, const RunOverrides& overrides);
 
     IniFile config;
     SerialLibrary noPort;
