@@ -1,12 +1,16 @@
 #include "show_pages.h"
 
-#include "graphics/page_png.h"
-#include "graphics/text_page_dots.h"
 #include "platform/number_text.h"
 #include "text_pages/composing_options.h"
 #include "text_pages/numbered_page.h"
 #include "text_pages/page_file.h"
 #include "text_pages/page_json.h"
+#include "local_text.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -29,6 +33,34 @@ std::vector<NumberedPage> describedPages(const ShownPages& pages)
         described.push_back(numbered);
     }
     return described;
+}
+
+// The first page drawn as LEDs by text-pages preview, the program beside this
+// one, from a temporary folder holding the page and the display's size,
+// colour and character set as lumo reads them: the drawing stays in one
+// program, and varoctl loads no graphics library.
+std::string previewFirstPage(const ShownPages& pages, const std::string& preview)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid()) return "no temporary folder: " + localText(folder.errorString());
+    const PageGeometry& geometry = pages.display.geometry;
+    IniFile config;
+    config.set("DisplaySize", "X", std::to_string(geometry.chars * 6));
+    config.set("DisplaySize", "Y", std::to_string(geometry.rows * 8));
+    config.set("DisplaySettings", "Colour", geometry.colour ? "1" : "0");
+    config.set("DisplaySettings", "Language", std::to_string(pages.display.language));
+    std::string problem = config.save(localText(folder.filePath("Config.ini"))) == 0
+                              ? writePages(localText(folder.filePath("page.txf")), geometry, "",
+                                           {{1, pages.records.begin()->second}})
+                              : "the temporary folder cannot be written";
+    if (!problem.empty()) return problem;
+    QProcess textPages;
+    textPages.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    textPages.start(QCoreApplication::applicationDirPath() + "/text-pages",
+                    {"-C", folder.path(), "preview", "page.txf", "1", QFileInfo(qtText(preview)).absoluteFilePath()});
+    if (!textPages.waitForFinished(-1) || textPages.exitStatus() != QProcess::NormalExit)
+        return "text-pages, which draws it, did not run: " + localText(textPages.errorString());
+    return textPages.exitCode() == 0 ? "" : "text-pages could not draw it";
 }
 
 }  // namespace
@@ -74,10 +106,7 @@ std::string printShownPages(const ShownPages& pages, bool json, const std::strin
                 std::printf("  command field: %s\n", page.description.commandField.c_str());
         }
     }
-    if (preview.empty()) return "";
-    const PageGeometry& geometry = pages.display.geometry;
-    const TextPageShape shape{geometry.chars, geometry.rows, geometry.colour};
-    return writeDotsPng(preview, textPageDots(pages.records.begin()->second, shape, pages.display.language), 8, true);
+    return preview.empty() ? "" : previewFirstPage(pages, preview);
 }
 
 std::string writeShownPages(const ShownPages& pages, const std::string& path)

@@ -27,7 +27,7 @@ libraries/varo/app           libraries/platform libraries/simulated_display libr
 libraries/varo/shell         libraries/platform libraries/text_pages libraries/varo/core libraries/varo/link
 programs/varo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/varo/core libraries/varo/commands libraries/varo/app libraries/varo/shell
 programs/lumo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/graphics libraries/player libraries/text_pages libraries/lumo/core
-programs/varoctl             libraries/platform libraries/platform/qt libraries/graphics libraries/text_pages libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
+programs/varoctl             libraries/platform libraries/platform/qt libraries/text_pages libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
 programs/dispsim             libraries/platform libraries/simulated_display libraries/varo/app libraries/varo/shell
 programs/dispsim-face        libraries/platform libraries/platform/qt libraries/graphics libraries/player
 programs/graphic-pages       libraries/platform libraries/graphics libraries/player
