@@ -6,6 +6,8 @@
 #   graphic page, both drawn as LEDs by graphic-pages from examples/demo;
 # - docs/led-text-pages.png, the first example of docs/text-pages.md drawn as
 #   LEDs by text-pages;
+# - docs/led-show.png, the README's message of varoctl show, drawn as LEDs by
+#   its dry run;
 # - docs/varo-window.png, docs/lumo-window.png, docs/lumo-led-preview.png and
 #   docs/lumo-graphics-window.png, the windows as their widget tests show them
 #   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set).
@@ -33,6 +35,8 @@ cp "$here/examples/demo/"{Config.ini,testo.txf,grafiche.rdr,logo.png} "$work"
 text_pages=$(built text-pages)
 "$text_pages" -C "$work" set testo.txf 6 "Closed today" "Back on Monday" --align centre --effect delay-time=5
 "$text_pages" -C "$work" preview testo.txf 6 "$here/docs/led-text-pages.png" --scale 6
+"$(built varoctl)" -C "$work" -q --dry-run --preview "$here/docs/led-show.png" show --align centre "Closed today" \
+  "Back on Monday" > /dev/null
 
 export SCREENSHOT_DIR="$here/docs" QT_QPA_PLATFORM=offscreen
 "$(built varo_main_window_test)" txToDisplayShowsTheSummaryLine >/dev/null
