@@ -44,7 +44,9 @@ while IFS='|' read -r name typed expected; do
   shown=$(complete_words "$name" "${words[@]}" | tr '\n' ' ')
   [ "${shown% }" = "$expected" ] || fail "$name $typed completes to '${shown% }', not '$expected'"
 done <<'EOF'
-varoctl|--text|--text-pages
+varoctl|--text|--text-file --text-pages
+varoctl|sh|show
+varoctl|--align c|centre
 varoctl|ve|verify
 varoctl|command 5|5
 varoctl|--baud 192|19200
