@@ -44,7 +44,12 @@ const char* const kStatuses =
     "  0 completed, 1 completed with errors (or verify found pages that differ),\n"
     "  2 ended early, 64 usage error (nothing sent), 66 no Config.ini in the\n"
     "  folder, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
-    "  ends within a second and a dialled modem is hung up).\n";
+    "  ends within a second and a dialled modem is hung up).\n"
+    "  A number of Config.ini out of its range is named, and ends with 2 before\n"
+    "  the port is opened. 74: a page file, the schedule dump, the --log file or\n"
+    "  standard output could not be written (the file and the reason are named).\n"
+    "\n"
+    "Environment: VARO_DEVICE is the default of --device, VARO_LOG that of --log.\n";
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
 
@@ -126,8 +131,14 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                  "Append every byte of the sessions to FILE, with the time, the direction "
                                  "and each frame decoded.",
                                  "FILE");
-    parser.addOptions(
-        {help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet, json, log});
+    const QCommandLineOption progress("progress",
+                                      "The progress on standard error as FORMAT: lines (the default) or json, "
+                                      "one JSON object a line for each page and block.",
+                                      "FORMAT");
+    const QCommandLineOption timestamps("timestamps",
+                                        "Begin each line on standard error with the local time to the microsecond.");
+    parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet, json,
+                       log, progress, timestamps});
     parser.addPositionalArgument("operation", "tx, rx, verify, command N, dial, hangup or ports; several in order.",
                                  "OPERATION...");
 
@@ -141,7 +152,8 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
         std::printf("varoctl %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return kExitCompleted;
     }
-    for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log})
+    for (const QCommandLineOption* single :
+         {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log, &progress})
         if (parser.values(*single).size() > 1)
             return usageError("--" + localText(single->names().front()) + " is given more than once");
 
@@ -150,14 +162,23 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     o.fleetFile = parser.value(fleet);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
-    o.logFile = parser.value(log);
+    o.timestamps = parser.isSet(timestamps);
+    if (parser.isSet(progress)) {
+        const QString format = parser.value(progress);
+        if (format != "lines" && format != "json")
+            return usageError("--progress takes lines or json, not '" + localText(format) + "'");
+        o.jsonProgress = format == "json";
+    }
+    o.logFile = parser.isSet(log) ? parser.value(log) : qEnvironmentVariable("VARO_LOG");
     if (parser.isSet(log) && o.logFile.isEmpty()) return usageError("--log needs a file name");
 
     RunOverrides& r = o.overrides;
-    if (parser.isSet(device)) {
-        const std::string problem = deviceProblem(localText(parser.value(device)));
-        if (!problem.empty()) return usageError("--device: " + problem);
-        r.device = localText(parser.value(device));
+    // --device, else VARO_DEVICE: a script's default for every run.
+    const QString deviceGiven = parser.isSet(device) ? parser.value(device) : qEnvironmentVariable("VARO_DEVICE");
+    if (!deviceGiven.isEmpty() || parser.isSet(device)) {
+        const std::string problem = deviceProblem(localText(deviceGiven));
+        if (!problem.empty()) return usageError((parser.isSet(device) ? "--device: " : "VARO_DEVICE: ") + problem);
+        r.device = localText(deviceGiven);
     }
     if (parser.isSet(remote)) {
         const QString number = parser.value(remote);

@@ -14,6 +14,7 @@ constexpr int kExitWithErrors = 1;
 constexpr int kExitEndedEarly = 2;
 constexpr int kExitUsage = 64;     // the command line is wrong
 constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini, or is no folder: nothing to work with
+constexpr int kExitWriteFailed = 74;  // EX_IOERR: a file, the log or standard output could not be written
 constexpr int kExitCancelled = 130;
 
 struct Operation {
@@ -32,6 +33,8 @@ struct CommandOptions {
     QStringList memberArguments;  // the options that reach each folder of a fleet, as given
     bool quiet = false;
     bool json = false;
+    bool jsonProgress = false;  // --progress=json
+    bool timestamps = false;    // --timestamps
     QString logFile;  // --log, relative to the folder worked in
 };
 

@@ -71,6 +71,7 @@ const char* statusWords(int status)
     case kExitEndedEarly: return "ended early";
     case kExitUsage: return "usage error";
     case kExitNoConfig: return "no Config.ini";
+    case kExitWriteFailed: return "not written";
     case kExitCancelled: return "cancelled";
     default: return "failed";
     }
