@@ -124,7 +124,9 @@ std::string accessProblem(const std::string& device)
     const group* ownerGroup = getgrgid(status.st_gid);
     const std::string ownerName = owner ? owner->pw_name : std::to_string(status.st_uid);
     const std::string groupName = ownerGroup ? ownerGroup->gr_name : std::to_string(status.st_gid);
-    const std::string stands = device + " is " + modeText(status.st_mode) + " " + ownerName + ":" + groupName + ": ";
+    // The device a link leads to, whose mode it is: short enough for the status panel's row.
+    const std::string stands =
+        deviceIdentity(device) + " is " + modeText(status.st_mode) + " " + ownerName + ":" + groupName + ": ";
     if ((status.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return stands + "ask for access";
     return stands + (memberSinceLogin(status.st_gid) ? "log in again to take up the " : "join the ") + groupName +
            " group";

@@ -21,7 +21,7 @@ std::string configuredPortDevice(int port, const IniFile& config);
 std::string deviceProblem(const std::string& device);
 
 // Why this user may not open the device path for reading and writing, as
-// the device stands and what to do: "/dev/ttyS0 is crw------- root:root: ask
+// the device stands (the one a link leads to) and what to do: "/dev/ttyS0 is crw------- root:root: ask
 // for access", "/dev/ttyUSB0 is crw-rw---- root:dialout: join the dialout
 // group", "...: log in again to take up the dialout group" (a member since
 // the login); "" when it may be opened, or device is no path that exists.

@@ -304,6 +304,12 @@ TEST(PortDevices, AccessProblemSaysWhatToDoFromModeOwnerAndGroup)
                                    ": log in again to take up the " + groupName + " group")
             << problem;
     }
+    // Through a link: the device it leads to, whose mode it is.
+    chmod(pty.slaveName.c_str(), 0);
+    TempDir dir;
+    ASSERT_EQ(symlink(pty.slaveName.c_str(), dir.file("sign").c_str()), 0);
+    EXPECT_EQ(accessProblem(dir.file("sign")),
+              pty.slaveName + " is c--------- " + ownerAndGroup(pty.slaveName) + ": ask for access");
     for (const char* device : {"socket://localhost:7000", "sim://", "/nonexistent/ttyUSB9"})
         EXPECT_EQ(accessProblem(device), "") << device;
 }
