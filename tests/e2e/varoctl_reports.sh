@@ -79,7 +79,7 @@ writes_that_fail() {
   run -q rx
   [ "$status" = 0 ] || fail "rx: exit $status: $err"
   [ "$(wc -l < "$folder/prova.sxt")" = 40 ] || fail "rx: prova.sxt: $(wc -l < "$folder/prova.sxt") lines"
-  ls -a "$folder" | grep -q '^\.prova\.sxt\.' && fail "rx: a temporary dump left behind"
+  compgen -G "$folder/.prova.sxt.*" > /dev/null && fail "rx: a temporary dump left behind"
   stop
 }
 
