@@ -97,6 +97,11 @@ int usageError(const std::string& message)
     return kExitUsage;
 }
 
+std::string logFileAsGiven(const CommandOptions& options)
+{
+    return (options.logFromEnvironment ? "VARO_LOG=" : "--log ") + localText(options.logFile);
+}
+
 int readCommandLine(const QStringList& arguments, CommandOptions& o)
 {
     QCommandLineParser parser;
@@ -170,6 +175,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
         o.jsonProgress = format == "json";
     }
     o.logFile = parser.isSet(log) ? parser.value(log) : qEnvironmentVariable("VARO_LOG");
+    o.logFromEnvironment = !parser.isSet(log) && !o.logFile.isEmpty();
     if (parser.isSet(log) && o.logFile.isEmpty()) return usageError("--log needs a file name");
 
     RunOverrides& r = o.overrides;

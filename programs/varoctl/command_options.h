@@ -36,6 +36,7 @@ struct CommandOptions {
     bool jsonProgress = false;  // --progress=json
     bool timestamps = false;    // --timestamps
     QString logFile;  // --log, relative to the folder worked in
+    bool logFromEnvironment = false;  // logFile is VARO_LOG's
 };
 
 // Reads the command line into options. Answers --help and --version itself;
@@ -45,3 +46,6 @@ int readCommandLine(const QStringList& arguments, CommandOptions& options);
 
 // "varoctl: TEXT" and the hint to --help on standard error; 64.
 int usageError(const std::string& text);
+
+// The log file as it was given, for messages: "--log FILE" or "VARO_LOG=FILE".
+std::string logFileAsGiven(const CommandOptions& options);

@@ -403,7 +403,7 @@ int runFolderLogged(const CommandOptions& o, const QString& folderArgument, std:
 
     if (!o.logFile.isEmpty()) {
         const int descriptor = open(localText(o.logFile).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-        if (descriptor < 0) return usageError("--log " + localText(o.logFile) + ": " + std::strerror(errno));
+        if (descriptor < 0) return usageError(logFileAsGiven(o) + ": " + std::strerror(errno));
         log.emplace(descriptor);
     }
     HeadlessHost host;
@@ -499,6 +499,6 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     const int status = runFolderLogged(o, folderArgument, log);
     const std::string failure = log ? log->close() : "";
     if (failure.empty()) return status;
-    std::fprintf(stderr, "varoctl: --log %s: %s\n", localText(o.logFile).c_str(), failure.c_str());
+    std::fprintf(stderr, "varoctl: %s: %s\n", logFileAsGiven(o).c_str(), failure.c_str());
     return std::max(status, kExitWriteFailed);
 }

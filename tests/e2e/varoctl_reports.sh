@@ -133,6 +133,13 @@ script_defaults() {
   VARO_DEVICE=$device VARO_LOG=session.log run --text-pages 1-2 --no-time tx
   [ "$status" = 0 ] || fail "VARO_DEVICE: exit $status: $err"
   grep -qF "= text page 2: 48 bytes" "$folder/session.log" || fail "VARO_LOG: no session log"
+  VARO_LOG=/dev/full run -q --device "$device" --text-pages 1 --no-time tx
+  [ "$status" = 74 ] || fail "VARO_LOG=/dev/full: exit $status"
+  [ "$err" = "varoctl: VARO_LOG=/dev/full: No space left on device" ] || fail "VARO_LOG=/dev/full: $err"
+  VARO_LOG=/tmp/fleet.log run -C . -C . tx
+  [ "$status" = 64 ] || fail "VARO_LOG absolute in a fleet: exit $status"
+  grep -qxF "varoctl: VARO_LOG=/tmp/fleet.log: every folder of a fleet writes its own log; give a name relative to the folders" <<< "$err" ||
+    fail "VARO_LOG absolute in a fleet: $err"
   VARO_DEVICE=/nonexistent/ttyUSB9 run --text-pages 1 --no-time tx
   [ "$status" = 64 ] || fail "VARO_DEVICE missing: exit $status"
   [ "$err" = "varoctl: VARO_DEVICE: /nonexistent/ttyUSB9: No such file or directory
