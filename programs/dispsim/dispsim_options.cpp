@@ -150,6 +150,20 @@ DispsimRequest badOption(const char* argument)
     return DispsimRequest::usageError;
 }
 
+// What is wrong with the address of --listen, "" when it is HOST:PORT with a
+// port from 0 to 65535 (the host is for the resolver to judge).
+std::string listenProblem(const std::string& address)
+{
+    const size_t colon = address.rfind(':');
+    if (colon == std::string::npos) return "give HOST:PORT, such as 127.0.0.1:7000 (port 0 picks a free one)";
+    if (colon == 0) return "the host is missing: give HOST:PORT, such as 127.0.0.1:7000 or 0.0.0.0:7000";
+    const std::string port = address.substr(colon + 1);
+    const bool digits = !port.empty() && port.size() <= 5 &&
+                        std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || std::stol(port) > 65535) return "the port must be a number from 0 to 65535, not '" + port + "'";
+    return "";
+}
+
 // The options that go together, and a --link that would replace no file but a link.
 bool combinationAllowed(const DispsimOptions& o)
 {
@@ -163,7 +177,20 @@ bool combinationAllowed(const DispsimOptions& o)
                      o.link.c_str());
         return false;
     }
-    return o.pty != !o.listen.empty() && (!o.window || !o.config.empty());
+    if (o.pty == !o.listen.empty()) {
+        std::fprintf(stderr, "dispsim: give one of --pty and --listen HOST:PORT\n");
+        return false;
+    }
+    if (o.window && o.config.empty()) {
+        std::fprintf(stderr, "dispsim: --window needs --config DIR, the folder whose display it shows\n");
+        return false;
+    }
+    const std::string problem = o.listen.empty() ? "" : listenProblem(o.listen);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "dispsim: --listen %s: %s\n", o.listen.c_str(), problem.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -293,26 +293,24 @@ int servePseudoTerminal(const LineEnd& end, const DispsimOptions& o, FILE* log)
 
 int serveTcp(const LineEnd& end, const DispsimOptions& o, FILE* log)
 {
-    size_t colon = o.listen.rfind(':');
-    if (colon == std::string::npos) {
-        std::fprintf(stderr, "dispsim: --listen needs HOST:PORT\n");
-        return 64;
-    }
+    size_t colon = o.listen.rfind(':');  // checked with the options
     std::string host = o.listen.substr(0, colon), port = o.listen.substr(colon + 1);
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_PASSIVE;
     addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) != 0 || !found) {
-        std::fprintf(stderr, "dispsim: cannot resolve %s\n", o.listen.c_str());
+    const int resolved = getaddrinfo(host.c_str(), port.c_str(), &hints, &found);
+    if (resolved != 0 || !found) {
+        std::fprintf(stderr, "dispsim: --listen %s: cannot resolve %s: %s\n", o.listen.c_str(), host.c_str(),
+                     resolved != 0 ? gai_strerror(resolved) : "no address");
         return 1;
     }
     int server = socket(found->ai_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     int one = 1;
     setsockopt(server, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     if (server < 0 || bind(server, found->ai_addr, found->ai_addrlen) != 0 || listen(server, 1) != 0) {
-        std::perror("dispsim: listen");
+        std::fprintf(stderr, "dispsim: --listen %s: %s\n", o.listen.c_str(), std::strerror(errno));
         freeaddrinfo(found);
         return 1;
     }

@@ -1,9 +1,11 @@
 #include "platform/qt/command_line.h"
+#include "platform/serial/port_devices.h"
 #include "platform/widgets/desktop_start.h"
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
 #include "suite_version.h"
 #include "varo/app/varo_program.h"
+#include "varo/shell/config_ranges.h"
 #include "varo/shell/startup.h"
 #include "main_window.h"
 #include "varo_desktop.h"
@@ -31,8 +33,25 @@ int main(int argc, char** argv)
     const std::string folder = QDir::currentPath().toStdString();
     if (program.wireLog) program.wireLog->note("varo " SUITE_VERSION " in " + folder);
     VaroWindows windows;
-    startUp(program.core, windows, folder);
+    // VARO_DEVICE=DEV: what the current port reaches for this run, instead of its [Ports] setting.
+    RunOverrides overrides;
+    const char* device = std::getenv("VARO_DEVICE");
+    if (device && *device) {
+        const std::string problem = deviceProblem(device);
+        if (problem.empty())
+            overrides.device = device;
+        else
+            std::fprintf(stderr, "varo: VARO_DEVICE=%s: %s\n", device, problem.c_str());
+    }
+    startUp(program.core, windows, folder, overrides);
     MainWindow window(program.core, windows);
     window.show();
+    // Numbers of Config.ini out of their range: named, and the entry field of the first that has one marked.
+    std::string outOfRange, control;
+    for (const SettingOutOfRange& setting : settingsOutOfRange(readConfigOf(folder))) {
+        outOfRange += (outOfRange.empty() ? "" : "\n") + setting.message();
+        if (control.empty()) control = setting.control;
+    }
+    if (!outOfRange.empty()) window.refuseField(outOfRange, control);
     return app.exec();
 }

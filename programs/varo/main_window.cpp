@@ -411,11 +411,17 @@ bool MainWindow::fieldsAccepted(WireUse use)
 {
     std::optional<FieldRefusal> refusal = checkSessionFields(windows_.main, core_.settings, use);
     if (!refusal) return true;
-    core_.host.titledMessageBox(refusal->message, kProgramTitle);
-    auto* field = findChild<QLineEdit*>(QString::fromStdString(refusal->control));
+    refuseField(refusal->message, refusal->control);
+    return false;
+}
+
+void MainWindow::refuseField(const std::string& message, const std::string& control)
+{
+    core_.host.titledMessageBox(message, kProgramTitle);
+    if (control.empty()) return;
+    auto* field = findChild<QLineEdit*>(QString::fromStdString(control));
     field->setFocus();
     field->selectAll();
-    return false;
 }
 
 void MainWindow::dialModem()

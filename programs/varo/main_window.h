@@ -40,6 +40,10 @@ public:
     // Puts the window's fields into its controls.
     void showFields();
 
+    // Says in a message box why a value is refused, then puts the cursor into
+    // the entry field control (an object name), its text selected; no field for "".
+    void refuseField(const std::string& message, const std::string& control);
+
 public slots:
     // The clock timer, once a second: the clock captions and the scheduled dial.
     void onClockTick();

@@ -54,7 +54,12 @@ const char* const kStatuses =
     "  2 ended early, 64 usage error (nothing sent), 65 show's text refused\n"
     "  (nothing written or sent), 66 no Config.ini in the folder and no\n"
     "  --model and --device, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
-    "  ends within a second and a dialled modem is hung up).\n";
+    "  ends within a second and a dialled modem is hung up).\n"
+    "  A number of Config.ini out of its range is named, and ends with 2 before\n"
+    "  the port is opened. 74: a page file, the schedule dump, the --log file or\n"
+    "  standard output could not be written (the file and the reason are named).\n"
+    "\n"
+    "Environment: VARO_DEVICE is the default of --device, VARO_LOG that of --log.\n";
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
 
@@ -114,6 +119,11 @@ int usageError(const std::string& message)
     return kExitUsage;
 }
 
+std::string logFileAsGiven(const CommandOptions& options)
+{
+    return (options.logFromEnvironment ? "VARO_LOG=" : "--log ") + localText(options.logFile);
+}
+
 int readCommandLine(const QStringList& arguments, CommandOptions& o)
 {
     QCommandLineParser parser;
@@ -148,6 +158,12 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                  "Append every byte of the sessions to FILE, with the time, the direction "
                                  "and each frame decoded.",
                                  "FILE");
+    const QCommandLineOption progress("progress",
+                                      "The progress on standard error as FORMAT: lines (the default) or json, "
+                                      "one JSON object a line for each page and block.",
+                                      "FORMAT");
+    const QCommandLineOption timestamps("timestamps",
+                                        "Begin each line on standard error with the local time to the microsecond.");
     const QCommandLineOption dryRun("dry-run",
                                     "Check everything and print the sessions, pages and device (with its lock "
                                     "file) the run would use; open nothing, write nothing.");
@@ -175,7 +191,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                                 "into OUT.png.", "OUT.png");
     parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet,
                        json, log, dryRun, model, textFile, graphicFile, scheduleFile, page, time, colour, align,
-                       effect, commandField, flow, preview});
+                       effect, commandField, flow, preview, progress, timestamps});
     parser.addPositionalArgument("operation",
                                  "tx, rx, verify, command N, dial, hangup or ports, several in order; or show "
                                  "and its rows.",
@@ -193,7 +209,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     }
     for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log, &model,
                                              &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
-                                             &commandField, &preview})
+                                             &commandField, &preview, &progress})
         if (parser.values(*single).size() > 1)
             return usageError("--" + localText(single->names().front()) + " is given more than once");
 
@@ -233,14 +249,24 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     o.fleetFile = parser.value(fleet);
     o.quiet = parser.isSet(quiet);
     o.json = parser.isSet(json);
-    o.logFile = parser.value(log);
+    o.timestamps = parser.isSet(timestamps);
+    if (parser.isSet(progress)) {
+        const QString format = parser.value(progress);
+        if (format != "lines" && format != "json")
+            return usageError("--progress takes lines or json, not '" + localText(format) + "'");
+        o.jsonProgress = format == "json";
+    }
+    o.logFile = parser.isSet(log) ? parser.value(log) : qEnvironmentVariable("VARO_LOG");
+    o.logFromEnvironment = !parser.isSet(log) && !o.logFile.isEmpty();
     if (parser.isSet(log) && o.logFile.isEmpty()) return usageError("--log needs a file name");
 
     RunOverrides& r = o.overrides;
-    if (parser.isSet(device)) {
-        const std::string problem = deviceProblem(localText(parser.value(device)));
-        if (!problem.empty()) return usageError("--device: " + problem);
-        r.device = localText(parser.value(device));
+    // --device, else VARO_DEVICE: a script's default for every run.
+    const QString deviceGiven = parser.isSet(device) ? parser.value(device) : qEnvironmentVariable("VARO_DEVICE");
+    if (!deviceGiven.isEmpty() || parser.isSet(device)) {
+        const std::string problem = deviceProblem(localText(deviceGiven));
+        if (!problem.empty()) return usageError((parser.isSet(device) ? "--device: " : "VARO_DEVICE: ") + problem);
+        r.device = localText(deviceGiven);
     }
     if (parser.isSet(remote)) {
         const QString number = parser.value(remote);

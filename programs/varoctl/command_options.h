@@ -16,6 +16,7 @@ constexpr int kExitEndedEarly = 2;
 constexpr int kExitUsage = 64;     // the command line is wrong
 constexpr int kExitBadText = 65;   // show: the text does not make a page of the display
 constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini, or is no folder: nothing to work with
+constexpr int kExitWriteFailed = 74;  // EX_IOERR: a file, the log or standard output could not be written
 constexpr int kExitCancelled = 130;
 
 struct Operation {
@@ -49,11 +50,14 @@ struct CommandOptions {
     QStringList memberArguments;  // the options that reach each folder of a fleet, as given
     bool quiet = false;
     bool json = false;
+    bool jsonProgress = false;  // --progress=json
+    bool timestamps = false;    // --timestamps
     QString logFile;  // --log, relative to the folder worked in
     bool dryRun = false;  // --dry-run: everything checked and the plan printed, no port opened
     std::string model;    // --model: the display of a run without Config.ini
     NamedFiles files;
     ShowOptions show;
+    bool logFromEnvironment = false;  // logFile is VARO_LOG's
 };
 
 // Reads the command line into options. Answers --help and --version itself;
@@ -63,3 +67,6 @@ int readCommandLine(const QStringList& arguments, CommandOptions& options);
 
 // "varoctl: TEXT" and the hint to --help on standard error; 64.
 int usageError(const std::string& text);
+
+// The log file as it was given, for messages: "--log FILE" or "VARO_LOG=FILE".
+std::string logFileAsGiven(const CommandOptions& options);

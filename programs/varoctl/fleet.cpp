@@ -71,6 +71,7 @@ const char* statusWords(int status)
     case kExitEndedEarly: return "ended early";
     case kExitUsage: return "usage error";
     case kExitNoConfig: return "no Config.ini";
+    case kExitWriteFailed: return "not written";
     case kExitCancelled: return "cancelled";
     default: return "failed";
     }
@@ -315,7 +316,7 @@ bool readFleetFile(const QString& path, QStringList& folders, std::string& probl
 int runFleet(const CommandOptions& options, const QStringList& folders)
 {
     if (!options.logFile.isEmpty() && QFileInfo(options.logFile).isAbsolute())
-        return usageError("--log " + localText(options.logFile) +
+        return usageError(logFileAsGiven(options) +
                           ": every folder of a fleet writes its own log; give a name relative to the folders");
     std::vector<Member> members;
     QStringList seen;

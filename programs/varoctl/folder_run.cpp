@@ -15,10 +15,12 @@
 #include "varo/core/session_fields.h"
 #include "varo/core/setting_codes.h"
 #include "varo/link/session_opening.h"
+#include "varo/shell/config_ranges.h"
 #include "varo/shell/dry_start_up.h"
 #include "varo/shell/modem.h"
 #include "varo/shell/startup.h"
 #include "dry_run.h"
+#include "checked_output.h"
 #include "local_text.h"
 #include "page_comparison.h"
 #include "run_result.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,7 +41,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -74,7 +76,8 @@ SessionOutcome outcomeOf(int status)
 {
     switch (status) {
     case kExitCompleted: return SessionOutcome::Completed;
-    case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
+    case kExitWithErrors:
+    case kExitWriteFailed: return SessionOutcome::CompletedWithErrors;
     case kExitCancelled: return SessionOutcome::Cancelled;
     default: return SessionOutcome::EndedEarly;
     }
@@ -164,6 +167,22 @@ int noFolder(const CommandOptions& o, const std::string& folder, const std::stri
     return kExitNoConfig;
 }
 
+// Numbers of Config.ini out of their range: each named on a line of standard
+// error, and with --json in the object's message; status 2, nothing opened.
+int settingsRefused(const CommandOptions& o, const std::string& folder, const std::vector<SettingOutOfRange>& outside)
+{
+    std::string message;
+    for (const SettingOutOfRange& setting : outside) {
+        std::fprintf(stderr, "varoctl: %s\n", setting.message().c_str());
+        message += setting.message() + " ";
+    }
+    message += "Nothing was sent.";
+    if (o.json)
+        printJson(
+            QJsonObject{{"folder", qtText(folder)}, {"exit_status", kExitEndedEarly}, {"message", qtText(message)}});
+    return kExitEndedEarly;
+}
+
 std::vector<std::string> panelRows(const VaroCore& core)
 {
     std::vector<std::string> rows;
@@ -192,6 +211,7 @@ public:
     FolderRun(VaroCore& core, VaroWindows& windows, const CommandOptions& options)
         : core_(core), windows_(windows), options_(options), progress_(options.quiet, isatty(STDERR_FILENO) == 1)
     {
+        if (options.jsonProgress) progress_.tellAsJson(core_.settings.startFolder);
         core_.session.blockDone = [this](const FailedBlock& block, bool accepted) {
             tally_.add(block);
             progress_.block(block, accepted, tally_, core_.session.errorCount);
@@ -253,6 +273,8 @@ OperationResult FolderRun::run(const Operation& operation)
     result.sections = tally_.sections();
     result.panel = panelRows(core_);
     if (result.outcome == SessionOutcome::EndedEarly) result.message = reasonOnThePanel(result.panel);
+    result.fileFailures = core_.session.fileFailures;
+    if (!result.fileFailures.empty() && result.status != kExitCancelled) result.status = kExitWriteFailed;
     return result;
 }
 
@@ -267,6 +289,8 @@ void FolderRun::report(const OperationResult& result)
                      failedBlockList(result.failed).c_str());
     if (!result.message.empty())
         std::fprintf(stderr, "varoctl: %s ended early: %s\n", result.operation.c_str(), result.message.c_str());
+    for (const std::string& failure : result.fileFailures)
+        std::fprintf(stderr, "varoctl: %s: %s\n", result.operation.c_str(), failure.c_str());
 }
 
 std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, const QTemporaryDir& folder) const
@@ -323,6 +347,11 @@ OperationResult FolderRun::verify()
         result.failed.insert(result.failed.end(), part.failed.begin(), part.failed.end());
         result.seconds += part.seconds;
     }
+    // A page that differs is an error, unless a block of it failed on the way out or back: counted already.
+    for (const FailedBlock& page : result.differing)
+        result.errors += std::none_of(result.failed.begin(), result.failed.end(), [&](const FailedBlock& block) {
+            return block.item == page.item && block.number == page.number;
+        });
     if (result.parts.back().outcome == SessionOutcome::Cancelled) result.status = kExitCancelled;
     result.outcome = outcomeOf(result.status);
     if (!result.message.empty()) std::fprintf(stderr, "varoctl: verify: %s\n", result.message.c_str());
@@ -399,9 +428,8 @@ std::string operationList(const std::vector<Operation>& operations)
     return list;
 }
 
-}  // namespace
-
-int runFolder(const CommandOptions& given, const QString& folderArgument)
+// runFolder up to the log's close, with the log opened into log.
+int runFolderLogged(const CommandOptions& given, const QString& folderArgument, std::optional<CheckedOutput>& log)
 {
     if (!folderArgument.isEmpty() && !QDir::setCurrent(folderArgument))
         return noFolder(given, localText(folderArgument),
@@ -419,6 +447,8 @@ int runFolder(const CommandOptions& given, const QString& folderArgument)
         if (const int status = composeShow(o, settings, folder, *shown); status >= 0) return status;
     }
     const DryStartUp dry(folder, settings.config, o.overrides);
+    const std::vector<SettingOutOfRange> outOfRange = settingsOutOfRange(dry.config);
+    if (!outOfRange.empty()) return settingsRefused(o, folder, outOfRange);
     const std::optional<Refusal> refusal = checkBeforeStarting(o, dry);
     if (refusal && refusal->option) {
         std::fprintf(stderr, "varoctl: %s\n", refusal->message.c_str());
@@ -445,13 +475,13 @@ int runFolder(const CommandOptions& given, const QString& folderArgument)
         }
     }
 
-    std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, std::fclose);
     if (!o.logFile.isEmpty()) {
-        logFile.reset(std::fopen(localText(o.logFile).c_str(), "a"));
-        if (!logFile) return usageError("--log " + localText(o.logFile) + ": " + std::strerror(errno));
+        const int descriptor = open(localText(o.logFile).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        if (descriptor < 0) return usageError(logFileAsGiven(o) + ": " + std::strerror(errno));
+        log.emplace(descriptor);
     }
     HeadlessHost host;
-    VaroProgram program(host, makeDeviceOpener, logFile.get());
+    VaroProgram program(host, makeDeviceOpener, log ? log->stream() : nullptr);
     if (program.wireLog)
         program.wireLog->note("varoctl " + localText(QCoreApplication::applicationVersion()) + " in " + folder + ": " +
                               operationList(o.operations));
@@ -533,4 +563,16 @@ int runFolder(const CommandOptions& given, const QString& folderArgument)
     interruptedHost = nullptr;
     core.sio.SioDone(port);
     return status;
+}
+
+}  // namespace
+
+int runFolder(const CommandOptions& o, const QString& folderArgument)
+{
+    std::optional<CheckedOutput> log;
+    const int status = runFolderLogged(o, folderArgument, log);
+    const std::string failure = log ? log->close() : "";
+    if (failure.empty()) return status;
+    std::fprintf(stderr, "varoctl: %s: %s\n", logFileAsGiven(o).c_str(), failure.c_str());
+    return std::max(status, kExitWriteFailed);
 }

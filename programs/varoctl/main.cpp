@@ -4,17 +4,23 @@
 // performs the operations given in order on one open port, and reports them.
 
 #include "suite_version.h"
+#include "checked_output.h"
 #include "command_options.h"
 #include "fleet.h"
 #include "folder_run.h"
 #include "serial_ports.h"
+#include "stamped_errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
 
-int main(int argc, char** argv)
+#include <optional>
+
+namespace {
+
+int runCommandLine(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("varoctl");
@@ -22,6 +28,8 @@ int main(int argc, char** argv)
     CommandOptions options;
     const int answered = readCommandLine(QCoreApplication::arguments(), options);
     if (answered >= 0) return answered;
+    std::optional<StampedStandardError> stamps;
+    if (options.timestamps) stamps.emplace();
 
     QStringList folders = options.folders;
     if (!options.fleetFile.isEmpty()) {
@@ -43,4 +51,13 @@ int main(int argc, char** argv)
     }
     if (folders.size() > 1) return runFleet(options, folders);
     return runFolder(options, folders.isEmpty() ? QString() : folders.front());
+}
+
+}  // namespace
+
+// Standard output is checked to its close: what could not be written ends varoctl with 74.
+int main(int argc, char** argv)
+{
+    CheckedStandardOutput output;
+    return output.closed(runCommandLine(argc, argv));
 }

@@ -71,6 +71,11 @@ QJsonObject operationJson(const OperationResult& r)
     for (const std::string& row : r.panel) panel.append(qtText(row));
     object["panel"] = panel;
     if (!r.message.empty()) object["message"] = qtText(r.message);
+    if (!r.fileFailures.empty()) {
+        QJsonArray failures;
+        for (const std::string& failure : r.fileFailures) failures.append(qtText(failure));
+        object["file_errors"] = failures;
+    }
     if (!r.parts.empty()) {
         object["transmit"] = operationJson(r.parts[0]);
         if (r.parts.size() > 1) object["receive"] = operationJson(r.parts[1]);

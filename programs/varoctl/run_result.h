@@ -24,12 +24,13 @@ struct OperationResult {
     std::string operation;  // "tx", "command 2", "verify"
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     int status = 0;
-    int errors = 0;  // the session's error count, as its summary line shows it
+    int errors = 0;  // the session's error count, as its summary line shows it; verify adds the pages that differ
     std::vector<FailedBlock> failed;
     std::vector<SectionTally> sections;
     double seconds = 0;
     std::vector<std::string> panel;  // the status panel's rows after the operation
     std::string message;             // why it did not start, when varoctl knows
+    std::vector<std::string> fileFailures;  // files not read or written, with the reason: exit status 74
 
     // verify: its transmit and receive, and the pages that differ.
     std::vector<OperationResult> parts;

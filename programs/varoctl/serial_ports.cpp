@@ -44,6 +44,9 @@ QJsonObject machinePort(const QSerialPortInfo& info)
                      {"serial_number", info.serialNumber()}};
     if (info.hasVendorIdentifier()) port["usb_vendor_id"] = hex4(info.vendorIdentifier());
     if (info.hasProductIdentifier()) port["usb_product_id"] = hex4(info.productIdentifier());
+    const std::string problem = accessProblem(localText(info.systemLocation()));
+    port["may_open"] = problem.empty();
+    if (!problem.empty()) port["access"] = qtText(problem);
     return port;
 }
 
@@ -56,7 +59,8 @@ std::string reachText(const std::string& device)
     if (device.rfind(kRfc2217Scheme, 0) == 0) return problem.empty() ? "serial device server, RFC 2217" : problem;
     if (!problem.empty()) return problem;
     const std::string real = deviceIdentity(device);
-    return real == device ? "present" : "present, " + real;
+    const std::string access = accessProblem(device);
+    return (real == device ? "present" : "present, " + real) + (access.empty() ? "" : "; may not open: " + access);
 }
 
 QJsonObject folderPorts(const std::string& folder, const RunOverrides& overrides)
@@ -92,6 +96,7 @@ void printMachinePort(const QJsonObject& port)
     if (port.contains("usb_vendor_id"))
         std::printf("    USB vendor:product: %s:%s\n", qPrintable(port["usb_vendor_id"].toString()),
                     qPrintable(port["usb_product_id"].toString()));
+    if (port.contains("access")) std::printf("    may not open: %s\n", qPrintable(port["access"].toString()));
 }
 
 void printFolderPorts(const QJsonObject& folder)

@@ -1,5 +1,8 @@
 #include "session_progress.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +76,21 @@ std::string ProgressLine::blockLine(const std::string& operation, const FailedBl
            std::to_string(done) + " of " + std::to_string(planned) + " blocks, " + errorsText(errors) + ")";
 }
 
+std::string ProgressLine::jsonLine(const std::string& folder, const std::string& operation, const FailedBlock& block,
+                                   bool accepted, int done, int planned, int errors)
+{
+    QJsonObject object{{"folder", QString::fromStdString(folder)},
+                       {"operation", QString::fromStdString(operation)},
+                       {"section", sectionName(block.item)},
+                       {"result", accepted ? "OK" : "ERROR"},
+                       {"done", done},
+                       {"blocks", planned},
+                       {"errors", errors}};
+    if (block.number != 0) object[block.item == FailedBlock::Item::ScheduleRecord ? "record" : "page"] = block.number;
+    if (block.block != 0) object["block"] = block.block;
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
 std::string ProgressLine::terminalLine(const std::string& operation, const FailedBlock& block, int done, int planned,
                                        int errors, double secondsLeft)
 {
@@ -100,6 +118,11 @@ void ProgressLine::block(const FailedBlock& block, bool accepted, const SessionT
 {
     if (quiet_) return;
     const int done = tally.done(), planned = std::max(tally.planned(), done);
+    if (json_) {
+        std::fprintf(stderr, "%s\n", jsonLine(folder_, operation_, block, accepted, done, planned, errors).c_str());
+        std::fflush(stderr);
+        return;
+    }
     if (!terminal_) {
         std::fprintf(stderr, "%s\n", blockLine(operation_, block, accepted, done, planned, errors).c_str());
         return;

@@ -113,9 +113,14 @@ usage_errors() {
 -hx|dispsim: bad option '-hx'
 --listen ''|dispsim: bad option '--listen'
 --pty --log ''|dispsim: bad option '--log'
-|usage: dispsim (--pty | --listen HOST:PORT) [options]
---pty --listen 127.0.0.1:0|usage: dispsim (--pty | --listen HOST:PORT) [options]
---pty --window|usage: dispsim (--pty | --listen HOST:PORT) [options]
+|dispsim: give one of --pty and --listen HOST:PORT
+--pty --listen 127.0.0.1:0|dispsim: give one of --pty and --listen HOST:PORT
+--pty --window|dispsim: --window needs --config DIR, the folder whose display it shows
+--listen 7000|dispsim: --listen 7000: give HOST:PORT, such as 127.0.0.1:7000 (port 0 picks a free one)
+--listen :7000|dispsim: --listen :7000: the host is missing: give HOST:PORT, such as 127.0.0.1:7000 or 0.0.0.0:7000
+--listen 127.0.0.1:70000|dispsim: --listen 127.0.0.1:70000: the port must be a number from 0 to 65535, not '70000'
+--listen 127.0.0.1:x|dispsim: --listen 127.0.0.1:x: the port must be a number from 0 to 65535, not 'x'
+--listen 127.0.0.1:|dispsim: --listen 127.0.0.1:: the port must be a number from 0 to 65535, not ''
 EOF
   "$dispsim" --bogus --log --help > "$work/help.out" 2>&1 || fail "dispsim --bogus --log --help: exit $?"
   cmp -s "$work/help.out" <("$dispsim" -h) || fail "dispsim --bogus --log --help: $(head -n 1 "$work/help.out")"

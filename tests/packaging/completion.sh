@@ -59,7 +59,49 @@ graphic-pages|--sc|--scale --schedule
 graphic-pages|--threshold 1|
 varo|--help-|--help-all
 lumo|--v|--version
+varoctl|--baud = 192|19200
+varoctl|--baud =|1200 19200 2400 300 38400 4800 600 9600
+varoctl|--progress = j|json
+varoctl|--progress j|json
+dispsim|--log =|
+dispsim|--log = x|
+dispsim-face|--zoom = 4|
+text-pages|set testo.txf 1 --colour = gr|green
 EOF
+
+# Each program's completion quotes the names it offers (-o filenames), and
+# takes a name typed with its blanks escaped or after a quote.
+for program in "$@"; do
+  name=$(basename "$program")
+  # shellcheck disable=SC1090
+  . "$folder/$name"
+  complete -p "$name" | grep -qF -- "-o filenames" || fail "$name: completion without -o filenames"
+done
+names=$(mktemp -d)
+mkdir "$names/my folder"
+touch "$names/my file.log"
+cd "$names"
+while IFS='|' read -r name expected words; do
+  # shellcheck disable=SC1090
+  . "$folder/$name"
+  eval "set -- $words"
+  shown=$(complete_words "$name" "$@" | tr '\n' '|')
+  [ "${shown%|}" = "$expected" ] || fail "$name $words completes to '${shown%|}', not '$expected'"
+done <<'EOF'
+varoctl|my folder|-C 'my\ fo'
+varoctl|my folder|-C '"my fo'
+varoctl|my file.log|--log = 'my\ fi'
+varoctl|my file.log|--log '"my fi'
+varoctl|my folder|--fleet = 'my\ fo'
+dispsim|my folder|--config 'my\ f'
+dispsim-face|my folder|--config = 'my\ f'
+graphic-pages|my folder|-C = '"my'
+text-pages|my folder|-C 'my\ '
+varo|my folder|'my\ fo'
+lumo|my folder|'"my f'
+EOF
+cd - > /dev/null
+rm -rf "$names"
 
 . "$folder/text-pages"
 [ "$(complete_words text-pages ex)" = "export" ] || fail "text-pages ex does not complete to export"

@@ -1,5 +1,6 @@
 #include "platform/qt/tty_backend.h"
 
+#include "platform/serial/port_devices.h"
 #include "platform/serial/port_lock.h"
 #include "platform/serial/serial_library.h"
 
@@ -58,9 +59,9 @@ public:
         }
         if (failure != 0) {
             if (failure == ENOENT || failure == ENODEV) result.code = sio::kCannotOpen;
-            // The hint comes first: the StatusPanel cuts long lines at its edge.
-            result.errorText = failure == EACCES ? std::string(std::strerror(failure)) + " (join the dialout group): " + device_
-                                                 : device_ + ": " + std::strerror(failure);
+            // The device as it stands and what to do, from the device's mode, owner and group.
+            const std::string access = failure == EACCES ? accessProblem(device_) : "";
+            result.errorText = !access.empty() ? access : device_ + ": " + std::strerror(failure);
             return result;
         }
         ioctl(fd_, TIOCEXCL);  // no other program opens it meanwhile, lock file or none

@@ -6,14 +6,19 @@
 #include "platform/serial/socket_backend.h"
 #include "platform/serial/tcp_link.h"
 
+#include <grp.h>
 #include <netdb.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,31 @@ std::string numericHost(const std::string& host)
     return chosen;
 }
 
+// "crw-rw----" as ls shows the mode of a file.
+std::string modeText(mode_t mode)
+{
+    std::string text = S_ISCHR(mode) ? "c" : S_ISDIR(mode) ? "d" : S_ISBLK(mode) ? "b" : "-";
+    const char* letters = "rwxrwxrwx";
+    for (int bit = 0; bit < 9; ++bit) text += (mode & (0400 >> bit)) ? letters[bit] : '-';
+    return text;
+}
+
+// The user belongs to the group in the group database, but this process,
+// started before, does not carry it.
+bool memberSinceLogin(gid_t groupId)
+{
+    const passwd* user = getpwuid(getuid());
+    if (!user) return false;
+    int count = 64;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    if (getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) {
+        groups.resize(static_cast<size_t>(count));
+        if (getgrouplist(user->pw_name, user->pw_gid, groups.data(), &count) < 0) return false;
+    }
+    groups.resize(static_cast<size_t>(count));
+    return std::find(groups.begin(), groups.end(), groupId) != groups.end();
+}
+
 }  // namespace
 
 std::string defaultPortDevice(int port)
@@ -82,6 +112,24 @@ std::string deviceProblem(const std::string& device)
     if (stat(device.c_str(), &status) != 0) return device + ": " + std::strerror(errno);
     if (!S_ISCHR(status.st_mode)) return device + ": not a serial device";
     return "";
+}
+
+std::string accessProblem(const std::string& device)
+{
+    struct stat status {};
+    if (serverScheme(device)[0] || startsWith(device, kSimScheme) || stat(device.c_str(), &status) != 0 ||
+        access(device.c_str(), R_OK | W_OK) == 0)
+        return "";
+    const passwd* owner = getpwuid(status.st_uid);
+    const group* ownerGroup = getgrgid(status.st_gid);
+    const std::string ownerName = owner ? owner->pw_name : std::to_string(status.st_uid);
+    const std::string groupName = ownerGroup ? ownerGroup->gr_name : std::to_string(status.st_gid);
+    // The device a link leads to, whose mode it is: short enough for the status panel's row.
+    const std::string stands =
+        deviceIdentity(device) + " is " + modeText(status.st_mode) + " " + ownerName + ":" + groupName + ": ";
+    if ((status.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP)) return stands + "ask for access";
+    return stands + (memberSinceLogin(status.st_gid) ? "log in again to take up the " : "join the ") + groupName +
+           " group";
 }
 
 std::string deviceIdentity(const std::string& device)

@@ -20,6 +20,13 @@ std::string configuredPortDevice(int port, const IniFile& config);
 // or directory"), a server address that is not HOST:PORT, an unknown scheme.
 std::string deviceProblem(const std::string& device);
 
+// Why this user may not open the device path for reading and writing, as
+// the device stands (the one a link leads to) and what to do: "/dev/ttyS0 is crw------- root:root: ask
+// for access", "/dev/ttyUSB0 is crw-rw---- root:dialout: join the dialout
+// group", "...: log in again to take up the dialout group" (a member since
+// the login); "" when it may be opened, or device is no path that exists.
+std::string accessProblem(const std::string& device);
+
 // What two ports reach alike when they reach the same device: the real path of
 // a device path (through /dev/serial/by-id/... and other links),
 // "tcp://ADDRESS:PORT" for both kinds of serial device server, with the address

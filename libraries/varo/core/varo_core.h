@@ -22,6 +22,9 @@ struct SessionFields {
     int16_t panelColumn = 0;
     int16_t errorCount = 0;
     std::vector<FailedBlock> failedBlocks;       // what the failures of the last session carried
+    // The files the last session could not read or write, each with the
+    // system's reason: "cannot write /srv/sign/testo.txf: No space left on device".
+    std::vector<std::string> fileFailures;
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first

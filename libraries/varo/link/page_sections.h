@@ -13,12 +13,15 @@
 
 // A page file read through one transmit section (a missing file is created,
 // empty); the first failure is kept and every page it touches afterwards is
-// reported and counted as failed.
+// reported and counted as failed; the file and the system's reason are kept
+// in the session's file failures.
 struct SectionFile {
-    SectionFile(const std::string& path, const char* name) : what(name) { error = file.open(path); }
+    SectionFile(const std::string& filePath, const char* name);
     ByteFile file;
+    std::string path;
     const char* what;
     int error = 0;
+    int systemError = 0;  // errno of the failure
 };
 
 // length bytes from offset, read with one read; blanks where the file holds nothing.
@@ -31,7 +34,8 @@ std::string readPageForSending(VaroCore& core, SectionFile& section, int64_t off
 // leaves the old file whole. A section that writes no page leaves the file
 // alone. The first failure is kept and every page it touches afterwards is
 // reported and counted as failed; when the file cannot be replaced, every page
-// of the section is.
+// of the section is. The file and the system's reason go into the session's
+// file failures.
 class ReceivedPages {
 public:
     ReceivedPages(VaroCore& core, const std::string& path, const char* name);
@@ -45,8 +49,10 @@ public:
 private:
     VaroCore& core_;
     FileReplacement replacement_;
+    std::string path_;
     const char* what_;
     int error_ = 0;
+    int systemError_ = 0;  // errno of the failure
     std::vector<FailedBlock> written_;  // the pages in the copy
 };
 

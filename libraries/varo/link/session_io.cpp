@@ -3,6 +3,7 @@
 #include "varo/core/wire_bytes.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 constexpr int64_t kTransmitQueueLimitUs = 2'000'000;
@@ -25,6 +26,7 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
     if (core.session.sessionRunning) return SessionOutcome::EndedEarly;
     core.session.sessionRunning = true;
     core.session.failedBlocks.clear();
+    core.session.fileFailures.clear();
     SessionOutcome outcome = SessionOutcome::EndedEarly;
     try {
         outcome = session();
@@ -101,11 +103,32 @@ void waitForEmptyTransmitQueue(VaroCore& core)
         core.host.pauseMicroseconds(kTransmitQueuePollUs);
 }
 
+namespace {
+// The verdict a row shows after a block of what it carries: "ERROR" from the
+// first failed block of its section on, so that the row never reads "OK" over a
+// failure; "OK   " while all went well.
+const char* rowVerdict(const VaroCore& core, bool accepted, const FailedBlock& what)
+{
+    const std::vector<FailedBlock>& failed = core.session.failedBlocks;
+    const bool sectionFailed = !accepted || std::any_of(failed.begin(), failed.end(), [&](const FailedBlock& block) {
+        return block.item == what.item;
+    });
+    return sectionFailed ? kVerdictError : kVerdictOk;
+}
+}  // namespace
+
 void countFailure(VaroCore& core, const FailedBlock& what)
 {
     ++core.session.errorCount;
     std::vector<FailedBlock>& failed = core.session.failedBlocks;
     if (failed.empty() || !(failed.back() == what)) failed.push_back(what);
+}
+
+void noteFileFailure(VaroCore& core, const char* action, const std::string& path, int systemError)
+{
+    const std::string failure = std::string("cannot ") + action + " " + path + ": " + std::strerror(systemError);
+    std::vector<std::string>& failures = core.session.fileFailures;
+    if (std::find(failures.begin(), failures.end(), failure) == failures.end()) failures.push_back(failure);
 }
 
 void printFailedBlocks(VaroCore& core)
@@ -129,7 +152,7 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const F
     int32_t reply = receiveSessionByte(core);
     stepPause(core);
     bool accepted = reply == wire::kAccepted;
-    printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
+    printRelative(core, rowVerdict(core, accepted, what), kVerdictColumn, verdictRow);
     if (!accepted) countFailure(core, what);
     if (core.session.blockDone) core.session.blockDone(what, accepted);
     return accepted;
@@ -161,7 +184,7 @@ void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBloc
 {
     stepPause(core);
     sendByte(core, accepted ? wire::kAccepted : wire::kRefused);
-    printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
+    printRelative(core, rowVerdict(core, accepted, what), kVerdictColumn, verdictRow);
     if (!accepted) countFailure(core, what);
     if (core.session.blockDone) core.session.blockDone(what, accepted);
     stepPause(core);

@@ -56,8 +56,9 @@ void waitForEmptyTransmitQueue(VaroCore& core);
 void countFailure(VaroCore& core, const FailedBlock& what);
 
 // Sends the bytes and their checksum, then awaits the reply between two step
-// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow), counts a failure of
-// the block, which carries what, and tells blockDone.
+// pauses. Shows "OK   " or "ERROR" at (+46, verdictRow) ("ERROR" also after
+// an earlier block of the same section failed), counts a failure of the
+// block, which carries what, and tells blockDone.
 bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const FailedBlock& what);
 
 // Receives length bytes and the checksum. Each byte is masked before it is
@@ -71,9 +72,15 @@ struct ReceivedBlock {
 ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask = 0xFF);
 
 // Answers a received block between two step pauses: 6 and "OK   ", or 15,
-// "ERROR" at (+46, verdictRow) and a failure of the block, which carries what;
+// "ERROR" at (+46, verdictRow) and a failure of the block, which carries what
+// (the row keeps "ERROR" after a failed block of its section, as sendBlock's);
 // blockDone is told before the second pause.
 void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBlock& what);
+
+// Keeps a file the session could not read or write (action "read" or
+// "write"), with the reason the system gave (an errno value), once:
+// "cannot write /srv/sign/testo.txf: No space left on device".
+void noteFileFailure(VaroCore& core, const char* action, const std::string& path, int systemError);
 
 // The failed blocks at (2, kOutcomeRow), "Failed: text page 3, ...", when there are any.
 void printFailedBlocks(VaroCore& core);

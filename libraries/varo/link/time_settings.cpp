@@ -1,5 +1,6 @@
 #include "varo/link/time_settings.h"
 
+#include "platform/atomic_file.h"
 #include "platform/number_text.h"
 #include "varo/core/name_tables.h"
 #include "varo/core/wire_bytes.h"
@@ -7,12 +8,14 @@
 #include "varo/link/schedule_rows.h"
 #include "varo/link/session_io.h"
 
-#include <fstream>
+#include <cerrno>
 
 namespace {
 
 constexpr int kTimeRow = 5;
 constexpr int kScheduleRow = 6;
+constexpr int kDumpErrorRow = 7;
+constexpr size_t kDumpErrorWidth = 50;  // up to the received settings' column
 
 // The received byte at a record position.
 uint8_t received(const VaroCore& core, timerecord::Position position)
@@ -51,17 +54,27 @@ void showTimeSettings(VaroCore& core, int32_t languageByte)
     printRelative(core, "T. Format " + nameOrNumber(names::ClockNames, format + 1L, format), 53, 8);
 }
 
-void writeScheduleDump(const VaroCore& core)
+// The dump replaces the file in one step; one that cannot be written is said
+// on the panel and kept among the session's file failures.
+void writeScheduleDump(VaroCore& core)
 {
-    std::ofstream dump(kScheduleDumpName, std::ios::binary | std::ios::trunc);
+    std::string dump;
     for (int r = 1; r <= kScheduleRecordCount; ++r) {
         std::string line;
         for (int j = 1; j <= kScheduleRecordLength; ++j) {
             if (j > 1) line += ' ';
             line += std::to_string(core.session.settingsBuffer[(r - 1) * kScheduleRecordLength + j]);
         }
-        dump << line << "\r\n";
+        dump += line + "\r\n";
     }
+    errno = 0;
+    const int error = writeFileAtomically(kScheduleDumpName, dump);
+    if (error == 0) return;
+    noteFileFailure(core, "write", kScheduleDumpName, errno != 0 ? errno : EIO);
+    // Blanked to the width of a page file's message on the same row, which it replaces.
+    std::string message = std::string("Cannot write ") + kScheduleDumpName + " (file error" + numberWithSign(error) + ")";
+    message.resize(kDumpErrorWidth, ' ');
+    printRelative(core, message, 0, kDumpErrorRow);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ std::string scheduleRecord(const std::string& row);
 void sendTimeSettings(VaroCore& core);
 
 // Receives the time settings, shows them with the display's language byte,
-// receives the schedule (receiveSchedule) and dumps it to "prova.sxt".
+// receives the schedule (receiveSchedule) and dumps it to "prova.sxt",
+// replaced in one step (a dump that cannot be written is said at (+0, +7)).
 void receiveTimeSettings(VaroCore& core, int32_t languageByte);
 
 // Reads the schedule file into scheduleLines; a file that cannot be read

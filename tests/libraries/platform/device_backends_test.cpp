@@ -3,6 +3,7 @@
 
 #include "platform/qt/device_opener.h"
 #include "platform/qt/event_loop_host.h"
+#include "platform/serial/port_devices.h"
 #include "platform/serial/port_lock.h"
 #include "platform/serial/serial_library.h"
 #include "tests/libraries/platform/lock_rig.h"
@@ -16,12 +17,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -244,7 +248,17 @@ TEST(TtyBackend, ALockFolderThatCannotBeWrittenIsToldAndTheDeviceStillOpens)
     EXPECT_EQ(readAvailable(pty.master, 1), "S");
 }
 
-TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)
+namespace {
+// "USER:GROUP" of a file, as accessProblem names them.
+std::string ownerAndGroup(const std::string& path)
+{
+    struct stat status {};
+    stat(path.c_str(), &status);
+    return std::string(getpwuid(status.st_uid)->pw_name) + ":" + getgrgid(status.st_gid)->gr_name;
+}
+}  // namespace
+
+TEST(TtyBackend, PermissionFailureNamesTheDeviceAsItStands)
 {
     if (geteuid() == 0) GTEST_SKIP() << "root may open any device";
     application();
@@ -253,7 +267,51 @@ TEST(TtyBackend, PermissionFailureNamesTheDialoutGroup)
     SerialLibrary sio(makeDeviceOpener());
     sio.setDevice(0, pty.slaveName);
     EXPECT_EQ(sio.SioReset(0, 4096, 1024), sio::kSystemError);
-    EXPECT_EQ(sio.SioWinError(120), "Permission denied (join the dialout group): " + pty.slaveName);
+    EXPECT_EQ(sio.SioWinError(120),
+              pty.slaveName + " is c--------- " + ownerAndGroup(pty.slaveName) + ": ask for access");
+}
+
+TEST(PortDevices, AccessProblemSaysWhatToDoFromModeOwnerAndGroup)
+{
+    if (geteuid() == 0) GTEST_SKIP() << "root may open any device";
+    PseudoTerminal pty;
+    struct stat status {};
+    stat(pty.slaveName.c_str(), &status);
+    const std::string groupName = getgrgid(status.st_gid)->gr_name;
+    std::vector<gid_t> carried(static_cast<size_t>(getgroups(0, nullptr)));
+    getgroups(static_cast<int>(carried.size()), carried.data());
+    const bool carriesGroup = std::find(carried.begin(), carried.end(), status.st_gid) != carried.end();
+    struct Case {
+        mode_t mode;
+        std::string problem;
+    } cases[] = {
+        {0600, ""},
+        {0000, pty.slaveName + " is c--------- " + ownerAndGroup(pty.slaveName) + ": ask for access"},
+        {0040, pty.slaveName + " is c---r----- " + ownerAndGroup(pty.slaveName) + ": ask for access"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        chmod(pty.slaveName.c_str(), c.mode);
+        EXPECT_EQ(accessProblem(pty.slaveName), c.problem);
+    }
+    // Read and write for the group only: the owner's own bits refuse, the group is the way in.
+    chmod(pty.slaveName.c_str(), 0060);
+    const std::string problem = accessProblem(pty.slaveName);
+    if (!carriesGroup) {
+        EXPECT_TRUE(problem == pty.slaveName + " is c---rw---- " + ownerAndGroup(pty.slaveName) + ": join the " +
+                                   groupName + " group" ||
+                    problem == pty.slaveName + " is c---rw---- " + ownerAndGroup(pty.slaveName) +
+                                   ": log in again to take up the " + groupName + " group")
+            << problem;
+    }
+    // Through a link: the device it leads to, whose mode it is.
+    chmod(pty.slaveName.c_str(), 0);
+    TempDir dir;
+    ASSERT_EQ(symlink(pty.slaveName.c_str(), dir.file("sign").c_str()), 0);
+    EXPECT_EQ(accessProblem(dir.file("sign")),
+              pty.slaveName + " is c--------- " + ownerAndGroup(pty.slaveName) + ": ask for access");
+    for (const char* device : {"socket://localhost:7000", "sim://", "/nonexistent/ttyUSB9"})
+        EXPECT_EQ(accessProblem(device), "") << device;
 }
 
 TEST(DeviceOpener, SimulatedDisplayMissingIsHardwareNotPresent)

@@ -2,6 +2,7 @@
 #include "tests/screenshot.h"
 #include "tests/libraries/platform/lock_rig.h"
 #include "tests/programs/varo/window_rig.h"
+#include "varo/shell/config_ranges.h"
 #include "varo/shell/modem.h"
 #include "main_window.h"
 #include "status_panel_widget.h"
@@ -35,6 +36,7 @@ private slots:
     void fileButtonsAreDisabledWhileASessionRuns();
     void aBadFieldIsNamedAndNothingIsSent();
     void aBadFieldStopsACommandBeforeTheList();
+    void aSettingOutOfRangeIsNamedAndItsFieldMarked();
     void txWithThePortClosedSaysTheDeviceIsNotOpen();
     void aPortAnotherProgramHoldsIsNamedOnThePanelAndInABox();
     void clockTickShowsTimeAndDate();
@@ -452,6 +454,30 @@ void VaroMainWindowTest::aBadFieldStopsACommandBeforeTheList()
     QVERIFY(!list->isVisible());
     QVERIFY(end->hasFocus());
     QCOMPARE(program.display->lastCommand().letter, uint8_t(0));
+    window.close();
+}
+
+void VaroMainWindowTest::aSettingOutOfRangeIsNamedAndItsFieldMarked()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const SettingOutOfRange remote{"DisplaySettings", "DisplayNum", "40000", "-32768 to 32767",
+                                   maincontrol::remoteNumber};
+    window.refuseField(remote.message(), remote.control);
+    QCOMPARE(program.host.messages,
+             std::vector<std::string>{"Config.ini: [DisplaySettings] DisplayNum=40000 is out of range: -32768 to 32767."});
+    QCOMPARE(program.host.messageTitles, std::vector<std::string>{"VARO   V7.1"});
+    auto* field = control<QLineEdit>(window, maincontrol::remoteNumber);
+    QVERIFY(field->hasFocus());
+    QCOMPARE(field->selectedText(), field->text());
+    // A value no entry field shows: the message alone.
+    program.host.messages.clear();
+    window.refuseField("Config.ini: [DisplaySize] Y=100000 is out of range: 8 to 128.", "");
+    QCOMPARE(program.host.messages,
+             std::vector<std::string>{"Config.ini: [DisplaySize] Y=100000 is out of range: 8 to 128."});
+    QVERIFY(field->hasFocus());
     window.close();
 }
 

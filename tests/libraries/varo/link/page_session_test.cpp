@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -232,6 +235,33 @@ TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
     }
 }
 
+// A row's verdict stays "ERROR" once a block of its section failed, also when
+// the last block went well: the row never reads "OK" over a failure.
+TEST(PageSessionTransmit, ARowWithAFailedBlockNeverSaysOk)
+{
+    struct Case {
+        const char* name;
+        bool transmit;
+        SimulatedFaults faults;
+        const char* row;
+    } cases[] = {
+        {"tx, page 2 of 3 refused", true, [] { SimulatedFaults f; f.refuseBlock = 2; return f; }(),
+         "  TX page(s)                     3              ERROR"},
+        {"rx, page 2 of 3 corrupt", false, [] { SimulatedFaults f; f.corruptSentBlock = 2; return f; }(),
+         "  RX Page(s)                     3              ERROR"},
+        {"tx, all pages accepted", true, SimulatedFaults{}, "  TX page(s)                     3              OK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionRig rig;
+        rig.core.settings.startTextPage = 1;
+        rig.core.settings.endTextPage = 3;
+        rig.display.faults = c.faults;
+        c.transmit ? transmit(rig) : receive(rig);
+        EXPECT_EQ(rig.core.panel.trimmedRow(3), c.row);
+    }
+}
+
 TEST(PageSessionTransmit, TimeSettingsAndScheduleFromTheClockAndTheScheduleFile)
 {
     SessionRig rig;
@@ -441,6 +471,22 @@ TEST(PageSessionReceive, TimeSettingsShownAndScheduleDumped)
     EXPECT_EQ(dump.substr(0, dump.find("\r\n")), "42 1 2 3 4 5 6 7 8 0 1 0 2");
     EXPECT_EQ(std::count(dump.begin(), dump.end(), '\n'), 40);
     EXPECT_NE(dump.find("\r\n32 32 32 32 32 32 32 32 32 32 32 32 32\r\n"), std::string::npos);
+    EXPECT_TRUE(rig.core.session.fileFailures.empty());
+}
+
+// A dump that cannot be written is said on the panel, and kept with the
+// system's reason among the session's file failures; nothing is left behind.
+TEST(PageSessionReceive, AScheduleDumpThatCannotBeWrittenIsSaid)
+{
+    SessionRig rig;
+    rig.core.settings.updateTime = 1;
+    ASSERT_EQ(mkdir(rig.dir.file("prova.sxt").c_str(), 0755), 0);  // a folder of that name
+    EXPECT_EQ(receive(rig), SessionOutcome::Completed);
+    const std::string row = panelText(rig, 2, 7, 54);  // up to the language received, at column 55
+    EXPECT_EQ(row.rfind("Cannot write prova.sxt (file error ", 0), 0u) << row;
+    EXPECT_EQ(row.substr(40), std::string(13, ' ') + "L") << row;
+    EXPECT_EQ(rig.core.session.fileFailures, std::vector<std::string>{"cannot write prova.sxt: Is a directory"});
+    EXPECT_EQ(rmdir(rig.dir.file("prova.sxt").c_str()), 0);  // empty: no temporary file left in it or beside it
 }
 
 TEST(PageSessionReceive, FourHundredTextAndGraphicPages)

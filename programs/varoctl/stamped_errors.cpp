@@ -1,0 +1,51 @@
+#include "stamped_errors.h"
+
+#include "varo/app/wire_log.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+// All of text on descriptor 2; false when it could not be written.
+bool writeAll(const std::string& text)
+{
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+StampedStandardError::StampedStandardError() : original_(stderr)
+{
+    stamped_ = fopencookie(this, "w", {nullptr, &StampedStandardError::write, nullptr, nullptr});
+    if (!stamped_) return;
+    std::setvbuf(stamped_, nullptr, _IOLBF, BUFSIZ);
+    stderr = stamped_;
+}
+
+StampedStandardError::~StampedStandardError()
+{
+    if (!stamped_) return;
+    stderr = original_;
+    std::fclose(stamped_);
+}
+
+ssize_t StampedStandardError::write(void* cookie, const char* bytes, size_t size)
+{
+    auto& self = *static_cast<StampedStandardError*>(cookie);
+    std::string text;
+    for (size_t i = 0; i < size; ++i) {
+        if (self.atLineStart_) text += WireLog::localTimeStamp() + " ";
+        text += bytes[i];
+        self.atLineStart_ = bytes[i] == '\n';
+    }
+    return writeAll(text) ? static_cast<ssize_t>(size) : -1;
+}
