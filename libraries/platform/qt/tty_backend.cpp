@@ -56,6 +56,11 @@ public:
             ::close(fd_);
             fd_ = -1;
         }
+        if (failure == EBUSY) {  // another program holds it open exclusively (TIOCEXCL), without a lock file
+            result.errorText = portInUseText(LockHolder{}, realDevice(device_));
+            result.heldElsewhere = true;
+            return result;
+        }
         if (failure != 0) {
             if (failure == ENOENT || failure == ENODEV) result.code = sio::kCannotOpen;
             // The hint comes first: the StatusPanel cuts long lines at its edge.
