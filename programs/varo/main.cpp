@@ -2,6 +2,7 @@
 #include "platform/widgets/desktop_start.h"
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
+#include "platform/widgets/window_placement.h"
 #include "suite_version.h"
 #include "varo/app/varo_program.h"
 #include "varo/shell/startup.h"
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
     VaroWindows windows;
     startUp(program.core, windows, folder);
     MainWindow window(program.core, windows);
+    restoreWindowPlace(window, folder);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    saveWindowPlace(window, folder);
+    return status;
 }
