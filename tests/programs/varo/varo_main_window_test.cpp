@@ -638,6 +638,7 @@ void VaroMainWindowTest::aLongPathIsCutInItsMiddleWithTheWholeInItsTooltip()
     QVERIFY(shown.startsWith(" /home/ann/signs/"));
     QVERIFY(shown.endsWith("/testo.txf"));
     QCOMPARE(caption->toolTip(), caption->text());
+    saveScreenshot(window, "varo-window-1366");
 
     // A short one is whole, and has no tooltip.
     program.windows.main.textFileCaption = " /data/testo.txf";
