@@ -10,7 +10,9 @@
 #   its dry run;
 # - docs/varo-window.png, docs/lumo-window.png, docs/lumo-led-preview.png and
 #   docs/lumo-graphics-window.png, the windows as their widget tests show them
-#   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set).
+#   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set);
+# - docs/varo-window-1366.png and docs/start-window.png, varo 1366 pixels wide
+#   with a long path cut in its middle, and the start window, on a 1366 x 768 screen.
 # The build does it with: cmake --build build --target readme_pictures
 # Usage: docs/make-readme-pictures.sh [BUILD-FOLDER]
 set -euo pipefail
@@ -40,4 +42,12 @@ text_pages=$(built text-pages)
 
 export SCREENSHOT_DIR="$here/docs" QT_QPA_PLATFORM=offscreen
 "$(built varo_main_window_test)" txToDisplayShowsTheSummaryLine >/dev/null
+# A screen of 1366 x 768, as on many laptops.
+cat >"$work/screen-1366.json" <<'JSON'
+{ "screens": [ { "name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpi": 96, "dpr": 1 } ] }
+JSON
+QT_QPA_PLATFORM="offscreen:configfile=$work/screen-1366.json" \
+  "$(built varo_main_window_test)" aLongPathIsCutInItsMiddleWithTheWholeInItsTooltip >/dev/null
+QT_QPA_PLATFORM="offscreen:configfile=$work/screen-1366.json" \
+  "$(built start_folder_dialog_test)" offersEveryChoiceAndTheLastFolderOnlyWhenThereIsOne >/dev/null
 "$(built lumo_led_preview_test)" textPagesShowTheirDotsInTheirColours aCommandPageShowsItsGraphicPage >/dev/null

@@ -15,6 +15,7 @@
 #include "popup_list_widget.h"
 #include "schedule_grid_widget.h"
 #include "platform/widgets/about_box.h"
+#include "platform/widgets/folder_title.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -204,7 +205,7 @@ void EditorWindow::showDisplay()
 {
     const EditorSettings& settings = core_.settings;
     const QString caption = qText(displayCaption(settings));
-    setWindowTitle(caption);
+    setWindowTitle(folderTitle(caption + QString::fromUtf8(" \u2014 lumo"), settings.configFolder));
     displayLabel_->setText(caption);
     const bool colour = settings.colour != 0;
     colourLabel_->setText(colour ? "COLOR" : "MONO");
@@ -263,7 +264,7 @@ void EditorWindow::closeEvent(QCloseEvent* event)
     const PageEditor& canvas = core_.canvas;
     if (canvas.state() == CanvasState::editing &&
         !core_.dialogs.okCancelWarning(unsavedPageWarning(canvas.view.firstPage + canvas.edit.currentSlot),
-                                       windowTitle().toStdString())) {
+                                       displayLabel_->text().toStdString())) {
         event->ignore();
         return;
     }

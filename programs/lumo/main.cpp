@@ -5,6 +5,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/widgets/desktop_start.h"
 #include "platform/widgets/widget_host.h"
+#include "platform/widgets/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,10 @@ int main(int argc, char** argv)
     EditorCore core(host, dialogs);
     startEditor(core, QDir::currentPath().toStdString());
     EditorWindow window(core);
+    const std::string folder = QDir::currentPath().toStdString();
+    restoreWindowPlace(window, folder);
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    saveWindowPlace(window, folder);
+    return status;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A caption that reacts to a click, as the main window's value captions do.
+// A caption that reacts to a click, as the main window's value captions do,
+// and to Space or Enter when it has the keyboard focus (Tab reaches it like a
+// button; a focus frame shows where it is).
 
 #include <QLabel>
 
@@ -13,4 +15,6 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };

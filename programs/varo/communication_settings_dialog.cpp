@@ -3,6 +3,8 @@
 #include "varo/core/control_names.h"
 #include "varo/shell/communication_settings.h"
 #include "varo/shell/serial_port.h"
+#include "control_descriptions.h"
+#include "elided_label_widget.h"
 #include "latin1_text.h"
 
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kDeviceCharactersShown = 32;
 
 template <size_t N>
 QComboBox* dropDownList(const QString& name, const std::array<std::string, N>& items)
@@ -62,10 +66,11 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
             showFields();
         });
     }
-    portDevice_ = new QLabel;
-    portDevice_->setObjectName("portDevice");
-    portDevice_->setTextFormat(Qt::PlainText);
-    portDevice_->setToolTip("The device this COM name reaches: its value in the [Ports] section of Config.ini");
+    // A long device (/dev/serial/by-id/...) is cut in its middle; the whole is its tooltip.
+    auto* device = new ElidedLabel("portDevice");
+    device->setHint("The device this COM name reaches: its value in the [Ports] section of Config.ini");
+    portDevice_ = device;
+    portDevice_->setMinimumWidth(portDevice_->fontMetrics().averageCharWidth() * kDeviceCharactersShown);
     grid->addWidget(portDevice_, static_cast<int>(rows.size()) - 1, 2);
 
     auto* ok = new QPushButton("OK");
@@ -89,6 +94,7 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
         boxPortHeldElsewhere(core_);
     });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    describeCommunicationControls(*this);
     showFields();
 }
 

@@ -2,6 +2,7 @@
 
 #include "varo/core/control_names.h"
 #include "varo/shell/display_table.h"
+#include "control_descriptions.h"
 #include "latin1_text.h"
 
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -36,6 +38,7 @@ QScrollBar* scrollBar(const char* name, int maximum)
     bar->setRange(0, maximum);
     bar->setPageStep(4);
     bar->setMinimumWidth(140);
+    bar->setFocusPolicy(Qt::StrongFocus);  // Tab reaches it; the arrow keys step it
     return bar;
 }
 
@@ -73,11 +76,13 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     modelNameLabel_ = caption("");
     modelNameLabel_->setObjectName(displaycontrol::modelNameCaption);
     modelNameLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QLineEdit* characters = entryField(displaycontrol::charactersPerRow, form_.charactersPerRow);
+    QLineEdit* rows = entryField(displaycontrol::rowCount, form_.rowCount);
     geometryGrid->addWidget(caption("CHAR"), 0, 0);
-    geometryGrid->addWidget(entryField(displaycontrol::charactersPerRow, form_.charactersPerRow), 0, 1);
+    geometryGrid->addWidget(characters, 0, 1);
     geometryGrid->addWidget(characterScroll_, 0, 2);
     geometryGrid->addWidget(caption("ROW"), 1, 0);
-    geometryGrid->addWidget(entryField(displaycontrol::rowCount, form_.rowCount), 1, 1);
+    geometryGrid->addWidget(rows, 1, 1);
     geometryGrid->addWidget(rowScroll_, 1, 2);
     geometryGrid->addWidget(caption("DISPLAY REFRESH"), 2, 0);
     geometryGrid->addWidget(displayRefreshList_, 2, 1, 1, 2);
@@ -95,12 +100,15 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     buffersGrid->addWidget(textBuffer, 0, 1);
     buffersGrid->addWidget(caption("GRAPHIC BUFFER"), 1, 0);
     buffersGrid->addWidget(graphicBuffer, 1, 1);
+    QLineEdit* textBlocks = entryField(displaycontrol::textBlocks, form_.textBlocks);
+    QLineEdit* graphicBlocks = entryField(displaycontrol::graphicBlocks, form_.graphicBlocks);
+    QLineEdit* scheduling = entryField(displaycontrol::scheduling, form_.scheduling);
     buffersGrid->addWidget(caption("TEXT BLOCK"), 2, 0);
-    buffersGrid->addWidget(entryField(displaycontrol::textBlocks, form_.textBlocks), 2, 1);
+    buffersGrid->addWidget(textBlocks, 2, 1);
     buffersGrid->addWidget(caption("GRAPHIC BLOCK"), 3, 0);
-    buffersGrid->addWidget(entryField(displaycontrol::graphicBlocks, form_.graphicBlocks), 3, 1);
+    buffersGrid->addWidget(graphicBlocks, 3, 1);
     buffersGrid->addWidget(caption("SCHEDULING"), 4, 0);
-    buffersGrid->addWidget(entryField(displaycontrol::scheduling, form_.scheduling), 4, 1);
+    buffersGrid->addWidget(scheduling, 4, 1);
 
     auto* add = new QPushButton("ADD");
     auto* ok = new QPushButton("OK");
@@ -108,6 +116,7 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     add->setObjectName(displaycontrol::addButton);
     ok->setObjectName(displaycontrol::okButton);
     cancel->setObjectName(displaycontrol::cancelButton);
+    for (QPushButton* button : {add, ok, cancel}) button->setAutoDefault(true);  // Enter presses it, as Space does
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(add);
     buttons->addWidget(ok);
@@ -142,6 +151,13 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     layout->addWidget(header);
     layout->addWidget(displayEntryList_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab goes through each group from the top, then the buttons, then the table.
+    QWidget* tabOrder[] = {characters,   characterScroll_, rows,          rowScroll_, displayRefreshList_,
+                           displayTypeList_, textBuffer,   graphicBuffer, textBlocks, graphicBlocks,
+                           scheduling,   add,              ok,            cancel,     displayEntryList_};
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    displayEntryList_->installEventFilter(this);
+    describeDisplayParameterControls(*this);
 
     connect(characterScroll_, &QScrollBar::valueChanged, this,
             [this](int value) { scrolled(GeometryScroll::Characters, value); });
@@ -200,6 +216,28 @@ void DisplayParameterWindow::showFields()
         for (const std::string& entry : form_.displayEntries) displayEntryList_->addItem(toQString(entry));
     }
     displayEntryList_->setCurrentRow(form_.displayEntryIndex);
+}
+
+void DisplayParameterWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();  // as CANCEL
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool DisplayParameterWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter on the table chooses its current entry, as a double click does.
+    if (watched == displayEntryList_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && displayEntryList_->currentRow() >= 0) {
+            chooseDisplayEntry(core_, form_, displayEntryList_->currentRow());
+            showFields();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void DisplayParameterWindow::closeEvent(QCloseEvent* event)

@@ -3,6 +3,7 @@
 #include "platform/widgets/desktop_start.h"
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
+#include "platform/widgets/window_placement.h"
 #include "suite_version.h"
 #include "varo/app/varo_program.h"
 #include "varo/shell/config_ranges.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     }
     startUp(program.core, windows, folder, overrides);
     MainWindow window(program.core, windows);
+    restoreWindowPlace(window, folder);
     window.show();
     // Numbers of Config.ini out of their range: named, and the entry field of the first that has one marked.
     std::string outOfRange, control;
@@ -53,5 +55,7 @@ int main(int argc, char** argv)
         if (control.empty()) control = setting.control;
     }
     if (!outOfRange.empty()) window.refuseField(outOfRange, control);
-    return app.exec();
+    const int status = app.exec();
+    saveWindowPlace(window, folder);
+    return status;
 }

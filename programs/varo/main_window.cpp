@@ -1,6 +1,8 @@
 #include "main_window.h"
 
 #include "platform/widgets/about_box.h"
+#include "platform/widgets/folder_title.h"
+#include "platform/widgets/window_placement.h"
 #include "varo/app/dispatch.h"
 #include "varo/commands/function_list.h"
 #include "varo/core/control_names.h"
@@ -13,10 +15,13 @@
 #include "varo/shell/serial_port.h"
 #include "clickable_label_widget.h"
 #include "communication_settings_dialog.h"
+#include "control_descriptions.h"
 #include "display_parameter_window.h"
+#include "elided_label_widget.h"
 #include "file_chooser_dialog.h"
 #include "latin1_text.h"
 #include "status_panel_widget.h"
+#include "unsound_field_question.h"
 #include "varo_desktop.h"
 
 #include <QCloseEvent>
@@ -27,6 +32,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -60,7 +66,7 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
       files_(files ? *files : *qtFiles_)
 {
     setObjectName(maincontrol::window);
-    setWindowTitle(kProgramTitle);
+    setWindowTitle(folderTitle(kProgramTitle, core_.settings.startFolder));
     MainWindowFields& f = windows_.main;
 
     // Settings area: three columns of caption and value.
@@ -85,8 +91,9 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
         clickableCaption(maincontrol::diallingSystemCaption, f.diallingSystemCaption, &MainWindow::cycleDialling);
 
     addPair(0, 0, displayTitle, valueCaption(maincontrol::displayModelCaption, f.displayModelCaption));
-    addPair(1, 0, fixedCaption(" Language         "),
-            clickableCaption(maincontrol::languageCaption, f.languageCaption, &MainWindow::cycleLanguage));
+    QLabel* languageCaption =
+        clickableCaption(maincontrol::languageCaption, f.languageCaption, &MainWindow::cycleLanguage);
+    addPair(1, 0, fixedCaption(" Language         "), languageCaption);
     addPair(2, 0, fixedCaption(" Remote ID# (1-99)  "), remoteNumberField_);
     addPair(3, 0, fixedCaption(" Start Text  page #"), entryField(maincontrol::firstTextPage, f.firstTextPage));
     addPair(4, 0, fixedCaption(" End Text page #"), entryField(maincontrol::lastTextPage, f.lastTextPage));
@@ -97,10 +104,12 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     addPair(1, 1, fixedCaption(" OFF Time"), entryField(maincontrol::offTime, f.offTime));
     addPair(2, 1, fixedCaption(" Bright ON time"), entryField(maincontrol::brightOnTime, f.brightOnTime));
     addPair(3, 1, fixedCaption(" Bright OFF time "), entryField(maincontrol::brightOffTime, f.brightOffTime));
-    addPair(4, 1, fixedCaption("Varo Time Settings"),
-            clickableCaption(maincontrol::timeSettingsCaption, f.timeSettingsCaption, &MainWindow::cycleUpdateTime));
-    addPair(5, 1, fixedCaption(" TIME Format"),
-            clickableCaption(maincontrol::timeFormatCaption, f.timeFormatCaption, &MainWindow::cycleClock));
+    QLabel* timeSettingsCaption =
+        clickableCaption(maincontrol::timeSettingsCaption, f.timeSettingsCaption, &MainWindow::cycleUpdateTime);
+    QLabel* timeFormatCaption =
+        clickableCaption(maincontrol::timeFormatCaption, f.timeFormatCaption, &MainWindow::cycleClock);
+    addPair(4, 1, fixedCaption("Varo Time Settings"), timeSettingsCaption);
+    addPair(5, 1, fixedCaption(" TIME Format"), timeFormatCaption);
     QLabel* displaySystemLabel =
         clickableCaption(maincontrol::displaySystemCaption, f.displaySystemCaption, &MainWindow::stepSystem);
     settings->addWidget(displaySystemLabel, 6, 2, 1, 2);
@@ -109,8 +118,9 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     addPair(1, 2, brightLowTitle_, brightLowLevelField_);
     addPair(2, 2, fixedCaption(" Tx Time"), entryField(maincontrol::dialTime, f.dialTime));
     settings->addWidget(portStatusLabel_, 3, 4, 1, 2);
-    addPair(4, 2, fixedCaption(" Comm. System"),
-            clickableCaption(maincontrol::commSystemCaption, f.commSystemCaption, &MainWindow::switchComm));
+    QLabel* commSystemCaption =
+        clickableCaption(maincontrol::commSystemCaption, f.commSystemCaption, &MainWindow::switchComm);
+    addPair(4, 2, fixedCaption(" Comm. System"), commSystemCaption);
     addPair(5, 2, diallingSystemTitle_, diallingSystemLabel_);
     addPair(6, 2, telephoneNumberTitle_, telephoneNumberField_);
 
@@ -126,18 +136,18 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
 
     // Two rows of buttons, the clock captions to their right.
     auto* buttons = new QGridLayout;
-    dialButton_ = button(maincontrol::dialButton, "DIAL", &MainWindow::dialModem);
-    txButton_ = button(maincontrol::txButton, "TX To display", &MainWindow::transmit);
-    disableModemButton_ = button(maincontrol::disableModemButton, "Disable Modem", &MainWindow::disableModem);
-    rxButton_ = button(maincontrol::rxButton, "RX From display", &MainWindow::receive);
+    // Alt and the underlined letter press a button.
+    dialButton_ = button(maincontrol::dialButton, "&DIAL", &MainWindow::dialModem);
+    txButton_ = button(maincontrol::txButton, "&TX To display", &MainWindow::transmit);
+    disableModemButton_ = button(maincontrol::disableModemButton, "Disable &Modem", &MainWindow::disableModem);
+    rxButton_ = button(maincontrol::rxButton, "&RX From display", &MainWindow::receive);
+    QPushButton* utilityButton = button(maincontrol::utilityButton, "&Utility", &MainWindow::showUtility);
+    QPushButton* exitButton = button(maincontrol::exitButton, "&EXIT", &MainWindow::closeWindow);
     buttons->addWidget(dialButton_, 0, 0);
     buttons->addWidget(txButton_, 0, 1);
-    buttons->addWidget(button(maincontrol::utilityButton, "Utility", &MainWindow::showUtility), 0, 2);
+    buttons->addWidget(utilityButton, 0, 2);
     buttons->addWidget(disableModemButton_, 1, 0);
     buttons->addWidget(rxButton_, 1, 1);
-    auto* exitButton = new QPushButton("EXIT");
-    exitButton->setObjectName(maincontrol::exitButton);
-    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(exitButton, 1, 2);
     buttons->addWidget(valueCaption(maincontrol::timeOfDayCaption, f.timeOfDayCaption), 0, 3);
     buttons->addWidget(valueCaption(maincontrol::dateCaption, f.dateCaption), 1, 3);
@@ -150,15 +160,15 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
 
     // The three data files.
     auto* fileRows = new QGridLayout;
-    graphicFileButton_ = button(maincontrol::graphicFileButton, "Graphic File", &MainWindow::chooseGraphicFile);
-    textFileButton_ = button(maincontrol::textFileButton, "Text File", &MainWindow::chooseTextFile);
-    scheduleFileButton_ = button(maincontrol::scheduleFileButton, "Scheduling file", &MainWindow::chooseScheduleFile);
+    graphicFileButton_ = button(maincontrol::graphicFileButton, "&Graphic File", &MainWindow::chooseGraphicFile);
+    textFileButton_ = button(maincontrol::textFileButton, "Te&xt File", &MainWindow::chooseTextFile);
+    scheduleFileButton_ = button(maincontrol::scheduleFileButton, "&Scheduling file", &MainWindow::chooseScheduleFile);
     fileRows->addWidget(textFileButton_, 0, 0);
-    fileRows->addWidget(valueCaption(maincontrol::textFileCaption, f.textFileCaption), 0, 1);
+    fileRows->addWidget(pathCaption(maincontrol::textFileCaption, f.textFileCaption), 0, 1);
     fileRows->addWidget(graphicFileButton_, 1, 0);
-    fileRows->addWidget(valueCaption(maincontrol::graphicFileCaption, f.graphicFileCaption), 1, 1);
+    fileRows->addWidget(pathCaption(maincontrol::graphicFileCaption, f.graphicFileCaption), 1, 1);
     fileRows->addWidget(scheduleFileButton_, 2, 0);
-    fileRows->addWidget(valueCaption(maincontrol::scheduleFileCaption, f.scheduleFileCaption), 2, 1);
+    fileRows->addWidget(pathCaption(maincontrol::scheduleFileCaption, f.scheduleFileCaption), 2, 1);
     fileRows->setColumnStretch(1, 1);
 
     auto* central = new QWidget(this);
@@ -168,6 +178,20 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     layout->addWidget(statusPanel_);
     layout->addLayout(fileRows);
     setCentralWidget(central);
+    // Tab goes through the controls as they are read: row by row, left to right.
+    QWidget* tabOrder[] = {
+        displayTitle,           findChild<QWidget*>(maincontrol::onTime),       brightHighLevelField_,
+        languageCaption,        findChild<QWidget*>(maincontrol::offTime),      brightLowLevelField_,
+        remoteNumberField_,     findChild<QWidget*>(maincontrol::brightOnTime), findChild<QWidget*>(maincontrol::dialTime),
+        findChild<QWidget*>(maincontrol::firstTextPage), functionList_, findChild<QWidget*>(maincontrol::brightOffTime),
+        portStatusLabel_,       findChild<QWidget*>(maincontrol::lastTextPage), timeSettingsCaption,
+        commSystemCaption,      findChild<QWidget*>(maincontrol::firstGraphicPage), timeFormatCaption,
+        diallingSystemLabel_,   findChild<QWidget*>(maincontrol::lastGraphicPage), displaySystemLabel,
+        telephoneNumberField_,  dialButton_, txButton_, utilityButton, disableModemButton_, rxButton_, exitButton,
+        textFileButton_,        graphicFileButton_, scheduleFileButton_,
+    };
+    for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    describeMainWindowControls(*this);
 
     displayParameterWindow_ = std::make_unique<DisplayParameterWindow>(core_, windows_);
     communicationSettingsDialog_ = std::make_unique<CommunicationSettingsDialog>(core_, windows_);
@@ -207,6 +231,14 @@ QLabel* MainWindow::valueCaption(const char* name, std::string& field)
     return label;
 }
 
+QLabel* MainWindow::pathCaption(const char* name, std::string& field)
+{
+    auto* label = new ElidedLabel(name);
+    frameValue(label);
+    captions_.emplace_back(label, &field);
+    return label;
+}
+
 QLabel* MainWindow::clickableCaption(const char* name, std::string& field, void (MainWindow::*onClick)())
 {
     auto* label = new ClickableLabel(name, QString());
@@ -220,6 +252,7 @@ QPushButton* MainWindow::button(const char* name, const char* text, void (MainWi
 {
     auto* pushButton = new QPushButton(text);
     pushButton->setObjectName(name);
+    pushButton->setAutoDefault(true);  // Enter presses the button that has the focus, as Space does
     connect(pushButton, &QPushButton::clicked, this, onClick);
     return pushButton;
 }
@@ -266,7 +299,10 @@ void MainWindow::duringSession(const std::function<void()>& work)
 {
     for (QPushButton* fileButton : {textFileButton_, graphicFileButton_, scheduleFileButton_})
         fileButton->setEnabled(false);
+    // Shown only while a session keeps the window waiting for the line.
+    statusBar()->showMessage(tr("Esc cancels"));
     work();
+    statusBar()->clearMessage();
     afterSession();
 }
 
@@ -286,9 +322,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (!shutDownDone_) {
+        const std::optional<Saving> saving = savingChosen();
+        if (!saving) {  // the user goes back to the window
+            closeAfterSession_ = false;
+            event->ignore();
+            return;
+        }
         clockTimer_->stop();
         remoteNumberField_->setFocus();
-        shutDownDone_ = shutDown(core_, windows_.main);
+        shutDownDone_ = shutDown(core_, windows_.main, *saving);
         if (!shutDownDone_) {  // the settings could not be saved and the user stays
             clockTimer_->start();
             event->ignore();
@@ -300,6 +342,31 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::closeWindow()
+{
+    close();
+}
+
+std::optional<Saving> MainWindow::savingChosen()
+{
+    std::optional<FieldRefusal> refusal = checkFieldsToSave(windows_.main, core_.settings);
+    if (!refusal) return Saving::settings;
+    switch (askAboutUnsoundField(this, kProgramTitle, toQString(refusal->message))) {
+    case UnsoundFieldChoice::quitWithoutSaving: return Saving::nothing;
+    case UnsoundFieldChoice::goBack: {
+        // Once the question has given the focus back to where it was.
+        auto* field = findChild<QLineEdit*>(QString::fromStdString(refusal->control));
+        QTimer::singleShot(0, field, [field] {
+            field->setFocus();
+            field->selectAll();
+        });
+        return std::nullopt;
+    }
+    case UnsoundFieldChoice::cancel: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) cancelRunningSession(core_);
@@ -308,14 +375,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // Keys on the transfer buttons are discarded, so that none starts another
-    // transfer; Escape still stops a running one and Tab still moves on.
+    // The transfer buttons take Space and Enter like any button, but a held
+    // key (its repeats) and keys while a session runs start no other transfer;
+    // Escape still stops a running one.
     if ((watched == txButton_ || watched == rxButton_) &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
-        if (key->key() == Qt::Key_Escape && event->type() == QEvent::KeyPress) cancelRunningSession(core_);
-        return true;
+        if (key->key() == Qt::Key_Escape) return false;
+        if (key->isAutoRepeat() || core_.session.sessionRunning) return true;
     }
     if (watched == functionList_ && event->type() == QEvent::FocusOut && windows_.main.functionListVisible) {
         windows_.main.functionListVisible = false;
@@ -330,6 +397,7 @@ void MainWindow::openDisplayParameters()
     setEnabled(false);
     openDisplayParameterWindow(core_.settings, windows_.displayParameters);
     displayParameterWindow_->showFields();
+    centreOverParent(*displayParameterWindow_, *this);
     displayParameterWindow_->show();
     displayParameterWindow_->raise();
     displayParameterWindow_->activateWindow();
@@ -341,6 +409,7 @@ void MainWindow::openCommunicationSettings()
     setEnabled(false);
     loadDialog(core_.settings, windows_.communicationSettings);
     communicationSettingsDialog_->showFields();
+    centreOverParent(*communicationSettingsDialog_, *this);
     communicationSettingsDialog_->show();
     communicationSettingsDialog_->raise();
     communicationSettingsDialog_->activateWindow();

@@ -56,9 +56,16 @@ protected:
 private:
     QLineEdit* entryField(const char* name, std::string& field);
     QLabel* valueCaption(const char* name, std::string& field);
+    // A caption of a path, cut in its middle when it is longer than its place.
+    QLabel* pathCaption(const char* name, std::string& field);
     QLabel* clickableCaption(const char* name, std::string& field, void (MainWindow::*onClick)());
     QPushButton* button(const char* name, const char* text, void (MainWindow::*onClick)());
 
+    // EXIT, as closing the window.
+    void closeWindow();
+    // Before closing: the fields Config.ini keeps are checked; an unsound one
+    // is named and the user quits without saving, or stays (nothing).
+    std::optional<Saving> savingChosen();
     void openDisplayParameters();
     void openCommunicationSettings();
     void otherWindowClosed();

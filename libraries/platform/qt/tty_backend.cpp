@@ -57,6 +57,11 @@ public:
             ::close(fd_);
             fd_ = -1;
         }
+        if (failure == EBUSY) {  // another program holds it open exclusively (TIOCEXCL), without a lock file
+            result.errorText = portInUseText(LockHolder{}, realDevice(device_));
+            result.heldElsewhere = true;
+            return result;
+        }
         if (failure != 0) {
             if (failure == ENOENT || failure == ENODEV) result.code = sio::kCannotOpen;
             // The device as it stands and what to do, from the device's mode, owner and group.

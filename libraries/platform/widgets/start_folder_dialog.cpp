@@ -1,14 +1,24 @@
 #include "platform/widgets/start_folder_dialog.h"
 
 #include "platform/demo_folder.h"
+#include "platform/widgets/folder_title.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
+
+// A folder in a button or a question: long ones cut in their middle (the
+// whole folder is the tooltip).
+constexpr int kFolderCharactersShown = 60;
 
 QString qPath(const std::string& path)
 {
@@ -29,8 +39,21 @@ std::string FileDialogFolderAsker::existingFolder(QWidget* parent, const std::st
 
 std::string FileDialogFolderAsker::newFolder(QWidget* parent, const std::string& suggestion)
 {
-    return localPath(QFileDialog::getSaveFileName(parent, "Place and name of the new folder", qPath(suggestion),
-                                                  QString(), nullptr, QFileDialog::DontConfirmOverwrite));
+    const QFileInfo suggested(qPath(suggestion));
+    const QDir place = suggested.dir();
+    QString name = suggested.fileName();
+    QString refusal;
+    for (;;) {
+        bool accepted = false;
+        const QString prompt = refusal + QDialog::tr("Name of the new folder in %1:").arg(place.path());
+        name = QInputDialog::getText(parent, QDialog::tr("New folder from the demo"), prompt, QLineEdit::Normal, name,
+                                     &accepted)
+                   .trimmed();
+        if (!accepted || name.isEmpty()) return std::string();
+        const QString folder = QDir::isAbsolutePath(name) ? name : place.filePath(name);
+        if (!QFileInfo::exists(folder)) return localPath(QDir::cleanPath(folder));
+        refusal = QDialog::tr("%1 exists already: the demo goes into a new folder.\n").arg(folder);
+    }
 }
 
 StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::string& startFolder,
@@ -42,8 +65,10 @@ StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::s
     setWindowTitle(QString("%1: the sign's folder").arg(program.name));
     auto* layout = new QVBoxLayout(this);
     auto* question = new QLabel(QString("There is no Config.ini in %1.\nWhere are the files of your sign?")
-                                    .arg(qPath(startFolder)));
+                                    .arg(elideMiddle(qPath(startFolder), kFolderCharactersShown)));
     question->setTextFormat(Qt::PlainText);
+    question->setWordWrap(true);
+    question->setToolTip(qPath(startFolder));
     layout->addWidget(question);
 
     auto addButton = [this, layout](const char* name, const QString& text, auto onClick) {
@@ -63,10 +88,13 @@ StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::s
     QPushButton* defaultButton = choose;
     if (!offer.lastFolder.empty()) {
         const std::string last = offer.lastFolder;
-        defaultButton = addButton("lastFolderButton", "Last folder used: " + qPath(last),
+        defaultButton = addButton("lastFolderButton", "Last folder used: " + elideMiddle(qPath(last), kFolderCharactersShown),
                                   [this, last] { settle(last, true); });
+        defaultButton->setToolTip(qPath(last));
     }
-    addButton("goOnButton", "Go on in " + qPath(startFolder), [this] { settle(startFolder_, false); });
+    QPushButton* goOn = addButton("goOnButton", "Go on in " + elideMiddle(qPath(startFolder), kFolderCharactersShown),
+                                  [this] { settle(startFolder_, false); });
+    goOn->setToolTip(qPath(startFolder));
     addButton("quitButton", "Quit", [this] { reject(); });
     defaultButton->setDefault(true);
     defaultButton->setFocus();
@@ -77,6 +105,8 @@ StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::s
     problem_->setWordWrap(true);
     problem_->hide();
     layout->addWidget(problem_);
+    // Never wider than the screen: the texts wrap instead.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) setMaximumWidth(screen->availableGeometry().width());
 }
 
 void StartFolderDialog::chooseFolder()

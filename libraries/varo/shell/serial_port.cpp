@@ -7,6 +7,8 @@
 #include "varo/link/serial_error.h"
 #include "varo/link/session_io.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPortTextColumn = 5;
@@ -26,6 +28,21 @@ std::string openingFailure(VaroCore& core, int rc)
 
 }  // namespace
 
+std::string fitPathToRow(const std::string& text, size_t columns)
+{
+    if (text.size() <= columns) return text;
+    size_t start = 0;
+    while (start < text.size() && !(text[start] == '/' && (start == 0 || text[start - 1] == ' '))) ++start;
+    if (start == text.size()) return text;
+    const size_t end = std::min(text.find(": ", start), text.size());
+    const std::string dots = "...";
+    const size_t cut = text.size() - columns + dots.size();
+    if (end - start < cut + 2) return text;
+    const size_t kept = end - start - cut;
+    const size_t head = (kept + 1) / 2;
+    return text.substr(0, start + head) + dots + text.substr(end - (kept - head));
+}
+
 void openSerialPort(VaroCore& core)
 {
     const int port = core.settings.port;
@@ -34,7 +51,8 @@ void openSerialPort(VaroCore& core)
     printAt(core, std::string(StatusPanel::kColumns - kPortTextColumn, ' '), kPortTextColumn, kPortTextRow);
     int rc = core.sio.SioReset(port, kReceiveQueueSize, kTransmitQueueSize);
     if (rc < 0) {
-        printAt(core, openingFailure(core, rc), kPortTextColumn, kPortTextRow);
+        printAt(core, fitPathToRow(openingFailure(core, rc), StatusPanel::kColumns - kPortTextColumn), kPortTextColumn,
+                kPortTextRow);
         return;
     }
     core.sio.SioBaud(port, core.settings.initialBaudRate);

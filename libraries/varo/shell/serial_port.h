@@ -12,8 +12,15 @@ constexpr int kTransmitQueueSize = 1024;
 
 // Closes and reopens port at initialBaudRate. "COM2 reset" or the failure is shown
 // at column 5, row 1, over a row cleared from there on; "Cannot open COM port"
-// names the device and the reason.
+// names the device and the reason. A device too long for the row is cut in
+// its middle (fitPathToRow), so that the reason stays whole; the message box
+// and settings.serialErrorText keep the whole text.
 void openSerialPort(VaroCore& core);
+
+// text within columns: a path in it (from a "/" that starts a word to the
+// next ": " or the end) cut in its middle, "..." in its place. Text without
+// a path to cut stays as it is.
+std::string fitPathToRow(const std::string& text, size_t columns);
 
 // After openSerialPort: a device that another program holds is told in a
 // message box too ("COM port in use by minicom (process 1234): /dev/ttyUSB0"),

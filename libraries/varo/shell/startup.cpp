@@ -188,13 +188,24 @@ std::string unsavedSettingsQuestion(const std::string& configPath, const std::st
            ".\n\nClose anyway? The changes to the settings are lost.";
 }
 
-bool shutDown(VaroCore& core, MainWindowFields& fields)
+std::optional<FieldRefusal> checkFieldsToSave(const MainWindowFields& fields, const Settings& settings)
 {
-    gatherWindowFields(core, fields);
-    const std::string failure = saveConfig(core);
-    if (!failure.empty() &&
-        !core.host.yesNoBox(unsavedSettingsQuestion(core.settings.configPath, failure), kProgramTitle))
-        return false;
+    WireUse everything;
+    everything.pageRangesInOrder = true;
+    everything.timeSettings = true;
+    everything.brightnessLevels = true;
+    return checkSessionFields(fields, settings, everything);
+}
+
+bool shutDown(VaroCore& core, MainWindowFields& fields, Saving saving)
+{
+    if (saving == Saving::settings) {
+        gatherWindowFields(core, fields);
+        const std::string failure = saveConfig(core);
+        if (!failure.empty() &&
+            !core.host.yesNoBox(unsavedSettingsQuestion(core.settings.configPath, failure), kProgramTitle))
+            return false;
+    }
     // A start folder that has gone away leaves the working folder as it is.
     setWorkingFolder(core.settings.startFolder);
     setDirectLineMode(core);

@@ -5,6 +5,7 @@
 #include "platform/ini_file.h"
 #include "varo/core/gather_fields.h"
 #include "varo/core/run_overrides.h"
+#include "varo/core/session_fields.h"
 #include "varo/core/varo_core.h"
 #include "varo/core/window_fields.h"
 #include "varo/shell/varo_windows.h"
@@ -31,12 +32,21 @@ IniFile readConfigOf(const std::string& startDir);
 // number, the buttons enabled and the lines raised for the modem.
 void applyCommSystem(VaroCore& core, MainWindowFields& fields);
 
+// What shut-down does with the settings: gathers the fields and saves them in
+// Config.ini, or leaves Config.ini as it is (the user quits without saving).
+enum class Saving { settings, nothing };
+
 // Gathers the fields, saves Config.ini, makes the start folder the working
 // folder again, drops the line into its idle state and closes the port; true.
 // When Config.ini cannot be written, a question names the file and the reason
 // and asks whether to close anyway; No (false) leaves everything as it was, so
 // that the user can make the file writable and try again.
-bool shutDown(VaroCore& core, MainWindowFields& fields);
+bool shutDown(VaroCore& core, MainWindowFields& fields, Saving saving = Saving::settings);
+
+// EXIT's check before it saves: the first entry field that Config.ini would
+// keep and a session would refuse (range, hh:mm, brightness, page ranges in
+// order), whatever the session that sends it.
+std::optional<FieldRefusal> checkFieldsToSave(const MainWindowFields& fields, const Settings& settings);
 
 // The question of shutDown for the file and the reason.
 std::string unsavedSettingsQuestion(const std::string& configPath, const std::string& reason);

@@ -63,7 +63,7 @@ void LumoEditorWindowTest::typingIntoSlotTwoAndEnterWritesThePage()
     EditorWindow window(editor.core);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QString("Display 2R-16C"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("Display 2R-16C \u2014 lumo \u2014 ") + QString::fromStdString(editor.dir.path()));
     PageCanvasWidget* canvas = window.canvas();
     auto* exitButton = child<QPushButton>(window, "exitButton");
     auto* languageButton = child<QPushButton>(window, "languageButton");
@@ -127,7 +127,7 @@ void LumoEditorWindowTest::displaySelectSwitchesTheGeometry()
     EditorWindow window(editor.core);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.windowTitle(), QString("Display 4R-16C"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("Display 4R-16C \u2014 lumo \u2014 ") + QString::fromStdString(editor.dir.path()));
     QCOMPARE(child<QLabel>(window, "colourLabel")->text(), QString("MONO"));
     QVERIFY(!child<QRadioButton>(window, "redOption")->isEnabled());
     DisplaySelectDialog* dialog = window.displaySelect();
@@ -152,7 +152,7 @@ void LumoEditorWindowTest::displaySelectSwitchesTheGeometry()
     rowsField->setText("2");
     QTest::mouseClick(child<QPushButton>(*dialog, "okButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(window.windowTitle(), QString("Display 2R-20C"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("Display 2R-20C \u2014 lumo \u2014 ") + QString::fromStdString(editor.dir.path()));
     QCOMPARE(child<QLabel>(window, "displayLabel")->text(), QString("Display 2R-20C"));
     QCOMPARE(window.canvas()->layout().chars, 20);
     QCOMPARE(editor.core.canvas.edit.fieldLength, int16_t(40));
@@ -224,7 +224,7 @@ void LumoEditorWindowTest::exitWritesTheKeysAndClosingDoesNot()
     QTest::mouseClick(child<QLabel>(window, "displayLabel"), Qt::LeftButton);
     child<QLineEdit>(*window.displaySelect(), "charsField")->setText("15");
     QTest::mouseClick(child<QPushButton>(*window.displaySelect(), "okButton"), Qt::LeftButton);
-    QCOMPARE(window.windowTitle(), QString("Display 4R-15C"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("Display 4R-15C \u2014 lumo \u2014 ") + QString::fromStdString(editor.dir.path()));
     QTest::mouseClick(child<QPushButton>(window, "exitButton"), Qt::LeftButton);
     QVERIFY(!window.isVisible());
     const std::string& folder = editor.dir.path();

@@ -4,14 +4,18 @@
 #include "tests/programs/varo/window_rig.h"
 #include "varo/shell/config_ranges.h"
 #include "varo/shell/modem.h"
+#include "display_parameter_window.h"
+#include "elided_label_widget.h"
 #include "main_window.h"
 #include "status_panel_widget.h"
+#include "unsound_field_question.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <cstdio>
@@ -28,7 +32,7 @@ private slots:
     void displaySystemStepsThroughTheThreeSystems();
     void commSystemSwitchesBothWays();
     void txToDisplayShowsTheSummaryLine();
-    void keysOnTheTransferButtonsAreDiscarded();
+    void heldKeysOnTheTransferButtonsAreDiscarded();
     void escapeStopsARunningSession();
     void closingDuringASessionStopsItThenShutsDown();
     void utilityShowsTheFunctionListAndAChoiceSendsTheCommand();
@@ -42,6 +46,9 @@ private slots:
     void clockTickShowsTimeAndDate();
     void exitWritesTheSettings();
     void exitThatCannotSaveAsksWhetherToClose();
+    void exitWithAnUnsoundFieldWritesNothing();
+    void aLongPathIsCutInItsMiddleWithTheWholeInItsTooltip();
+    void displayParametersOpenOverTheMainWindow();
 };
 
 namespace {
@@ -59,6 +66,16 @@ bool hasDarkPixel(const QImage& image, const QRect& area)
     return false;
 }
 
+// Presses the button of that name in the question box as soon as it is shown.
+void answerQuestionSoon(const char* button)
+{
+    QTimer::singleShot(0, [button] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) qFatal("no question is shown");
+        control<QPushButton>(*box, button)->click();
+    });
+}
+
 }  // namespace
 
 void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
@@ -68,7 +85,7 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.objectName(), QString(maincontrol::window));
-    QCOMPARE(window.windowTitle(), QString("VARO   V7.1"));
+    QCOMPARE(window.windowTitle(), QString::fromUtf8("VARO   V7.1 \u2014 ") + QString::fromStdString(program.dir.path()));
     // Room is left for the title bar and a panel of the desktop.
     QVERIFY(window.width() <= 1366);
     QVERIFY(window.height() <= 700);
@@ -124,7 +141,9 @@ void VaroMainWindowTest::opensWithEveryControlOnA1366By768Screen()
         QVERIFY2(widget->width() >= widget->minimumSizeHint().width(), c.name);
         if (!c.caption) continue;
         if (auto* label = qobject_cast<QLabel*>(widget)) QCOMPARE(label->text(), QString(c.caption));
-        if (auto* button = qobject_cast<QPushButton*>(widget)) QCOMPARE(button->text(), QString(c.caption));
+        // A button's caption as shown: the "&" before its Alt letter is no character of it.
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            QCOMPARE(button->text().remove(button->text().indexOf('&'), 1), QString(c.caption));
     }
     QCOMPARE(text(window, maincontrol::textFileCaption), " " + QString::fromStdString(program.dir.file("testo.txf")));
     // On a direct line the modem controls are hidden and their buttons disabled.
@@ -259,7 +278,7 @@ void VaroMainWindowTest::txToDisplayShowsTheSummaryLine()
     window.close();
 }
 
-void VaroMainWindowTest::keysOnTheTransferButtonsAreDiscarded()
+void VaroMainWindowTest::heldKeysOnTheTransferButtonsAreDiscarded()
 {
     WindowRig program;
     MainWindow window(program.core, program.windows, &program.files);
@@ -268,7 +287,12 @@ void VaroMainWindowTest::keysOnTheTransferButtonsAreDiscarded()
     auto* tx = control<QPushButton>(window, maincontrol::txButton);
     tx->setFocus();
     program.core.panel.printAt("untouched", 0, 8);
-    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) QTest::keyClick(tx, key);
+    // The repeats of a held key (Space and Enter themselves press the button).
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent repeat(type, key, Qt::NoModifier, QString(), true);
+            QApplication::sendEvent(tx, &repeat);
+        }
     QTest::keyClick(&window, Qt::Key_Space);
     QCOMPARE(QString::fromStdString(program.core.panel.trimmedRow(8)), QString("untouched"));
     QVERIFY(!program.display->session().completed);
@@ -454,6 +478,7 @@ void VaroMainWindowTest::aBadFieldStopsACommandBeforeTheList()
     QVERIFY(!list->isVisible());
     QVERIFY(end->hasFocus());
     QCOMPARE(program.display->lastCommand().letter, uint8_t(0));
+    answerQuestionSoon(unsoundfield::quitButton);  // the end page still refused
     window.close();
 }
 
@@ -573,6 +598,102 @@ void VaroMainWindowTest::exitThatCannotSaveAsksWhetherToClose()
     QCOMPARE(program.host.questions.size(), size_t(2));
     QVERIFY(!window.isVisible());
     QVERIFY(!program.sio.isOpen(0));
+}
+
+void VaroMainWindowTest::exitWithAnUnsoundFieldWritesNothing()
+{
+    const struct {
+        const char* field;
+        const char* text;
+    } cases[] = {
+        {maincontrol::remoteNumber, "abc"},        {maincontrol::remoteNumber, "0"},
+        {maincontrol::firstTextPage, "-1"},        {maincontrol::lastTextPage, "0"},  // below the start
+        {maincontrol::onTime, "25:99"},            {maincontrol::offTime, "7"},
+        {maincontrol::brightOnTime, "aa:bb"},      {maincontrol::brightOffTime, "12:60"},
+        {maincontrol::brightHighLevel, "300"},     {maincontrol::brightLowLevel, "x"},
+    };
+    for (const auto& c : cases) {
+        WindowRig program;
+        const std::string before = program.configBytes();
+        program.windows.main.brightLevelsEnabled = true;  // as on a directly driven display
+        MainWindow window(program.core, program.windows, &program.files);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* field = control<QLineEdit>(window, c.field);
+        field->selectAll();
+        QTest::keyClicks(field, c.text);
+        auto* exitButton = control<QPushButton>(window, maincontrol::exitButton);
+
+        answerQuestionSoon(unsoundfield::goBackButton);
+        exitButton->setFocus();
+        click(exitButton);
+        QVERIFY2(window.isVisible(), c.field);
+        QTRY_COMPARE(window.focusWidget(), static_cast<QWidget*>(field));  // the focus once the window is active again
+        QCOMPARE(field->selectedText(), field->text());
+
+        answerQuestionSoon(unsoundfield::cancelButton);
+        click(exitButton);
+        QVERIFY2(window.isVisible(), c.field);
+        QVERIFY(program.sio.isOpen(0));
+
+        answerQuestionSoon(unsoundfield::quitButton);
+        click(exitButton);
+        QVERIFY2(!window.isVisible(), c.field);
+        QVERIFY(!program.sio.isOpen(0));
+        QCOMPARE(program.configBytes(), before);
+    }
+}
+
+void VaroMainWindowTest::aLongPathIsCutInItsMiddleWithTheWholeInItsTooltip()
+{
+    WindowRig program;
+    const std::string longPath = "/home/ann/signs/the shop on the corner of the high street and the market square/"
+                                 "winter sale with every page of the season and the new year's offers as well/"
+                                 "the pages as they were sent on the first day of the sale/testo.txf";
+    program.windows.main.textFileCaption = " " + longPath;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.resize(1366, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.width() <= 1366);
+    auto* caption = control<ElidedLabel>(window, maincontrol::textFileCaption);
+    QCOMPARE(caption->text(), QString::fromStdString(" " + longPath));
+    caption->grab();  // painted: the tooltip follows what fits
+    const QString shown = caption->shownText();
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith(" /home/ann/signs/"));
+    QVERIFY(shown.endsWith("/testo.txf"));
+    QCOMPARE(caption->toolTip(), caption->text());
+    saveScreenshot(window, "varo-window-1366");
+
+    // A short one is whole, and has no tooltip.
+    program.windows.main.textFileCaption = " /data/testo.txf";
+    window.showFields();
+    caption->grab();
+    QCOMPARE(caption->shownText(), QString(" /data/testo.txf"));
+    QCOMPARE(caption->toolTip(), QString());
+    window.close();
+}
+
+void VaroMainWindowTest::displayParametersOpenOverTheMainWindow()
+{
+    WindowRig program;
+    MainWindow window(program.core, program.windows, &program.files);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    click(control<QLabel>(window, maincontrol::displayTitle));
+    QWidget* parameters = window.displayParameterWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(parameters));
+    const QRect over = window.frameGeometry();
+    const QRect shown = parameters->frameGeometry();
+    QVERIFY(over.contains(shown.center()));
+    // Centred wherever the screen leaves room.
+    const QRect screen = window.screen()->availableGeometry();
+    if (screen.contains(QRect(QPoint(), shown.size()).translated(over.center() - QPoint(shown.width() / 2, shown.height() / 2))))
+        QVERIFY((shown.center() - over.center()).manhattanLength() <= 4);
+    QVERIFY(screen.contains(shown.topLeft()));
+    parameters->close();
+    window.close();
 }
 
 QTEST_MAIN(VaroMainWindowTest)

@@ -1,6 +1,7 @@
 #include "platform/qt/last_folder_store.h"
 #include "platform/widgets/settle_working_folder.h"
 #include "platform/widgets/start_folder_dialog.h"
+#include "tests/screenshot.h"
 #include "tests/test_support.h"
 
 #include <QApplication>
@@ -137,6 +138,7 @@ void StartFolderDialogTest::offersEveryChoiceAndTheLastFolderOnlyWhenThereIsOne(
     QVERIFY(last->isDefault());
     QCOMPARE(control<QPushButton>(withLast, "goOnButton")->text(), QString::fromStdString("Go on in " + f.start));
     QVERIFY(!control<QLabel>(withLast, "problemLabel")->isVisible());
+    saveScreenshot(withLast, "start-window");
 
     // Nothing remembered and no demo beside the program.
     StartFolderDialog bare(kProgram, f.start, offerStartFolder(f.start, ""), "", f.asker);

@@ -126,3 +126,39 @@ TEST(serialErrorText, SystemTextIsCutTo120Characters)
 }
 
 }  // namespace
+
+TEST(OpenSerialPort, ALongDeviceIsCutInItsMiddleAndTheReasonStaysWhole)
+{
+    const std::string byId = "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0";
+    struct Case {
+        int code;
+        std::string text;
+        std::string row;  // the panel's row 1
+    } cases[] = {
+        {sio::kCannotOpen, byId + ": No such file or directory",
+         "     Cannot open COM port /dev/serial...if00-port0: No such file or directory"},
+        {sio::kSystemError, "COM port in use by minicom (process 1234): " + byId,
+         "     COM port in use by minicom (process 1234): /dev/serial/b...BI-if00-port0"},
+        {sio::kSystemError, "Permission denied (join the dialout group): " + byId,
+         "     Permission denied (join the dialout group): /dev/serial/b...I-if00-port0"},
+    };
+    for (const Case& c : cases) {
+        PortRig p;
+        p.openCode = c.code;
+        p.openText = c.text;
+        openSerialPort(p.core);
+        EXPECT_EQ(p.core.panel.trimmedRow(1), c.row) << c.text;
+        EXPECT_EQ(p.core.panel.trimmedRow(1).size(), size_t(StatusPanel::kColumns)) << c.text;
+        // The message box of a port held elsewhere shows the whole text.
+        if (c.code == sio::kSystemError) {
+            EXPECT_EQ(p.core.settings.serialErrorText, c.text);
+        }
+    }
+}
+
+TEST(FitPathToRow, TextWithoutAPathToCutStaysAsItIs)
+{
+    EXPECT_EQ(fitPathToRow("short: reason", 10), "short: reason");
+    EXPECT_EQ(fitPathToRow("/a: reason", 72), "/a: reason");
+    EXPECT_EQ(fitPathToRow(std::string(80, 'x'), 72), std::string(80, 'x'));
+}
