@@ -90,6 +90,7 @@ const char* outcomeName(SessionOutcome outcome)
     case SessionOutcome::CompletedWithErrors: return "completed with errors";
     case SessionOutcome::EndedEarly: return "ended early";
     case SessionOutcome::Cancelled: return "cancelled";
+    case SessionOutcome::LineLost: return "line lost";
     }
     return "";
 }

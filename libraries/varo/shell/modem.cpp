@@ -44,7 +44,7 @@ size_t collectModemAnswer(VaroCore& core, int32_t timeout, const std::function<s
     const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
     std::string received;
     for (;;) {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
         size_t found = find(lowerAscii(received));
         if (found != std::string::npos) return found;
