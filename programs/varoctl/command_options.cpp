@@ -43,8 +43,13 @@ const char* const kStatuses =
     "Exit status, the worst of the operations run (of the folders of a fleet):\n"
     "  0 completed, 1 completed with errors (or verify found pages that differ),\n"
     "  2 ended early, 64 usage error (nothing sent), 66 no Config.ini in the\n"
-    "  folder, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
-    "  ends within a second and a dialled modem is hung up).\n";
+    "  folder, 69 the line was lost (the device server closed the connection,\n"
+    "  the adapter was unplugged), 124 --timeout ran out, 130 cancelled (Ctrl-C,\n"
+    "  SIGTERM or SIGHUP: the running operation ends within a second and a\n"
+    "  dialled modem is hung up; so it does at --timeout).\n";
+
+// The longest --timeout and --wait-port: a week, far below what a timer holds.
+constexpr int kLongestWaitSeconds = 7 * 24 * 3600;
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
 
@@ -126,8 +131,16 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                  "Append every byte of the sessions to FILE, with the time, the direction "
                                  "and each frame decoded.",
                                  "FILE");
-    parser.addOptions(
-        {help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet, json, log});
+    const QCommandLineOption timeout("timeout",
+                                     "End the whole run after SECONDS: the running operation ends as if "
+                                     "cancelled, a dialled modem is hung up, and the exit status is 124.",
+                                     "SECONDS");
+    const QCommandLineOption waitPort("wait-port",
+                                      "Wait up to SECONDS for a port that another program holds (its lock "
+                                      "file, or the device busy) instead of failing at once.",
+                                      "SECONDS");
+    parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet,
+                       json, log, timeout, waitPort});
     parser.addPositionalArgument("operation", "tx, rx, verify, command N, dial, hangup or ports; several in order.",
                                  "OPERATION...");
 
@@ -141,7 +154,8 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
         std::printf("varoctl %s\n", qPrintable(QCoreApplication::applicationVersion()));
         return kExitCompleted;
     }
-    for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log})
+    for (const QCommandLineOption* single :
+         {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log, &timeout, &waitPort})
         if (parser.values(*single).size() > 1)
             return usageError("--" + localText(single->names().front()) + " is given more than once");
 
@@ -152,6 +166,14 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     o.json = parser.isSet(json);
     o.logFile = parser.value(log);
     if (parser.isSet(log) && o.logFile.isEmpty()) return usageError("--log needs a file name");
+    for (auto [option, seconds] : {std::pair{&timeout, &o.timeoutSeconds}, std::pair{&waitPort, &o.waitPortSeconds}}) {
+        if (!parser.isSet(*option)) continue;
+        bool number = false;
+        *seconds = parser.value(*option).toDouble(&number);
+        if (!number || !(*seconds > 0) || *seconds > kLongestWaitSeconds)
+            return usageError("--" + localText(option->names().front()) + " takes a number of seconds above 0, up to " +
+                              std::to_string(kLongestWaitSeconds) + ", not '" + localText(parser.value(*option)) + "'");
+    }
 
     RunOverrides& r = o.overrides;
     if (parser.isSet(device)) {
@@ -182,7 +204,8 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
             return usageError("--baud takes 300, 600, 1200, 2400, 4800, 9600, 19200 or 38400, not '" +
                               localText(parser.value(baud)) + "'");
     }
-    for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log})
+    for (const QCommandLineOption* passed :
+         {&device, &remote, &textPages, &graphicPages, &baud, &log, &timeout, &waitPort})
         if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front() << parser.value(*passed);
     if (r.noTime) o.memberArguments << "--no-time";
     return -1;

@@ -14,6 +14,8 @@ constexpr int kExitWithErrors = 1;
 constexpr int kExitEndedEarly = 2;
 constexpr int kExitUsage = 64;     // the command line is wrong
 constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini, or is no folder: nothing to work with
+constexpr int kExitLineLost = 69;   // the device went away during a session (EX_UNAVAILABLE)
+constexpr int kExitTimedOut = 124;  // --timeout ran out, as timeout(1) says it
 constexpr int kExitCancelled = 130;
 
 struct Operation {
@@ -33,6 +35,8 @@ struct CommandOptions {
     bool quiet = false;
     bool json = false;
     QString logFile;  // --log, relative to the folder worked in
+    double timeoutSeconds = 0;   // --timeout: the whole run's limit; 0 none
+    double waitPortSeconds = 0;  // --wait-port: how long a busy or locked port is waited for
 };
 
 // Reads the command line into options. Answers --help and --version itself;

@@ -72,6 +72,8 @@ const char* statusWords(int status)
     case kExitUsage: return "usage error";
     case kExitNoConfig: return "no Config.ini";
     case kExitCancelled: return "cancelled";
+    case kExitLineLost: return "line lost";
+    case kExitTimedOut: return "timed out";
     default: return "failed";
     }
 }

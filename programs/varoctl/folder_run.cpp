@@ -17,6 +17,7 @@
 #include "varo/link/session_opening.h"
 #include "varo/shell/dry_start_up.h"
 #include "varo/shell/modem.h"
+#include "varo/shell/serial_port.h"
 #include "varo/shell/startup.h"
 #include "local_text.h"
 #include "page_comparison.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +54,29 @@ void onInterrupt(int signal)
     removeLocksOnSignal(signal);  // a second signal ends varoctl at once, without its port's lock file
 }
 
+volatile sig_atomic_t timedOut = 0;  // --timeout ran out
+
+// --timeout's end: the running operation ends as a cancel ends it.
+void onTimeout(int)
+{
+    timedOut = 1;
+    if (interruptFlag) *interruptFlag = true;
+    if (interruptedHost) interruptedHost->wakeWaits();
+}
+
+// Ends the run as a cancel would once seconds have passed from now.
+void armTimeout(double seconds)
+{
+    struct sigaction action {};
+    action.sa_handler = onTimeout;
+    sigaction(SIGALRM, &action, nullptr);
+    const auto whole = static_cast<time_t>(seconds);
+    itimerval timer{};
+    timer.it_value = {whole, static_cast<suseconds_t>((seconds - static_cast<double>(whole)) * 1e6)};
+    if (timer.it_value.tv_sec == 0 && timer.it_value.tv_usec == 0) timer.it_value.tv_usec = 1;
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -63,6 +88,7 @@ int exitStatus(SessionOutcome outcome)
     case SessionOutcome::Completed: return kExitCompleted;
     case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
     case SessionOutcome::Cancelled: return kExitCancelled;
+    case SessionOutcome::LineLost: return kExitLineLost;
     default: return kExitEndedEarly;
     }
 }
@@ -73,6 +99,7 @@ SessionOutcome outcomeOf(int status)
     case kExitCompleted: return SessionOutcome::Completed;
     case kExitWithErrors: return SessionOutcome::CompletedWithErrors;
     case kExitCancelled: return SessionOutcome::Cancelled;
+    case kExitLineLost: return SessionOutcome::LineLost;
     default: return SessionOutcome::EndedEarly;
     }
 }
@@ -192,8 +219,13 @@ public:
             tally_.add(block);
             progress_.block(block, accepted, tally_, core_.session.errorCount);
         };
+        core_.session.redialCountdown = [this](int seconds) { progress_.redialIn(seconds); };
     }
-    ~FolderRun() { core_.session.blockDone = nullptr; }
+    ~FolderRun()
+    {
+        core_.session.blockDone = nullptr;
+        core_.session.redialCountdown = nullptr;
+    }
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
 
@@ -248,7 +280,9 @@ OperationResult FolderRun::run(const Operation& operation)
     result.failed = core_.session.failedBlocks;
     result.sections = tally_.sections();
     result.panel = panelRows(core_);
-    if (result.outcome == SessionOutcome::EndedEarly) result.message = reasonOnThePanel(result.panel);
+    if (result.outcome == SessionOutcome::EndedEarly || result.outcome == SessionOutcome::LineLost)
+        result.message = core_.session.endedBecause.empty() ? reasonOnThePanel(result.panel)
+                                                            : core_.session.endedBecause;
     return result;
 }
 
@@ -262,7 +296,8 @@ void FolderRun::report(const OperationResult& result)
         std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(),
                      failedBlockList(result.failed).c_str());
     if (!result.message.empty())
-        std::fprintf(stderr, "varoctl: %s ended early: %s\n", result.operation.c_str(), result.message.c_str());
+        std::fprintf(stderr, "varoctl: %s%s: %s\n", result.operation.c_str(),
+                     result.outcome == SessionOutcome::LineLost ? "" : " ended early", result.message.c_str());
 }
 
 std::vector<FailedBlock> FolderRun::compare(const OperationResult& received, const QTemporaryDir& folder) const
@@ -347,6 +382,23 @@ FolderFacts factsOf(const VaroCore& core, const VaroWindows& windows, const std:
     return facts;
 }
 
+constexpr int64_t kPortRetryMicroseconds = 250'000;
+
+// Opens the port again every quarter of a second while another program holds
+// it, until seconds have passed or the run is cancelled.
+void waitForPort(VaroCore& core, double seconds)
+{
+    const int port = core.settings.port;
+    std::fprintf(stderr, "varoctl: %s; waiting up to %g s\n", trimBlanks(core.panel.row(1)).c_str(), seconds);
+    const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(seconds * 1e6);
+    while (!core.sio.isOpen(port) && core.sio.heldElsewhere() && !core.session.cancelRequested) {
+        const int64_t now = core.host.monotonicMicroseconds();
+        if (now >= deadline) break;
+        core.host.waitUntil(std::min(deadline, now + kPortRetryMicroseconds));
+        openSerialPort(core);
+    }
+}
+
 std::string operationList(const std::vector<Operation>& operations)
 {
     std::string list;
@@ -371,6 +423,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         return kExitUsage;
     }
 
+    if (o.timeoutSeconds > 0) armTimeout(o.timeoutSeconds);
     std::unique_ptr<FILE, int (*)(FILE*)> logFile(nullptr, std::fclose);
     if (!o.logFile.isEmpty()) {
         logFile.reset(std::fopen(localText(o.logFile).c_str(), "a"));
@@ -390,6 +443,9 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    if (timedOut) core.session.cancelRequested = true;
+    if (!core.sio.isOpen(core.settings.port) && core.sio.heldElsewhere() && o.waitPortSeconds > 0)
+        waitForPort(core, o.waitPortSeconds);
 
     // As the window does before a session: the entry fields, overrides included, into the record.
     gatherWindowFields(core, windows.main);
@@ -400,7 +456,7 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
     if (!core.sio.isOpen(port) || refusal) {
         OperationResult failed;
         failed.operation = o.operations.front().name();
-        failed.status = kExitEndedEarly;
+        failed.status = timedOut ? kExitTimedOut : kExitEndedEarly;
         failed.panel = panelRows(core);
         failed.message = core.sio.isOpen(port) ? refusal->message
                                                : "cannot open " + facts.port + " (" + facts.device +
@@ -412,8 +468,9 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
             for (const std::string& row : failed.panel) std::printf("%s\n", row.c_str());
         interruptFlag = nullptr;
         interruptedHost = nullptr;
+        if (timedOut) std::fprintf(stderr, "varoctl: timed out after %g s\n", o.timeoutSeconds);
         core.sio.SioDone(port);
-        return kExitEndedEarly;
+        return failed.status;
     }
 
     FolderRun run(core, windows, o);
@@ -436,21 +493,25 @@ int runFolder(const CommandOptions& o, const QString& folderArgument)
         const OperationResult& result = results.back();
         cancelled = result.outcome == SessionOutcome::Cancelled || core.session.cancelRequested;
         if (!cancelled) status = std::max(status, result.status);
-        if (cancelled || result.outcome == SessionOutcome::EndedEarly) break;
+        if (cancelled || result.outcome == SessionOutcome::EndedEarly || result.outcome == SessionOutcome::LineLost)
+            break;
     }
     // A chain that stops early still hangs up as it was asked to, and a cancel
     // always hangs up a modem that was dialled.
     bool hangUpToCome = std::any_of(o.operations.begin() + static_cast<std::ptrdiff_t>(done), o.operations.end(),
                                     [](const Operation& operation) { return operation.verb == "hangup"; });
     if (modemDialled && (cancelled || hangUpToCome)) {
-        if (cancelled) std::fprintf(stderr, "varoctl: cancelled, hanging up the modem\n");
+        if (cancelled) std::fprintf(stderr, "varoctl: %s, hanging up the modem\n", timedOut ? "timed out" : "cancelled");
         core.session.cancelRequested = false;
         results.push_back(run.run({"hangup"}));
         run.report(results.back());
         if (results.back().outcome == SessionOutcome::Cancelled) cancelled = true;
         if (!cancelled) status = std::max(status, results.back().status);
     }
-    if (cancelled || core.session.cancelRequested) {
+    if (timedOut) {
+        std::fprintf(stderr, "varoctl: timed out after %g s\n", o.timeoutSeconds);
+        status = kExitTimedOut;
+    } else if (cancelled || core.session.cancelRequested) {
         std::fprintf(stderr, "varoctl: cancelled\n");
         status = kExitCancelled;
     }

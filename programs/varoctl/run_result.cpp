@@ -66,6 +66,9 @@ QJsonObject operationJson(const OperationResult& r)
     QJsonArray sections;
     for (const SectionTally& section : r.sections) sections.append(sectionJson(section, r.failed));
     object["sections"] = sections;
+    int notSent = 0;
+    for (const SectionTally& section : r.sections) notSent += section.planned - section.done;
+    if (notSent > 0) object["blocks_not_sent"] = notSent;
     object["failed"] = blocksJson(r.failed);
     QJsonArray panel;
     for (const std::string& row : r.panel) panel.append(qtText(row));

@@ -58,6 +58,7 @@ public:
         }
         if (failure != 0) {
             if (failure == ENOENT || failure == ENODEV) result.code = sio::kCannotOpen;
+            result.heldElsewhere = failure == EBUSY;  // another program opened it exclusively
             // The hint comes first: the StatusPanel cuts long lines at its edge.
             result.errorText = failure == EACCES ? std::string(std::strerror(failure)) + " (join the dialout group): " + device_
                                                  : device_ + ": " + std::strerror(failure);
