@@ -209,6 +209,27 @@ std::string reasonOnThePanel(const std::vector<std::string>& rows)
     return "";
 }
 
+// The pages of a receive that failed, which keep their local bytes, with why:
+// "text page 3 (checksum wrong), text pages 4 to 5 (no answer)"; "" when none.
+std::string pagesNotReceived(const std::vector<FailedBlock>& failed)
+{
+    std::string list;
+    std::vector<FailedBlock> run;  // pages in a row that failed for one reason
+    auto closeRun = [&] {
+        if (run.empty()) return;
+        const std::string reason = run.front().reason;
+        list += (list.empty() ? "" : ", ") + failedBlockList(run) + (reason.empty() ? "" : " (" + reason + ")");
+        run.clear();
+    };
+    for (const FailedBlock& block : failed) {
+        if (block.item != FailedBlock::Item::TextPage && block.item != FailedBlock::Item::GraphicPage) continue;
+        if (!run.empty() && std::string(run.front().reason) != block.reason) closeRun();
+        run.push_back(block);
+    }
+    closeRun();
+    return list;
+}
+
 // The operations of one folder on one open port.
 class FolderRun {
 public:
@@ -295,6 +316,9 @@ void FolderRun::report(const OperationResult& result)
     if (!result.failed.empty())
         std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(),
                      failedBlockList(result.failed).c_str());
+    const std::string notReceived = result.operation == "rx" ? pagesNotReceived(result.failed) : "";
+    if (!notReceived.empty())
+        std::fprintf(stderr, "varoctl: rx: not received, the local pages kept: %s\n", notReceived.c_str());
     if (!result.message.empty())
         std::fprintf(stderr, "varoctl: %s%s: %s\n", result.operation.c_str(),
                      result.outcome == SessionOutcome::LineLost ? "" : " ended early", result.message.c_str());

@@ -29,6 +29,7 @@ QJsonObject blockJson(const FailedBlock& block)
     QJsonObject object{{"section", sectionName(block.item)}, {"name", qtText(failedBlockList({block}))}};
     if (block.number != 0) object[block.item == FailedBlock::Item::ScheduleRecord ? "record" : "page"] = block.number;
     if (block.block != 0) object["block"] = block.block;
+    if (*block.reason != '\0') object["reason"] = block.reason;
     return object;
 }
 

@@ -65,6 +65,8 @@ silent_while_receiving() {
   grep -qF "  Display not answering; failed: text pages 3 to 5" <<< "$out" ||
     fail "silent while receiving: failed pages not named: $out"
   grep -qF "varoctl: rx failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: nothing on stderr: $out"
+  grep -qxF "varoctl: rx: not received, the local pages kept: text pages 3 to 5 (no answer)" <<< "$out" ||
+    fail "silent while receiving: why not told: $out"
   [ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
   [ "$(head -c 96 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 1-2 not received"
   cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/before.txf") ||
@@ -132,6 +134,8 @@ corrupt_block_received() {
   cp "$folder/testo.txf" "$folder/before.txf"
   run rx
   expect "corrupt block" 1 15 "varoctl: rx failed: text page 3"
+  grep -qxF "varoctl: rx: not received, the local pages kept: text page 3 (checksum wrong)" <<< "$out" ||
+    fail "corrupt block: why not told: $out"
   cmp -s <(head -c 144 "$folder/testo.txf" | tail -c 48) <(head -c 144 "$folder/before.txf" | tail -c 48) ||
     fail "corrupt block: local page 3 changed"
   cmp -s <(head -c 48 "$folder/testo.txf") <(head -c 48 "$folder/before.txf") &&

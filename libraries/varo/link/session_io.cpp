@@ -19,6 +19,12 @@ void stopIfSilentTooLong(VaroCore& core, bool silent)
     if (core.session.silentBlocks >= kSilentBlocksToGiveUp) throw DisplaySilent{};
 }
 
+FailedBlock withReason(FailedBlock block, const char* reason)
+{
+    block.reason = reason;
+    return block;
+}
+
 // Waits the line time of bytes still due in whole milliseconds, rounded down
 // (a window's timers count milliseconds: rounded up, the wait would delay the
 // answer); nothing below a millisecond.
@@ -176,7 +182,7 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const F
     stepPause(core);
     bool accepted = reply == wire::kAccepted;
     printRelative(core, accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
-    if (!accepted) countFailure(core, what);
+    if (!accepted) countFailure(core, withReason(what, reply < 0 ? "no answer" : "refused"));
     if (core.session.blockDone) core.session.blockDone(what, accepted);
     stopIfSilentTooLong(core, reply < 0);
     return accepted;
@@ -202,6 +208,8 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
     int32_t checksum = received.back();
     block.accepted = complete && checksum >= 0 && checksum == blockChecksum(block.bytes);
     block.silent = block.arrived == 0 && checksum < 0;
+    if (!block.accepted)
+        block.failure = block.silent ? "no answer" : !complete || checksum < 0 ? "part missing" : "checksum wrong";
     return block;
 }
 
@@ -210,7 +218,7 @@ void answerBlock(VaroCore& core, const ReceivedBlock& block, int verdictRow, con
     stepPause(core);
     sendByte(core, block.accepted ? wire::kAccepted : wire::kRefused);
     printRelative(core, block.accepted ? kVerdictOk : kVerdictError, kVerdictColumn, verdictRow);
-    if (!block.accepted) countFailure(core, what);
+    if (!block.accepted) countFailure(core, withReason(what, block.failure));
     if (core.session.blockDone) core.session.blockDone(what, block.accepted);
     stepPause(core);
     stopIfSilentTooLong(core, block.silent);

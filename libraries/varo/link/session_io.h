@@ -91,6 +91,7 @@ struct ReceivedBlock {
     int arrived = 0;  // data bytes that came; the others are blanks
     bool accepted = false;
     bool silent = false;  // nothing came, not even the checksum
+    const char* failure = "";  // why it was not accepted: "no answer", "part missing", "checksum wrong"
 };
 ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask = 0xFF);
 

@@ -216,11 +216,12 @@ TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
         SessionOutcome outcome;
         int errors;
         std::string outcomeRow;
+        const char* reason;
     } cases[] = {
         {"refuse block 2", [] { SimulatedFaults f; f.refuseBlock = 2; return f; }(),
-         SessionOutcome::CompletedWithErrors, 1, "  Failed: text page 2"},
+         SessionOutcome::CompletedWithErrors, 1, "  Failed: text page 2", "refused"},
         {"stop after block 1", [] { SimulatedFaults f; f.stopAfterBlock = 1; return f; }(), SessionOutcome::EndedEarly,
-         3, "  Display not answering; failed: ..."},  // the names do not fit
+         3, "  Display not answering; failed: ...", "no answer"},  // the names do not fit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,6 +236,8 @@ TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
         EXPECT_EQ(transmit(rig), c.outcome);
         EXPECT_EQ(rig.core.session.errorCount, c.errors);
         EXPECT_EQ(rig.core.panel.trimmedRow(8), c.outcomeRow);
+        ASSERT_FALSE(rig.core.session.failedBlocks.empty());
+        EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, c.reason);
         if (c.outcome == SessionOutcome::CompletedWithErrors) {
             std::string summary = "DISPLAY  7  " + numberWithSign(c.errors) + " Error(s) ";
             EXPECT_EQ(panelText(rig, 28, 0, static_cast<int>(summary.size())), summary);
@@ -353,6 +356,7 @@ TEST(PageSessionReceive, CorruptBlockIsRefusedCountedAndNotWritten)
     EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, 'a') + std::string(kTextPageLength, '2'));
     EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   1 Error(s) ");
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
+    EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, "checksum wrong");
 }
 
 // A display that falls silent destroys nothing: a page of which no byte came
@@ -380,6 +384,7 @@ TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
     EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Display not answering; failed: ...");  // the names do not fit
     ASSERT_EQ(rig.core.session.failedBlocks.size(), 3u);
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text pages 2 to 3, graphic page 1 block 1");
+    for (const FailedBlock& block : rig.core.session.failedBlocks) EXPECT_STREQ(block.reason, "no answer");
     // Only the first missing byte of a block waits out receiveTimeoutMs; the rest of it is not waited for.
     EXPECT_LT(rig.host.monotonicMicroseconds(), 3'200'000);  // three blocks of 101 steps, the opening's 0.1 s
 }
@@ -397,6 +402,7 @@ TEST(PageSessionReceive, APageReceivedInPartKeepsTheLocalPageAndFails)
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, 'a'));
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
+    EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, "part missing");
     EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text page 1");
 }
 
