@@ -2,7 +2,8 @@
 # Idle CPU: varoctl and varo (window, offscreen) while they wait for a display
 # that stops answering after its first page (a full time-out of 3 s for the
 # second) and for a modem that never answers, against dispsim on a
-# pseudo-terminal. Per case, min / median / max of RUNS runs (default 5):
+# pseudo-terminal, and varo's window at rest (its clock's tick, at most one
+# wake-up a second, is all it should do). Per case, min / median / max of RUNS runs (default 5):
 # CPU % of the wall time of the whole run (varoctl: the process, start-up
 # included; varo: the operation), and over 1.5 s of the wait itself: CPU % of
 # the wall time, wake-ups a second (voluntary context switches of all the
@@ -38,9 +39,11 @@ sample() {
 }
 
 # waiting WAITSFOR: whether dir/log shows that the wait has begun (page: after
-# the third reply 6; modem: after the second carriage return).
+# the third reply 6; modem: after the second carriage return; rest: at once).
 waiting() {
-  if [ "$1" = page ]; then
+  if [ "$1" = rest ]; then
+    return 0
+  elif [ "$1" = page ]; then
     [ "$(grep -c '^tx 06' "$dir/log" 2> /dev/null)" -ge 3 ]
   else
     [ "$(grep -c '^rx 0D' "$dir/log" 2> /dev/null)" -ge 2 ]
@@ -132,3 +135,4 @@ measure "varoctl, a block reply that never comes" varoctl page 1 --stop-after-bl
 measure "varoctl, a modem that never answers" varoctl modem 2 --modem --modem-silent
 measure "varo (window), a block reply that never comes" varo page 1 --stop-after-block 1
 measure "varo (window), a modem that never answers" varo modem 2 --modem --modem-silent
+measure "varo (window) at rest" varo rest 1

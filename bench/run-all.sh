@@ -4,7 +4,7 @@
 # N the number of cores; installed when missing), pinned to two cores itself
 # (but build_time, which builds on every core as ./run-varo does).
 # Prints one table per figure, the quiet and the loaded column side by side.
-# Arguments name some of the scripts (wire_time wire_gaps idle_cpu
+# Arguments name some of the scripts (wire_time wire_gaps faults idle_cpu
 # editor_scale huge_inputs fleet_time graphics_speed player_speed player_cpu
 # text_pages_set varoctl_show
 # build_time) instead of all. Run after a build (./run-tests).
@@ -31,7 +31,7 @@ busy() {
 
 echo "$cores cores; the benchmarks pinned to cores 0 and 1"
 scripts=("$@")
-[ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps idle_cpu editor_scale huge_inputs fleet_time graphics_speed player_speed player_cpu
+[ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps faults idle_cpu editor_scale huge_inputs fleet_time graphics_speed player_speed player_cpu
   text_pages_set varoctl_show build_time)
 for script in "${scripts[@]}"; do
   echo "quiet:  $script; the cores were $(busy) % busy over the second before"

@@ -1,7 +1,8 @@
 // The CPU time varo's windowed program spends while it waits: a page session
-// whose display stops answering (one full time-out) or a modem
-// initialisation that gets no answer. Runs in the working folder given
-// (its Config.ini names the device), on the platform Qt is told to use.
+// whose display stops answering (one full time-out), a modem initialisation
+// that gets no answer, or the window at rest for three seconds (its clock
+// ticking). Runs in the working folder given (its Config.ini names the
+// device), on the platform Qt is told to use.
 
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -45,8 +47,9 @@ void measure(const char* what, const std::function<void()>& operation)
 int main(int argc, char** argv)
 {
     const bool page = argc == 3 && std::strcmp(argv[2], "page") == 0;
-    if (argc != 3 || (!page && std::strcmp(argv[2], "modem") != 0)) {
-        std::fprintf(stderr, "usage: varo_idle_cpu FOLDER page|modem\n");
+    const bool rest = argc == 3 && std::strcmp(argv[2], "rest") == 0;
+    if (argc != 3 || (!page && !rest && std::strcmp(argv[2], "modem") != 0)) {
+        std::fprintf(stderr, "usage: varo_idle_cpu FOLDER page|modem|rest\n");
         return 64;
     }
     QApplication app(argc, argv);
@@ -60,7 +63,12 @@ int main(int argc, char** argv)
     // The focus where the click that starts an operation leaves it: on a
     // button, where no text cursor blinks.
     window.findChild<QPushButton*>(page ? maincontrol::txButton : maincontrol::dialButton)->setFocus();
-    if (page) {
+    if (rest) {
+        measure("window at rest", [&] {
+            QTimer::singleShot(3000, &app, &QCoreApplication::quit);
+            QApplication::exec();
+        });
+    } else if (page) {
         measure("page session, reply never comes", [&] {
             core.settings.communicationSystem = 1;
             transferPages(core, windows.main, Direction::Transmit);

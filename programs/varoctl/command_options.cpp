@@ -53,13 +53,19 @@ const char* const kStatuses =
     "  0 completed, 1 completed with errors (or verify found pages that differ),\n"
     "  2 ended early, 64 usage error (nothing sent), 65 show's text refused\n"
     "  (nothing written or sent), 66 no Config.ini in the folder and no\n"
-    "  --model and --device, 130 cancelled (Ctrl-C, SIGTERM or SIGHUP: the running operation\n"
-    "  ends within a second and a dialled modem is hung up).\n"
+    "  --model and --device, 69 the line was lost (the device server closed the\n"
+    "  connection, the adapter was unplugged), 74 a page file, the schedule dump,\n"
+    "  the --log file or standard output could not be written (the file and the\n"
+    "  reason are named), 124 --timeout ran out, 130 cancelled (Ctrl-C, SIGTERM\n"
+    "  or SIGHUP: the running operation ends within a second and a dialled modem\n"
+    "  is hung up; so it does at --timeout).\n"
     "  A number of Config.ini out of its range is named, and ends with 2 before\n"
-    "  the port is opened. 74: a page file, the schedule dump, the --log file or\n"
-    "  standard output could not be written (the file and the reason are named).\n"
+    "  the port is opened.\n"
     "\n"
     "Environment: VARO_DEVICE is the default of --device, VARO_LOG that of --log.\n";
+
+// The longest --timeout and --wait-port: a week, far below what a timer holds.
+constexpr int kLongestWaitSeconds = 7 * 24 * 3600;
 
 const char* const kVerbs[] = {"tx", "rx", "verify", "dial", "hangup", "ports"};
 
@@ -158,6 +164,14 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                  "Append every byte of the sessions to FILE, with the time, the direction "
                                  "and each frame decoded.",
                                  "FILE");
+    const QCommandLineOption timeout("timeout",
+                                     "End the whole run after SECONDS: the running operation ends as if "
+                                     "cancelled, a dialled modem is hung up, and the exit status is 124.",
+                                     "SECONDS");
+    const QCommandLineOption waitPort("wait-port",
+                                      "Wait up to SECONDS for a port that another program holds (its lock "
+                                      "file, or the device busy) instead of failing at once.",
+                                      "SECONDS");
     const QCommandLineOption progress("progress",
                                       "The progress on standard error as FORMAT: lines (the default) or json, "
                                       "one JSON object a line for each page and block.",
@@ -191,7 +205,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                                 "into OUT.png.", "OUT.png");
     parser.addOptions({help, version, folder, fleet, device, remote, textPages, graphicPages, noTime, baud, quiet,
                        json, log, dryRun, model, textFile, graphicFile, scheduleFile, page, time, colour, align,
-                       effect, commandField, flow, preview, progress, timestamps});
+                       effect, commandField, flow, preview, progress, timestamps, timeout, waitPort});
     parser.addPositionalArgument("operation",
                                  "tx, rx, verify, command N, dial, hangup or ports, several in order; or show "
                                  "and its rows.",
@@ -209,7 +223,8 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     }
     for (const QCommandLineOption* single : {&fleet, &device, &remote, &textPages, &graphicPages, &baud, &log, &model,
                                              &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
-                                             &commandField, &preview, &progress})
+                                             &commandField, &preview, &progress, &timeout,
+                                             &waitPort})
         if (parser.values(*single).size() > 1)
             return usageError("--" + localText(single->names().front()) + " is given more than once");
 
@@ -259,6 +274,14 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     o.logFile = parser.isSet(log) ? parser.value(log) : qEnvironmentVariable("VARO_LOG");
     o.logFromEnvironment = !parser.isSet(log) && !o.logFile.isEmpty();
     if (parser.isSet(log) && o.logFile.isEmpty()) return usageError("--log needs a file name");
+    for (auto [option, seconds] : {std::pair{&timeout, &o.timeoutSeconds}, std::pair{&waitPort, &o.waitPortSeconds}}) {
+        if (!parser.isSet(*option)) continue;
+        bool number = false;
+        *seconds = parser.value(*option).toDouble(&number);
+        if (!number || !(*seconds > 0) || *seconds > kLongestWaitSeconds)
+            return usageError("--" + localText(option->names().front()) + " takes a number of seconds above 0, up to " +
+                              std::to_string(kLongestWaitSeconds) + ", not '" + localText(parser.value(*option)) + "'");
+    }
 
     RunOverrides& r = o.overrides;
     // --device, else VARO_DEVICE: a script's default for every run.
@@ -293,7 +316,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     }
     for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log, &model,
                                              &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
-                                             &commandField})
+                                             &commandField, &timeout, &waitPort})
         if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front() << parser.value(*passed);
     for (const QString& named : parser.values(effect)) o.memberArguments << "--effect" << named;
     for (const QCommandLineOption* passed : {&noTime, &time, &flow})

@@ -17,6 +17,8 @@ constexpr int kExitUsage = 64;     // the command line is wrong
 constexpr int kExitBadText = 65;   // show: the text does not make a page of the display
 constexpr int kExitNoConfig = 66;  // the folder holds no Config.ini, or is no folder: nothing to work with
 constexpr int kExitWriteFailed = 74;  // EX_IOERR: a file, the log or standard output could not be written
+constexpr int kExitLineLost = 69;   // the device went away during a session (EX_UNAVAILABLE)
+constexpr int kExitTimedOut = 124;  // --timeout ran out, as timeout(1) says it
 constexpr int kExitCancelled = 130;
 
 struct Operation {
@@ -58,6 +60,8 @@ struct CommandOptions {
     NamedFiles files;
     ShowOptions show;
     bool logFromEnvironment = false;  // logFile is VARO_LOG's
+    double timeoutSeconds = 0;   // --timeout: the whole run's limit; 0 none
+    double waitPortSeconds = 0;  // --wait-port: how long a busy or locked port is waited for
 };
 
 // Reads the command line into options. Answers --help and --version itself;

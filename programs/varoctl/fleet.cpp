@@ -73,6 +73,8 @@ const char* statusWords(int status)
     case kExitNoConfig: return "no Config.ini";
     case kExitWriteFailed: return "not written";
     case kExitCancelled: return "cancelled";
+    case kExitLineLost: return "line lost";
+    case kExitTimedOut: return "timed out";
     default: return "failed";
     }
 }

@@ -18,6 +18,7 @@
 #include "varo/shell/config_ranges.h"
 #include "varo/shell/dry_start_up.h"
 #include "varo/shell/modem.h"
+#include "varo/shell/serial_port.h"
 #include "varo/shell/startup.h"
 #include "dry_run.h"
 #include "checked_output.h"
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 
 #include <fcntl.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +59,29 @@ void onInterrupt(int signal)
     removeLocksOnSignal(signal);  // a second signal ends varoctl at once, without its port's lock file
 }
 
+volatile sig_atomic_t timedOut = 0;  // --timeout ran out
+
+// --timeout's end: the running operation ends as a cancel ends it.
+void onTimeout(int)
+{
+    timedOut = 1;
+    if (interruptFlag) *interruptFlag = true;
+    if (interruptedHost) interruptedHost->wakeWaits();
+}
+
+// Ends the run as a cancel would once seconds have passed from now.
+void armTimeout(double seconds)
+{
+    struct sigaction action {};
+    action.sa_handler = onTimeout;
+    sigaction(SIGALRM, &action, nullptr);
+    const auto whole = static_cast<time_t>(seconds);
+    itimerval timer{};
+    timer.it_value = {whole, static_cast<suseconds_t>((seconds - static_cast<double>(whole)) * 1e6)};
+    if (timer.it_value.tv_sec == 0 && timer.it_value.tv_usec == 0) timer.it_value.tv_usec = 1;
+    setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
 double secondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
@@ -68,6 +93,7 @@ int exitStatus(SessionOutcome outcome)
     case SessionOutcome::Completed: return kExitCompleted;
     case SessionOutcome::CompletedWithErrors: return kExitWithErrors;
     case SessionOutcome::Cancelled: return kExitCancelled;
+    case SessionOutcome::LineLost: return kExitLineLost;
     default: return kExitEndedEarly;
     }
 }
@@ -79,6 +105,7 @@ SessionOutcome outcomeOf(int status)
     case kExitWithErrors:
     case kExitWriteFailed: return SessionOutcome::CompletedWithErrors;
     case kExitCancelled: return SessionOutcome::Cancelled;
+    case kExitLineLost: return SessionOutcome::LineLost;
     default: return SessionOutcome::EndedEarly;
     }
 }
@@ -205,6 +232,27 @@ std::string reasonOnThePanel(const std::vector<std::string>& rows)
     return "";
 }
 
+// The pages of a receive that failed, which keep their local bytes, with why:
+// "text page 3 (checksum wrong), text pages 4 to 5 (no answer)"; "" when none.
+std::string pagesNotReceived(const std::vector<FailedBlock>& failed)
+{
+    std::string list;
+    std::vector<FailedBlock> run;  // pages in a row that failed for one reason
+    auto closeRun = [&] {
+        if (run.empty()) return;
+        const std::string reason = run.front().reason;
+        list += (list.empty() ? "" : ", ") + failedBlockList(run) + (reason.empty() ? "" : " (" + reason + ")");
+        run.clear();
+    };
+    for (const FailedBlock& block : failed) {
+        if (block.item != FailedBlock::Item::TextPage && block.item != FailedBlock::Item::GraphicPage) continue;
+        if (!run.empty() && std::string(run.front().reason) != block.reason) closeRun();
+        run.push_back(block);
+    }
+    closeRun();
+    return list;
+}
+
 // The operations of one folder on one open port.
 class FolderRun {
 public:
@@ -216,8 +264,13 @@ public:
             tally_.add(block);
             progress_.block(block, accepted, tally_, core_.session.errorCount);
         };
+        core_.session.redialCountdown = [this](int seconds) { progress_.redialIn(seconds); };
     }
-    ~FolderRun() { core_.session.blockDone = nullptr; }
+    ~FolderRun()
+    {
+        core_.session.blockDone = nullptr;
+        core_.session.redialCountdown = nullptr;
+    }
     FolderRun(const FolderRun&) = delete;
     FolderRun& operator=(const FolderRun&) = delete;
 
@@ -272,7 +325,9 @@ OperationResult FolderRun::run(const Operation& operation)
     result.failed = core_.session.failedBlocks;
     result.sections = tally_.sections();
     result.panel = panelRows(core_);
-    if (result.outcome == SessionOutcome::EndedEarly) result.message = reasonOnThePanel(result.panel);
+    if (result.outcome == SessionOutcome::EndedEarly || result.outcome == SessionOutcome::LineLost)
+        result.message = core_.session.endedBecause.empty() ? reasonOnThePanel(result.panel)
+                                                            : core_.session.endedBecause;
     result.fileFailures = core_.session.fileFailures;
     if (!result.fileFailures.empty() && result.status != kExitCancelled) result.status = kExitWriteFailed;
     return result;
@@ -287,8 +342,12 @@ void FolderRun::report(const OperationResult& result)
     if (!result.failed.empty())
         std::fprintf(stderr, "varoctl: %s failed: %s\n", result.operation.c_str(),
                      failedBlockList(result.failed).c_str());
+    const std::string notReceived = result.operation == "rx" ? pagesNotReceived(result.failed) : "";
+    if (!notReceived.empty())
+        std::fprintf(stderr, "varoctl: rx: not received, the local pages kept: %s\n", notReceived.c_str());
     if (!result.message.empty())
-        std::fprintf(stderr, "varoctl: %s ended early: %s\n", result.operation.c_str(), result.message.c_str());
+        std::fprintf(stderr, "varoctl: %s%s: %s\n", result.operation.c_str(),
+                     result.outcome == SessionOutcome::LineLost ? "" : " ended early", result.message.c_str());
     for (const std::string& failure : result.fileFailures)
         std::fprintf(stderr, "varoctl: %s: %s\n", result.operation.c_str(), failure.c_str());
 }
@@ -421,6 +480,23 @@ int dryRun(const CommandOptions& o, const RunSettings& settings, const std::stri
     return kExitEndedEarly;
 }
 
+constexpr int64_t kPortRetryMicroseconds = 250'000;
+
+// Opens the port again every quarter of a second while another program holds
+// it, until seconds have passed or the run is cancelled.
+void waitForPort(VaroCore& core, double seconds)
+{
+    const int port = core.settings.port;
+    std::fprintf(stderr, "varoctl: %s; waiting up to %g s\n", trimBlanks(core.panel.row(1)).c_str(), seconds);
+    const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(seconds * 1e6);
+    while (!core.sio.isOpen(port) && core.sio.heldElsewhere() && !core.session.cancelRequested) {
+        const int64_t now = core.host.monotonicMicroseconds();
+        if (now >= deadline) break;
+        core.host.waitUntil(std::min(deadline, now + kPortRetryMicroseconds));
+        openSerialPort(core);
+    }
+}
+
 std::string operationList(const std::vector<Operation>& operations)
 {
     std::string list;
@@ -475,6 +551,7 @@ int runFolderLogged(const CommandOptions& given, const QString& folderArgument, 
         }
     }
 
+    if (o.timeoutSeconds > 0) armTimeout(o.timeoutSeconds);
     if (!o.logFile.isEmpty()) {
         const int descriptor = open(localText(o.logFile).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
         if (descriptor < 0) return usageError(logFileAsGiven(o) + ": " + std::strerror(errno));
@@ -494,6 +571,9 @@ int runFolderLogged(const CommandOptions& given, const QString& folderArgument, 
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    if (timedOut) core.session.cancelRequested = true;
+    if (!core.sio.isOpen(core.settings.port) && core.sio.heldElsewhere() && o.waitPortSeconds > 0)
+        waitForPort(core, o.waitPortSeconds);
 
     // As the window does before a session: the entry fields, overrides included, into the record.
     gatherWindowFields(core, windows.main);
@@ -504,7 +584,7 @@ int runFolderLogged(const CommandOptions& given, const QString& folderArgument, 
     if (!core.sio.isOpen(port) || refusal) {
         OperationResult failed;
         failed.operation = o.operations.front().name();
-        failed.status = kExitEndedEarly;
+        failed.status = timedOut ? kExitTimedOut : kExitEndedEarly;
         failed.panel = panelRows(core);
         failed.message = core.sio.isOpen(port) ? refusal->message
                                                : "cannot open " + facts.port + " (" + facts.device +
@@ -516,8 +596,9 @@ int runFolderLogged(const CommandOptions& given, const QString& folderArgument, 
             for (const std::string& row : failed.panel) std::printf("%s\n", row.c_str());
         interruptFlag = nullptr;
         interruptedHost = nullptr;
+        if (timedOut) std::fprintf(stderr, "varoctl: timed out after %g s\n", o.timeoutSeconds);
         core.sio.SioDone(port);
-        return kExitEndedEarly;
+        return failed.status;
     }
 
     FolderRun run(core, windows, o);
@@ -540,21 +621,25 @@ int runFolderLogged(const CommandOptions& given, const QString& folderArgument, 
         const OperationResult& result = results.back();
         cancelled = result.outcome == SessionOutcome::Cancelled || core.session.cancelRequested;
         if (!cancelled) status = std::max(status, result.status);
-        if (cancelled || result.outcome == SessionOutcome::EndedEarly) break;
+        if (cancelled || result.outcome == SessionOutcome::EndedEarly || result.outcome == SessionOutcome::LineLost)
+            break;
     }
     // A chain that stops early still hangs up as it was asked to, and a cancel
     // always hangs up a modem that was dialled.
     bool hangUpToCome = std::any_of(o.operations.begin() + static_cast<std::ptrdiff_t>(done), o.operations.end(),
                                     [](const Operation& operation) { return operation.verb == "hangup"; });
     if (modemDialled && (cancelled || hangUpToCome)) {
-        if (cancelled) std::fprintf(stderr, "varoctl: cancelled, hanging up the modem\n");
+        if (cancelled) std::fprintf(stderr, "varoctl: %s, hanging up the modem\n", timedOut ? "timed out" : "cancelled");
         core.session.cancelRequested = false;
         results.push_back(run.run({"hangup"}));
         run.report(results.back());
         if (results.back().outcome == SessionOutcome::Cancelled) cancelled = true;
         if (!cancelled) status = std::max(status, results.back().status);
     }
-    if (cancelled || core.session.cancelRequested) {
+    if (timedOut) {
+        std::fprintf(stderr, "varoctl: timed out after %g s\n", o.timeoutSeconds);
+        status = kExitTimedOut;
+    } else if (cancelled || core.session.cancelRequested) {
         std::fprintf(stderr, "varoctl: cancelled\n");
         status = kExitCancelled;
     }

@@ -29,6 +29,7 @@ QJsonObject blockJson(const FailedBlock& block)
     QJsonObject object{{"section", sectionName(block.item)}, {"name", qtText(failedBlockList({block}))}};
     if (block.number != 0) object[block.item == FailedBlock::Item::ScheduleRecord ? "record" : "page"] = block.number;
     if (block.block != 0) object["block"] = block.block;
+    if (*block.reason != '\0') object["reason"] = block.reason;
     return object;
 }
 
@@ -66,6 +67,9 @@ QJsonObject operationJson(const OperationResult& r)
     QJsonArray sections;
     for (const SectionTally& section : r.sections) sections.append(sectionJson(section, r.failed));
     object["sections"] = sections;
+    int notSent = 0;
+    for (const SectionTally& section : r.sections) notSent += section.planned - section.done;
+    if (notSent > 0) object["blocks_not_sent"] = notSent;
     object["failed"] = blocksJson(r.failed);
     QJsonArray panel;
     for (const std::string& row : r.panel) panel.append(qtText(row));
@@ -95,6 +99,7 @@ const char* outcomeName(SessionOutcome outcome)
     case SessionOutcome::CompletedWithErrors: return "completed with errors";
     case SessionOutcome::EndedEarly: return "ended early";
     case SessionOutcome::Cancelled: return "cancelled";
+    case SessionOutcome::LineLost: return "line lost";
     }
     return "";
 }

@@ -38,7 +38,7 @@ struct OperationResult {
     std::vector<FailedBlock> differing;
 };
 
-// "completed", "completed with errors", "ended early", "cancelled".
+// "completed", "completed with errors", "ended early", "cancelled", "line lost".
 const char* outcomeName(SessionOutcome outcome);
 
 QJsonObject resultJson(const FolderFacts& facts, const OperationResult& result);

@@ -134,6 +134,19 @@ void ProgressLine::block(const FailedBlock& block, bool accepted, const SessionT
     shown_ = true;
 }
 
+void ProgressLine::redialIn(int seconds)
+{
+    if (quiet_) return;
+    const std::string line = "varoctl: " + operation_ + ": redial in " + std::to_string(seconds) + " s";
+    if (!terminal_) {
+        if (seconds % 10 == 0) std::fprintf(stderr, "%s\n", line.c_str());
+        return;
+    }
+    std::fprintf(stderr, "\r\033[K%s", line.c_str());
+    std::fflush(stderr);
+    shown_ = true;
+}
+
 void ProgressLine::end()
 {
     if (!shown_) return;

@@ -48,6 +48,9 @@ public:
     void begin(const std::string& operation);
     // A block has travelled; errors counts the failures of the session so far.
     void block(const FailedBlock& block, bool accepted, const SessionTally& tally, int errors);
+    // The seconds left before a modem dials again: the updated line, or a
+    // line every ten seconds.
+    void redialIn(int seconds);
     // Takes the updated line away again.
     void end();
 

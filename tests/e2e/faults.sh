@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Faults survived: varoctl against a dispsim that falls silent in mid-session,
-# is unplugged, sends garbage between blocks or answers too late. Every session
-# ends within its time-outs, counts its failed blocks and writes every received
-# page, and the next session in the same program works. The third argument
-# names the case to run; each runs as a test of its own.
+# is unplugged or killed, sends a bad block, sends garbage between blocks or
+# answers too late. Every session ends within its time-outs (a silent display
+# after three blocks without an answer, a lost line at once), counts its failed
+# blocks and writes every page received whole, and the next session works.
+# The third argument names the case to run; each runs as a test of its own.
 set -u
 varoctl=$1
 dispsim=$2
@@ -44,10 +45,13 @@ expect() {
 }
 
 silent_mid_session() {
-  # Silent after the second page: three pages time out in each of two sessions.
+  # Silent after the second page: three pages time out, the display is given
+  # up, and the chain stops there.
   start silent --stop-after-block 2
   run tx tx
-  expect "silent mid-session" 1 30 "DISPLAY  1   3 Error(s)"
+  expect "silent mid-session" 2 15 "varoctl: tx ended early: Display not answering"
+  grep -qF "  Display not answering; failed: text pages 3 to 5" <<< "$out" || fail "silent mid-session: panel: $out"
+  [ "$(grep -c "Display not answering" <<< "$out")" = 2 ] || fail "silent mid-session: a second tx ran: $out"
   stop
 }
 
@@ -57,9 +61,12 @@ silent_while_receiving() {
   start silent-rx --stop-after-block 2
   cp "$folder/testo.txf" "$folder/before.txf"
   run rx
-  expect "silent while receiving" 1 30 "DISPLAY  1   3 Error(s)"
-  grep -qF "  Failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: failed pages not named: $out"
+  expect "silent while receiving" 2 15 "varoctl: rx ended early: Display not answering"
+  grep -qF "  Display not answering; failed: text pages 3 to 5" <<< "$out" ||
+    fail "silent while receiving: failed pages not named: $out"
   grep -qF "varoctl: rx failed: text pages 3 to 5" <<< "$out" || fail "silent while receiving: nothing on stderr: $out"
+  grep -qxF "varoctl: rx: not received, the local pages kept: text pages 3 to 5 (no answer)" <<< "$out" ||
+    fail "silent while receiving: why not told: $out"
   [ "$(stat -c %s "$folder/testo.txf")" = 240 ] || fail "silent while receiving: not five pages"
   [ "$(head -c 96 "$folder/testo.txf" | tr -d ' ' | wc -c)" = 0 ] || fail "silent while receiving: pages 1-2 not received"
   cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/before.txf") ||
@@ -67,12 +74,72 @@ silent_while_receiving() {
   stop
 }
 
+# one_loss_message NAME OPERATION: the lost line named once on standard error,
+# with the port, the device and the system's reason, and on the panel; no
+# block line after it.
+one_loss_message() {
+  local device
+  device=$(head -n 1 "$folder/dispsim.out")
+  [ "$(grep -c "^varoctl: .*the line was lost" <<< "$out")" = 1 ] || fail "$1: not one message: $out"
+  grep -qE "^varoctl: $2: COM1 \($device\): the line was lost: (The serial device server closed the connection|Broken pipe|Connection reset by peer)$" <<< "$out" ||
+    fail "$1: message: $out"
+  grep -qE "^  COM1 \($device\): the line was lost" <<< "$out" || fail "$1: not on the panel: $out"
+  sed -n '/the line was lost/,$p' <<< "$out" | grep -q "varoctl: $2 text page" && fail "$1: block lines after the loss: $out"
+  return 0
+}
+
 unplugged() {
-  # Unplugged after the second page (the connection closes): the rest fail at
-  # once, and the next session connects again.
+  # Unplugged after the second page (the connection closes): the session ends
+  # at once with one message and its own status, and the next run connects again.
   start unplugged --listen --unplug-after-block 2
   run tx tx
-  expect "unplugged" 1 20 "DISPLAY  1   3 Error(s)"
+  expect "unplugged" 69 10 "the line was lost"
+  one_loss_message unplugged tx
+  grep -qF "varoctl: tx text page 2 OK" <<< "$out" || fail "unplugged: the blocks before: $out"
+  stop
+}
+
+server_killed() {
+  # The device server killed in the middle of a receive of 60 pages: one
+  # message, exit 69, and every page not received whole keeps its local bytes.
+  start killed --listen
+  sed -i 's/EndTextPage=5/EndTextPage=60/' "$folder/Config.ini"
+  head -c $((48 * 60)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
+  cp "$folder/testo.txf" "$folder/before.txf"
+  (cd "$folder" && exec timeout 60 "$varoctl" rx > out 2>&1) &
+  local program=$!
+  for _ in $(seq 400); do
+    grep -qF "rx text page 5 " "$folder/out" 2> /dev/null && break
+    sleep 0.05
+  done
+  kill -9 "$pid"
+  wait "$pid" 2> /dev/null
+  wait "$program"
+  status=$?
+  out=$(cat "$folder/out")
+  [ "$status" = 69 ] || fail "server killed: exit $status: $out"
+  one_loss_message "server killed" rx
+  local received
+  received=$(grep -c "varoctl: rx text page [0-9]* OK" <<< "$out")
+  [ "$received" -lt 60 ] || fail "server killed: every page came: $out"
+  cmp -s <(tail -c $((48 * (60 - received))) "$folder/testo.txf") \
+    <(tail -c $((48 * (60 - received))) "$folder/before.txf") || fail "server killed: pages not received changed"
+  pid=
+}
+
+corrupt_block_received() {
+  # A block with a wrong checksum in a receive: refused, named, and the local
+  # page keeps its bytes; the pages around it are written.
+  start corrupt --corrupt-sent-block 3
+  cp "$folder/testo.txf" "$folder/before.txf"
+  run rx
+  expect "corrupt block" 1 15 "varoctl: rx failed: text page 3"
+  grep -qxF "varoctl: rx: not received, the local pages kept: text page 3 (checksum wrong)" <<< "$out" ||
+    fail "corrupt block: why not told: $out"
+  cmp -s <(head -c 144 "$folder/testo.txf" | tail -c 48) <(head -c 144 "$folder/before.txf" | tail -c 48) ||
+    fail "corrupt block: local page 3 changed"
+  cmp -s <(head -c 48 "$folder/testo.txf") <(head -c 48 "$folder/before.txf") &&
+    fail "corrupt block: page 1 not received"
   stop
 }
 

@@ -74,12 +74,15 @@ refused_over_the_modem() {
 }
 
 silent_in_a_chain() {
-  # A display that falls silent while sending, in a chain of two sessions: both
-  # summaries stay visible, and the pages it never sent keep what the file held.
+  # A display that falls silent while sending, in a chain of two sessions: the
+  # first is given up after three silent blocks, the chain stops there (exit
+  # 2), and the pages it never sent keep what the file held.
   start silent-rx 1 5 --stop-after-block 2
   run rx rx
-  [ "$status" = 1 ] || fail "silent, rx rx: exit $status: $out $err"
-  [ "$(grep -c "DISPLAY  1   3 Error(s)" <<< "$out")" = 2 ] || fail "silent, rx rx: not both summaries: $out"
+  [ "$status" = 2 ] || fail "silent, rx rx: exit $status: $out $err"
+  [ "$(grep -c "Display not answering; failed: text pages 3 to 5" <<< "$out")" = 1 ] ||
+    fail "silent, rx rx: not one session given up: $out"
+  has "$err" "varoctl: rx ended early: Display not answering" || fail "silent, rx rx: standard error: $err"
   cmp -s <(tail -c 144 "$folder/testo.txf") <(tail -c 144 "$folder/text.local") ||
     fail "silent, rx rx: pages that never came were changed"
   stop
@@ -103,13 +106,44 @@ sigterm_in_a_session() {
   # SIGTERM during the transfer over a connected modem (after the modem mark 255
   # of its opening): the session ends, the modem is hung up, exit 130.
   start term-session 2 40 --modem --baud 9600
-  interrupt TERM FF 0.5 dial tx hangup
+  interrupt TERM FF 0.5 --log session.log dial tx hangup
   [ "$status" = 130 ] || fail "SIGTERM in a session: exit $status: $err"
   [ "$seconds" -le 8 ] || fail "SIGTERM in a session: took $seconds s after the signal"
   has "$out" "Connection OK" || fail "SIGTERM in a session: never connected: $out"
   has "$out" "  Cancelled" || fail "SIGTERM in a session: the panel does not say so: $out"
   has "$out" "Modem Disabled" || fail "SIGTERM in a session: not hung up: $out"
   has "$err" "varoctl: cancelled" || fail "SIGTERM in a session: no cancelled line: $err"
+  hung_up_with_its_cr "SIGTERM in a session"
+  stop
+}
+
+# hung_up_with_its_cr NAME: ATH0 and its CR reached the modem after the cancel
+# (dispsim's byte log), and varoctl's session log reads the hang-up as a modem
+# command, not as part of the block the cancel cut short.
+hung_up_with_its_cr() {
+  awk '$1 == "rx" { printf "%s", $2 }' "$folder/bytes.log" | grep -q "415448300D" ||
+    fail "$1: ATH0 and its CR never reached the modem"
+  grep -q "= modem command: .*ATH0$" "$folder/session.log" ||
+    fail "$1: the session log does not read the hang-up: $(tail -n 20 "$folder/session.log")"
+}
+
+timeout_in_a_session() {
+  # --timeout in the middle of a session on a direct line: the session ends as
+  # a cancel ends it, exit 124; the display then takes a new session.
+  start timeout-session 1 12 --baud 2400
+  local started=$(date +%s%N)
+  (cd "$folder" && timeout 60 "$varoctl" --timeout 1.5 tx > out 2> err)
+  status=$?
+  local took=$(( ($(date +%s%N) - started) / 1000000 ))
+  out=$(cat "$folder/out")
+  err=$(cat "$folder/err")
+  [ "$status" = 124 ] || fail "timeout in a session: exit $status: $err"
+  [ "$took" -ge 1500 ] && [ "$took" -lt 4000 ] || fail "timeout in a session: took $took ms"
+  has "$out" "  Cancelled" || fail "timeout in a session: the panel does not say so: $out"
+  has "$err" "varoctl: timed out after 1.5 s" || fail "timeout in a session: no timed-out line: $err"
+  sleep 0.3
+  run tx
+  [ "$status" = 0 ] || fail "timeout in a session, next run: exit $status: $out"
   stop
 }
 

@@ -79,6 +79,37 @@ another_programs_lock() {
     fail "unreadable lock: exit $status: $err"
 }
 
+# --- waiting for the port ---------------------------------------------------------
+
+wait_for_the_port() {
+  # --wait-port: a port another program holds is waited for, and taken as soon
+  # as that program has ended; a wait that runs out fails as no wait does
+  # (exit 2, nothing sent), and --timeout ends the wait with exit 124.
+  direct_line
+  sleep 600 &
+  sleeper=$!
+  minicom "$sleeper"
+  local started=$(date +%s%N)
+  run --wait-port 0.5 tx
+  local took=$(( ($(date +%s%N) - started) / 1000000 ))
+  [ "$status" = 2 ] || fail "wait runs out: exit $status: $err"
+  [ "$took" -ge 500 ] || fail "wait runs out: gave up after $took ms"
+  grep -qF "COM port in use by sleep (process $sleeper): $pts; waiting up to 0.5 s" <<< "$err" ||
+    fail "wait runs out: standard error: $err"
+  run --wait-port 10 --timeout 0.5 tx
+  [ "$status" = 124 ] && grep -qF "varoctl: timed out after 0.5 s" <<< "$err" ||
+    fail "timeout while waiting: exit $status: $err"
+  ! grep -q '^rx ' "$folder/bytes.log" || fail "waiting: bytes were sent: $(cat "$folder/bytes.log")"
+  (sleep 0.5; kill "$sleeper") &
+  started=$(date +%s%N)
+  run --wait-port 10 tx
+  took=$(( ($(date +%s%N) - started) / 1000000 ))
+  [ "$status" = 0 ] || fail "port freed while waiting: exit $status: $out $err"
+  [ "$took" -lt 8000 ] || fail "port freed while waiting: took $took ms"
+  grep -qF "removed the stale lock file $lock" <<< "$err" || fail "port freed while waiting: standard error: $err"
+  sleeper=
+}
+
 # --- varoctl's own lock ----------------------------------------------------------
 
 # start: varoctl tx in the background, once it has sent its first bytes; sets program.

@@ -115,6 +115,27 @@ one_server_two_names() {
   row by-name "socket://localhost:$server_port" 0 completed 0
 }
 
+lost_line_in_a_fleet() {
+  # A member whose device server closes the connection in mid-session ends
+  # with the lost line's status, 69; the other member completes.
+  "$dispsim" --config "$work/shop1" --listen 127.0.0.1:0 --baud 9600 --unplug-after-block 2 \
+    > "$work/unplugging.out" 2> "$work/unplugging.err" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/unplugging.out" ] && break
+    sleep 0.05
+  done
+  local server
+  server=$(head -n 1 "$work/unplugging.out")
+  sign unplugged "$server"
+  run -C shop1 -C unplugged tx
+  [ "$status" = 69 ] || fail "lost line in a fleet: exit $status: $out $err"
+  row shop1 "$work/dev1" 0 completed 0
+  grep -qE "^unplugged +$server +69 +line lost +0 " "$work/out" || fail "lost line in a fleet: no row: $out"
+  grep -qF "unplugged: varoctl: tx: COM1 ($server): the line was lost: " "$work/err" ||
+    fail "lost line in a fleet: the member's message: $err"
+}
+
 json() {
   run -C shop1 -C shop2 --json -q tx
   [ "$status" = 0 ] || fail "fleet json: exit $status: $err"

@@ -108,7 +108,7 @@ varoctl: tx text page 3 OK (2 of 2 blocks, 0 errors)" ] || fail "overrides: prog
   display refusing --refuse-block 2
   run -C shop --device "$work/refusing" --text-pages 1-2 --graphic-pages 0 --no-time --json -q tx tx
   [ "$status" = 1 ] || fail "json chain: exit $status: $err"
-  tx='{"elapsed_seconds":0,"errors":1,"exit_status":1,"failed":[{"name":"text page 2","page":2,"section":"text pages"}],"operation":"tx","outcome":"completed with errors","panel":["  Tx/Rx to display #  1     DISPLAY  1   1 Error(s)","","  Display in RX mode","  TX page(s)                     2              ERROR","","","","","  Failed: text page 2"],"sections":[{"blocks":2,"blocks_done":2,"errors":1,"first":1,"last":2,"pages":2,"section":"text pages"}]}'
+  tx='{"elapsed_seconds":0,"errors":1,"exit_status":1,"failed":[{"name":"text page 2","page":2,"reason":"refused","section":"text pages"}],"operation":"tx","outcome":"completed with errors","panel":["  Tx/Rx to display #  1     DISPLAY  1   1 Error(s)","","  Display in RX mode","  TX page(s)                     2              ERROR","","","","","  Failed: text page 2"],"sections":[{"blocks":2,"blocks_done":2,"errors":1,"first":1,"last":2,"pages":2,"section":"text pages"}]}'
   expected='{"device":"'$work/refusing'","display":{"DispNum":1,"model":"Mono 2R16C"},"elapsed_seconds":0,"exit_status":1,"folder":"'$folder'","operations":['$tx,$tx'],"port":"COM1","remote":1}'
   [ "$(json)" = "$expected" ] || fail "json chain: $(json)"
   [ "$err" = "varoctl: tx failed: text page 2
@@ -128,7 +128,7 @@ varoctl: tx failed: text page 2" ] || fail "json chain: standard error: $err"
   grep -qxF "varoctl: verify: pages differ: text page 2" "$work/err" || fail "verify that differs: $err"
   run -C shop --device "$work/refusing" --text-pages 1-3 --graphic-pages 0-0 --json -q verify
   grep -qF '"differing":[{"name":"text page 2","page":2,"section":"text pages"}],"display"' <(json) || fail "verify json: $(json)"
-  grep -qF '"elapsed_seconds":0,"errors":1,"exit_status":1,"failed":[{"name":"text page 2","page":2,"section":"text pages"}]' <(json) ||
+  grep -qF '"elapsed_seconds":0,"errors":1,"exit_status":1,"failed":[{"name":"text page 2","page":2,"reason":"refused","section":"text pages"}]' <(json) ||
     fail "verify json: $(json)"
   grep -qF '"operation":"verify","outcome":"completed with errors"' <(json) || fail "verify json: $(json)"
   unchanged "verify that differs"

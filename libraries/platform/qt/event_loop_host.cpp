@@ -1,6 +1,5 @@
 #include "platform/qt/event_loop_host.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSocketNotifier>
@@ -14,6 +13,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 EventLoopHost::EventLoopHost() : wakeDescriptor_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
@@ -94,15 +94,23 @@ int64_t EventLoopHost::monotonicMicroseconds()
 
 LocalDateTime EventLoopHost::localNow()
 {
-    QDateTime now = QDateTime::currentDateTime();
+    // The time zone is read once: localtime_r, unlike Qt's clock, does not look
+    // at /etc/localtime again on every call (the window asks once a second).
+    [[maybe_unused]] static const bool zoneRead = [] {
+        tzset();
+        return true;
+    }();
+    const time_t now = time(nullptr);
+    tm local{};
+    localtime_r(&now, &local);
     LocalDateTime result;
-    result.year = now.date().year();
-    result.month = now.date().month();
-    result.day = now.date().day();
-    result.hour = now.time().hour();
-    result.minute = now.time().minute();
-    result.second = now.time().second();
-    result.dayOfWeek = now.date().dayOfWeek();
+    result.year = local.tm_year + 1900;
+    result.month = local.tm_mon + 1;
+    result.day = local.tm_mday;
+    result.hour = local.tm_hour;
+    result.minute = local.tm_min;
+    result.second = local.tm_sec;
+    result.dayOfWeek = local.tm_wday == 0 ? 7 : local.tm_wday;
     return result;
 }
 

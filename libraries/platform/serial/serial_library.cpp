@@ -57,7 +57,8 @@ SerialBackend* SerialLibrary::openPort(int port)
         lastError_ = "No such port";
         return nullptr;
     }
-    if (!ports_[port]) lastError_ = "COM" + std::to_string(port + 1) + " is not open";
+    // A port whose device went away keeps the device's reason.
+    if (!ports_[port] && !dropped_[port]) lastError_ = "COM" + std::to_string(port + 1) + " is not open";
     return ports_[port].get();
 }
 

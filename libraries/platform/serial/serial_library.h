@@ -68,6 +68,9 @@ public:
     std::string SioWinError(int size);
 
     bool isOpen(int port) const;
+    // Whether the device of port went away since it was opened (closed by the
+    // library; SioWinError says why), and is not open again yet.
+    bool lineLost(int port) const { return port >= 0 && port < sio::kPortCount && dropped_[port]; }
     // Whether the last SioReset failed because another program holds the
     // device (its lock file names it); SioWinError says which.
     bool heldElsewhere() const { return heldElsewhere_; }

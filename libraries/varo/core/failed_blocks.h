@@ -12,6 +12,9 @@ struct FailedBlock {
     Item item;
     int16_t number = 0;  // page or record number; 0 for the items of one block
     int16_t block = 0;   // block of a page that travels in several blocks, else 0
+    // Why it failed, when the session knows: "no answer", "refused", "checksum
+    // wrong", "part missing"; "" otherwise. Not part of what it names.
+    const char* reason = "";
 
     bool operator==(const FailedBlock& other) const
     {

@@ -28,6 +28,12 @@ struct SessionFields {
     std::array<uint8_t, 1001> settingsBuffer{};  // received time settings and schedule bytes
     std::array<std::string, 41> scheduleLines;   // rows of the schedule file
     bool sessionRunning = false;                 // a second session must not start inside the first
+    // Why the last session ended before its end, in full, when its panel row
+    // cannot hold it all ("COM1 (/dev/ttyUSB0): the line was lost: ..."); ""
+    // when it did not.
+    std::string endedBecause;
+    // Blocks in a row of the running session that got no answer at all.
+    int silentBlocks = 0;
     // The modem answered the last dial with a result code other than CONNECT
     // and so waits for commands: hanging up needs no escape to command mode.
     bool modemInCommandMode = false;
@@ -40,6 +46,8 @@ struct SessionFields {
     // block would be, and whether it was accepted; errorCount already counts
     // it. varoctl reports the progress of a session with it; nothing else does.
     std::function<void(const FailedBlock& block, bool accepted)> blockDone;
+    // Told once a second of the seconds left before a modem dials again.
+    std::function<void(int secondsLeft)> redialCountdown;
 };
 
 struct VaroCore {

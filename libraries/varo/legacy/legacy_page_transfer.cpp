@@ -71,7 +71,7 @@ FailedBlock blockOf(FailedBlock::Item item, int page, const Blocks& blocks, int 
 
 struct ReceivedPage {
     std::string bytes;
-    int arrived = 0;  // bytes that came; none: the page is not written
+    bool whole = true;  // every block came with its checksum right; else the page is not written
 };
 
 // Receives the blocks of one page; the page number stands at (+30, row).
@@ -83,8 +83,8 @@ ReceivedPage receivePage(VaroCore& core, int row, FailedBlock::Item item, int pa
         printRelative(core, trimBlanks(numberWithSign(b)), 41, row);
         ReceivedBlock block = receiveBlock(core, blocks.length);
         received.bytes += block.bytes;
-        received.arrived += block.arrived;
-        answerBlock(core, block.accepted, row, blockOf(item, page, blocks, b));
+        received.whole = received.whole && block.accepted;
+        answerBlock(core, block, row, blockOf(item, page, blocks, b));
     }
     return received;
 }
@@ -111,13 +111,13 @@ bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPage
     int32_t languageByte = receiveSessionByte(core);
     stepPause(core);
 
-    // A page of which no byte arrived is not written: the file keeps what it held.
+    // A page that failed is not written: the file keeps what it held.
     if (s.startTextPage > 0) {
         printRelative(core, "RX Page(s) ", 0, kTextRow);
         ReceivedPages file(core, s.textPath, "text page file");
         for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
             ReceivedPage page = receivePage(core, kTextRow, kTextPage, p, text);
-            if (page.arrived > 0)
+            if (page.whole)
                 file.write(static_cast<int64_t>(p - 1) * textPageLength, page.bytes, blockOf(kTextPage, p, text, 0));
         }
     }
@@ -127,7 +127,7 @@ bool receiveSections(VaroCore& core, int16_t textPageLength, int16_t graphicPage
         ColumnLayout layout = columnLayout(s, graphicPageLength);
         for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
             ReceivedPage page = receivePage(core, kGraphicRow, kGraphicPage, p, graphic);
-            if (page.arrived == 0) continue;
+            if (!page.whole) continue;
             if (s.multiplex == kDirectOld) page.bytes = columnsToRows(layout.bands, layout.bytesPerRow, page.bytes);
             file.write(static_cast<int64_t>(p - 1) * graphicPageLength, page.bytes,
                        blockOf(kGraphicPage, p, graphic, 0));

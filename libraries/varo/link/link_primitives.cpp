@@ -16,16 +16,18 @@ int stepsBegun(int64_t elapsed, int mostSteps)
 
 }  // namespace
 
-void stopIfCancelled(const VaroCore& core)
+void stopIfInterrupted(const VaroCore& core)
 {
-    if (core.session.sessionRunning && core.session.cancelRequested) throw SessionCancelled{};
+    if (!core.session.sessionRunning) return;
+    if (core.sio.lineLost(core.settings.port)) throw LineLost{};
+    if (core.session.cancelRequested) throw SessionCancelled{};
 }
 
 void waitMicroseconds(VaroCore& core, int64_t duration)
 {
     const int64_t end = core.host.monotonicMicroseconds() + std::max<int64_t>(duration, 0);
     do {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         core.host.waitUntil(end);
     } while (core.host.monotonicMicroseconds() < end);
 }
@@ -39,7 +41,7 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
     int steps = 0;
     // A port that is closed or whose device went away ends the wait at once.
     while (core.sio.SioRxQue(port) == 0 && steps < allowedSteps) {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
         steps = std::max(steps, stepsBegun(core.host.monotonicMicroseconds() - start, allowedSteps));
     }
@@ -52,7 +54,7 @@ int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mo
     const int port = core.settings.port;
     const int64_t end = start + (steps + 1) * kStepMicroseconds;
     do {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         if (untilInput)
             core.host.waitForInput(end, core.sio.inputDescriptor(port));
         else

@@ -12,9 +12,15 @@
 // (session_io.h) catches it and ends the session.
 struct SessionCancelled {};
 
-// Inside a running session that is to stop, raises SessionCancelled; outside a
-// session, and while no cancel is asked for, does nothing.
-void stopIfCancelled(const VaroCore& core);
+// Raised inside a running session when the device of its port went away (the
+// device server closed the connection, the adapter was unplugged, the line
+// hung up); runSession catches it and ends the session.
+struct LineLost {};
+
+// Inside a running session whose line is gone, raises LineLost; inside one
+// that is to stop, SessionCancelled; outside a session, and while neither
+// holds, does nothing.
+void stopIfInterrupted(const VaroCore& core);
 
 // Waits more than duration microseconds, processing window events at least
 // once. Inside a session a cancel ends the wait at once.

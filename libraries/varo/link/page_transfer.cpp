@@ -33,7 +33,8 @@ FailedBlock graphicBlock(const Geometry& g, int p, int b)
     return {FailedBlock::Item::GraphicPage, static_cast<int16_t>(p), static_cast<int16_t>(g.graphicBlocks > 1 ? b : 0)};
 }
 
-// A page of which no byte arrived is not written: the file keeps what it held.
+// A page is written only when every block of it came whole with its checksum
+// right: a page that failed keeps what the file held.
 void receiveTextPages(VaroCore& core, const Geometry& g)
 {
     const Settings& s = core.settings;
@@ -42,8 +43,8 @@ void receiveTextPages(VaroCore& core, const Geometry& g)
     for (int p = s.startTextPage; p <= s.endTextPage; ++p) {
         ReceivedBlock page = receiveBlock(core, g.textPageLength);
         printRelative(core, numberWithSign(p), 30, kTextRow);
-        answerBlock(core, page.accepted, kTextRow, textPage(p));
-        if (page.arrived > 0) file.write(static_cast<int64_t>(p - 1) * g.textPageLength, page.bytes, textPage(p));
+        answerBlock(core, page, kTextRow, textPage(p));
+        if (page.accepted) file.write(static_cast<int64_t>(p - 1) * g.textPageLength, page.bytes, textPage(p));
     }
 }
 
@@ -54,16 +55,16 @@ void receiveGraphicPages(VaroCore& core, const Geometry& g)
     ReceivedPages file(core, s.graphicPath, "graphic page file");
     for (int p = s.startGraphicPage; p <= s.endGraphicPage; ++p) {
         std::vector<uint8_t> cells;
-        int arrived = 0;
+        bool whole = true;
         printRelative(core, numberWithSign(p) + " BLOCK ", 30, kGraphicRow);
         for (int b = 1; b <= g.graphicBlocks; ++b) {
             printRelative(core, numberWithSign(b), 41, kGraphicRow);
             ReceivedBlock block = receiveBlock(core, g.blockLength, wire::kCellMask);
             cells.insert(cells.end(), block.bytes.begin(), block.bytes.end());
-            arrived += block.arrived;
-            answerBlock(core, block.accepted, kGraphicRow, graphicBlock(g, p, b));
+            whole = whole && block.accepted;
+            answerBlock(core, block, kGraphicRow, graphicBlock(g, p, b));
         }
-        if (arrived > 0)
+        if (whole)
             file.write(static_cast<int64_t>(p - 1) * g.packedLength, packCells(cells), graphicBlock(g, p, 0));
     }
 }

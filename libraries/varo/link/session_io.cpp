@@ -1,6 +1,7 @@
 #include "varo/link/session_io.h"
 
 #include "varo/core/wire_bytes.h"
+#include "varo/link/serial_error.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,6 +12,20 @@ constexpr int64_t kTransmitQueuePollUs = 1'000;
 constexpr int kOutcomeColumn = 2;
 constexpr size_t kOutcomeWidth = 52;  // up to column 53: the received settings start at column 55
 
+// Counts a block that got no answer at all, or ends the run of such blocks;
+// the last of kSilentBlocksToGiveUp in a row gives the display up.
+void stopIfSilentTooLong(VaroCore& core, bool silent)
+{
+    core.session.silentBlocks = silent ? core.session.silentBlocks + 1 : 0;
+    if (core.session.silentBlocks >= kSilentBlocksToGiveUp) throw DisplaySilent{};
+}
+
+FailedBlock withReason(FailedBlock block, const char* reason)
+{
+    block.reason = reason;
+    return block;
+}
+
 // Waits the line time of bytes still due in whole milliseconds, rounded down
 // (a window's timers count milliseconds: rounded up, the wait would delay the
 // answer); nothing below a millisecond.
@@ -18,6 +33,28 @@ void waitForLine(VaroCore& core, int64_t duration)
 {
     const int64_t wholeMilliseconds = duration / 1000 * 1000;
     if (wholeMilliseconds > 0) waitMicroseconds(core, wholeMilliseconds);
+}
+
+// The one end of every session, however it ended: what was written drains to
+// the line; after a session cut short (a cancel, a display fallen silent) the
+// queues are emptied, so that what follows (a hang-up, the next session)
+// starts on a clean line and the byte log reads it as what it is.
+void endSession(VaroCore& core, bool cutShort)
+{
+    waitForEmptyTransmitQueue(core);
+    const int port = core.settings.port;
+    if (cutShort && core.sio.isOpen(port)) {
+        core.sio.SioRxClear(port);
+        core.sio.SioTxClear(port);
+    }
+}
+
+// Names a session's end at (2, kOutcomeRow), with the failed blocks when there are.
+void printOutcome(VaroCore& core, const std::string& what)
+{
+    const std::vector<FailedBlock>& failed = core.session.failedBlocks;
+    printAt(core, failed.empty() ? what : failedBlockLine(what + "; failed: ", failed, kOutcomeWidth),
+            kOutcomeColumn, kOutcomeRow);
 }
 }  // namespace
 
@@ -27,22 +64,37 @@ SessionOutcome runSession(VaroCore& core, const std::function<SessionOutcome()>&
     core.session.sessionRunning = true;
     core.session.failedBlocks.clear();
     core.session.fileFailures.clear();
+    core.session.endedBecause.clear();
+    core.session.silentBlocks = 0;
     SessionOutcome outcome = SessionOutcome::EndedEarly;
+    bool cutShort = true;
     try {
         outcome = session();
+        cutShort = false;
     } catch (const SessionCancelled&) {
         outcome = SessionOutcome::Cancelled;
+    } catch (const LineLost&) {
+        outcome = SessionOutcome::LineLost;
+        core.session.endedBecause = lineLostText(core);
+        printAt(core, core.session.endedBecause, kOutcomeColumn, kOutcomeRow);
+    } catch (const DisplaySilent&) {
+        core.session.endedBecause = "Display not answering";
+        printOutcome(core, core.session.endedBecause);
     }
     // The last answer goes out before anything (the next session) flushes the queue.
-    waitForEmptyTransmitQueue(core);
+    endSession(core, cutShort);
     core.session.sessionRunning = false;
-    if (core.session.cancelRequested.exchange(false)) outcome = SessionOutcome::Cancelled;
-    if (outcome == SessionOutcome::Cancelled) {
-        const std::vector<FailedBlock>& failed = core.session.failedBlocks;
-        printAt(core, failed.empty() ? "Cancelled" : failedBlockLine("Cancelled; failed: ", failed, kOutcomeWidth),
-                kOutcomeColumn, kOutcomeRow);
-    }
+    if (core.session.cancelRequested.exchange(false) && outcome != SessionOutcome::LineLost)
+        outcome = SessionOutcome::Cancelled;
+    if (outcome == SessionOutcome::Cancelled) printOutcome(core, "Cancelled");
     return outcome;
+}
+
+std::string lineLostText(VaroCore& core)
+{
+    const int port = core.settings.port;
+    return "COM" + std::to_string(port + 1) + " (" + core.sio.device(port) +
+           "): the line was lost: " + core.sio.SioWinError(kSerialErrorTextSize);
 }
 
 SessionOutcome completedOutcome(const VaroCore& core)
@@ -52,15 +104,15 @@ SessionOutcome completedOutcome(const VaroCore& core)
 
 void sendByte(VaroCore& core, int byte)
 {
-    stopIfCancelled(core);
+    stopIfInterrupted(core);
     core.sio.SioPutc(core.settings.port, byte);
 }
 
 int32_t receiveSessionByte(VaroCore& core)
 {
-    stopIfCancelled(core);
+    stopIfInterrupted(core);
     int32_t byte = receiveByte(core, core.settings.receiveTimeoutMs);
-    stopIfCancelled(core);
+    stopIfInterrupted(core);
     return byte;
 }
 
@@ -71,7 +123,7 @@ std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
     bytes.reserve(static_cast<size_t>(std::max(count, 0)));
     std::vector<uint8_t> taken(bytes.capacity());
     while (static_cast<int>(bytes.size()) < count) {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         const int due = count - static_cast<int>(bytes.size());
         const int got = core.sio.SioRxQue(port) > 0 ? core.sio.SioRead(port, taken.data(), due) : 0;
         if (got > 0) {
@@ -84,7 +136,7 @@ std::vector<int32_t> receiveSessionBytes(VaroCore& core, int count)
         const int rest = count - static_cast<int>(bytes.size());
         if (rest > 1) waitForLine(core, lineMicroseconds(core, rest - 1));
     }
-    stopIfCancelled(core);
+    stopIfInterrupted(core);
     while (static_cast<int>(bytes.size()) < count) bytes.push_back(receiveByte(core, -1));
     return bytes;
 }
@@ -98,7 +150,7 @@ void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
 void waitForEmptyTransmitQueue(VaroCore& core)
 {
     int64_t start = core.host.monotonicMicroseconds();
-    while (core.sio.SioTxQue(core.settings.port) > 0 && !core.session.cancelRequested &&
+    while (core.sio.SioTxQue(core.settings.port) > 0 &&
            core.host.monotonicMicroseconds() - start < kTransmitQueueLimitUs)
         core.host.pauseMicroseconds(kTransmitQueuePollUs);
 }
@@ -153,8 +205,9 @@ bool sendBlock(VaroCore& core, const std::string& bytes, int verdictRow, const F
     stepPause(core);
     bool accepted = reply == wire::kAccepted;
     printRelative(core, rowVerdict(core, accepted, what), kVerdictColumn, verdictRow);
-    if (!accepted) countFailure(core, what);
+    if (!accepted) countFailure(core, withReason(what, reply < 0 ? "no answer" : "refused"));
     if (core.session.blockDone) core.session.blockDone(what, accepted);
+    stopIfSilentTooLong(core, reply < 0);
     return accepted;
 }
 
@@ -177,15 +230,19 @@ ReceivedBlock receiveBlock(VaroCore& core, int length, uint8_t mask)
     }
     int32_t checksum = received.back();
     block.accepted = complete && checksum >= 0 && checksum == blockChecksum(block.bytes);
+    block.silent = block.arrived == 0 && checksum < 0;
+    if (!block.accepted)
+        block.failure = block.silent ? "no answer" : !complete || checksum < 0 ? "part missing" : "checksum wrong";
     return block;
 }
 
-void answerBlock(VaroCore& core, bool accepted, int verdictRow, const FailedBlock& what)
+void answerBlock(VaroCore& core, const ReceivedBlock& block, int verdictRow, const FailedBlock& what)
 {
     stepPause(core);
-    sendByte(core, accepted ? wire::kAccepted : wire::kRefused);
-    printRelative(core, rowVerdict(core, accepted, what), kVerdictColumn, verdictRow);
-    if (!accepted) countFailure(core, what);
-    if (core.session.blockDone) core.session.blockDone(what, accepted);
+    sendByte(core, block.accepted ? wire::kAccepted : wire::kRefused);
+    printRelative(core, rowVerdict(core, block.accepted, what), kVerdictColumn, verdictRow);
+    if (!block.accepted) countFailure(core, withReason(what, block.failure));
+    if (core.session.blockDone) core.session.blockDone(what, block.accepted);
     stepPause(core);
+    stopIfSilentTooLong(core, block.silent);
 }

@@ -55,10 +55,11 @@ bool answerArrived(VaroCore& core, const LinkOpening& how)
     int waiting = core.sio.SioRxQue(port);
     auto stillWaiting = [&] { return how.stepAfterEachLook ? waiting == 0 : waiting <= 0; };
     while (stillWaiting() && steps <= how.answerSteps) {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         if (how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
-        // The legacy wait's step after the look that found the answer lasts its 10 ms.
-        steps = answerStep(core, start, steps, !how.stepAfterEachLook || waiting == 0, how.answerSteps + 1);
+        // The answer ends a step at once, also the legacy wait's step after the
+        // look that found it: the reply starts at the pace of the line.
+        steps = answerStep(core, start, steps, true, how.answerSteps + 1);
         printRelative(core, numberWithSign(steps), how.counterColumn, how.waitRow);
         if (!how.stepAfterEachLook) waiting = core.sio.SioRxQue(port);
     }

@@ -35,7 +35,8 @@ struct LinkOpening {
     bool drainAfterAddress = false;          // the address has left the line before the wait starts
     int answerSteps = 100;                   // steps of 10 ms the display has to answer the address
     // The legacy wait: a step follows every look at the queue, also the look
-    // that ends the wait, and a look that fails ends it as an answer would.
+    // that ends the wait (the answer waiting ends that step at once), and a
+    // look that fails ends it as an answer would.
     bool stepAfterEachLook = false;
     bool stepPauses = true;                  // stepPauseMs pauses after the address and the mode checks
     bool legacySpeedByte = false;            // currentBaudRate + 1 instead of 6 - currentBaudRate

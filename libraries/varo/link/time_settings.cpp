@@ -175,7 +175,7 @@ void receiveIntoSettingsBuffer(VaroCore& core, int first, int length, int row, c
 {
     ReceivedBlock block = receiveBlock(core, length);
     for (int i = 0; i < length; ++i) core.session.settingsBuffer[first + i] = static_cast<uint8_t>(block.bytes[i]);
-    answerBlock(core, block.accepted, row, what);
+    answerBlock(core, block, row, what);
 }
 
 void sendSchedule(VaroCore& core)

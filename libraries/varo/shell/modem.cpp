@@ -44,7 +44,7 @@ size_t collectModemAnswer(VaroCore& core, int32_t timeout, const std::function<s
     const int64_t deadline = core.host.monotonicMicroseconds() + static_cast<int64_t>(timeout) * 1000;
     std::string received;
     for (;;) {
-        stopIfCancelled(core);
+        stopIfInterrupted(core);
         while (core.sio.SioRxQue(port) > 0) received += static_cast<char>(core.sio.SioGetc(port));
         size_t found = find(lowerAscii(received));
         if (found != std::string::npos) return found;
@@ -70,6 +70,19 @@ std::string awaitDialResult(VaroCore& core, int32_t timeout)
         return first;
     });
     return result;
+}
+
+// Waits until redialAt, counting the seconds left down at row 2 and to
+// redialCountdown, once a second.
+void awaitRedial(VaroCore& core, int64_t redialAt)
+{
+    for (int64_t left = redialAt - core.host.monotonicMicroseconds(); left > 0;
+         left = redialAt - core.host.monotonicMicroseconds()) {
+        const int seconds = static_cast<int>((left + 999'999) / 1'000'000);
+        status(core, "Redial in " + std::to_string(seconds) + " s ", 2);
+        if (core.session.redialCountdown) core.session.redialCountdown(seconds);
+        waitMicroseconds(core, left - (seconds - 1) * 1'000'000LL);
+    }
 }
 
 // Row 3 after dialling: the connection, or the last attempt's answer (a busy
@@ -129,6 +142,7 @@ int16_t modemInit(VaroCore& core)
     core.panel.clear();
     core.sio.SioBaud(s.port, s.initialBaudRate);
     setModemLineMode(core);
+    core.session.modemInCommandMode = true;  // until a dial connects: a hang-up cancelled in between needs no escape
     if (core.sio.SioDSR(s.port) <= 0 || !modemCommand(core, "~ATZ", "OK", kCommandTimeoutMs) ||
         !modemCommand(core, "~AT S7=45 S0=0 V1 X3", "OK", kCommandTimeoutMs)) {
         status(core, "Modem not ready", 2);
@@ -150,7 +164,7 @@ int16_t dial(VaroCore& core, const std::string& number)
     int64_t dialledAt = 0;
     for (int attempt = 1; result != "CONNECT" && attempt <= kDialAttempts; ++attempt) {
         // Many networks want a pause before a redial: a minute from the last dial.
-        if (attempt > 1) waitMicroseconds(core, dialledAt + kDialTimeoutMs * 1000LL - core.host.monotonicMicroseconds());
+        if (attempt > 1) awaitRedial(core, dialledAt + kDialTimeoutMs * 1000LL);
         status(core, "Tentative...." + numberWithSign(attempt), 2);
         if (!modemCommand(core, "~AT", "OK", kCommandTimeoutMs)) return 0;
         delayMs(core, 1);

@@ -208,15 +208,23 @@ TEST(PageSessionTransmit, TextAndGraphicPagesFromTheFiles)
     EXPECT_EQ(rig.core.panel.trimmedRow(4), "  TX Graphic(s)                  2 BLOCK    4   OK");
 }
 
+// A refused block is counted and the session goes on; a display that falls
+// silent is given up after kSilentBlocksToGiveUp blocks without an answer, the
+// rest not sent.
 TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
 {
     struct Case {
         const char* name;
         SimulatedFaults faults;
+        SessionOutcome outcome;
         int errors;
+        std::string outcomeRow;
+        const char* reason;
     } cases[] = {
-        {"refuse block 2", [] { SimulatedFaults f; f.refuseBlock = 2; return f; }(), 1},
-        {"stop after block 1", [] { SimulatedFaults f; f.stopAfterBlock = 1; return f; }(), 2 + 4 + 1 + 40},
+        {"refuse block 2", [] { SimulatedFaults f; f.refuseBlock = 2; return f; }(),
+         SessionOutcome::CompletedWithErrors, 1, "  Failed: text page 2", "refused"},
+        {"stop after block 1", [] { SimulatedFaults f; f.stopAfterBlock = 1; return f; }(), SessionOutcome::EndedEarly,
+         3, "  Display not answering; failed: ...", "no answer"},  // the names do not fit
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,10 +236,18 @@ TEST(PageSessionTransmit, EveryRefusedOrUnansweredBlockIsCounted)
         s.endGraphicPage = 1;
         s.updateTime = 1;
         rig.display.faults = c.faults;
-        EXPECT_EQ(transmit(rig), SessionOutcome::CompletedWithErrors);
+        EXPECT_EQ(transmit(rig), c.outcome);
         EXPECT_EQ(rig.core.session.errorCount, c.errors);
-        std::string summary = "DISPLAY  7  " + numberWithSign(c.errors) + " Error(s) ";
-        EXPECT_EQ(panelText(rig, 28, 0, static_cast<int>(summary.size())), summary);
+        EXPECT_EQ(rig.core.panel.trimmedRow(8), c.outcomeRow);
+        ASSERT_FALSE(rig.core.session.failedBlocks.empty());
+        EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, c.reason);
+        if (c.outcome == SessionOutcome::CompletedWithErrors) {
+            std::string summary = "DISPLAY  7  " + numberWithSign(c.errors) + " Error(s) ";
+            EXPECT_EQ(panelText(rig, 28, 0, static_cast<int>(summary.size())), summary);
+        } else {
+            EXPECT_EQ(rig.core.session.endedBecause, "Display not answering");
+            EXPECT_LT(rig.host.monotonicMicroseconds(), 3'500'000);  // three time-outs, not 46
+        }
     }
 }
 
@@ -353,22 +369,29 @@ TEST(PageSessionReceive, PagesWrittenIntoTheFilesByteForByte)
     EXPECT_EQ(rig.core.panel.trimmedRow(3), "  RX Page(s)                     3              OK");
 }
 
-TEST(PageSessionReceive, CorruptBlockIsRefusedCountedAndStillWritten)
+// A block whose checksum is wrong is refused, counted, and not written: the
+// local page stays byte for byte.
+TEST(PageSessionReceive, CorruptBlockIsRefusedCountedAndNotWritten)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
     s.startTextPage = 1;
     s.endTextPage = 2;
+    writeFileBytes(s.textPath, std::string(2 * kTextPageLength, 'a'));
     rig.display.setTextPage(1, repeat('1', kTextPageLength));
+    rig.display.setTextPage(2, repeat('2', kTextPageLength));
     rig.display.faults.corruptSentBlock = 1;
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
     EXPECT_EQ(rig.display.session().replies, (Bytes{15, 6}));
-    EXPECT_EQ(readFileBytes(s.textPath).substr(0, kTextPageLength), std::string(kTextPageLength, '1'));
+    EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, 'a') + std::string(kTextPageLength, '2'));
     EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   1 Error(s) ");
+    EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
+    EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, "checksum wrong");
 }
 
 // A display that falls silent destroys nothing: a page of which no byte came
-// keeps what the file held, and is named as failed.
+// keeps what the file held, and is named as failed; after three silent blocks
+// the session ends, the rest not received.
 TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
 {
     SessionRig rig;
@@ -383,21 +406,21 @@ TEST(PageSessionReceive, APageOfWhichNoByteCameStaysAsItWas)
     writeFileBytes(s.graphicPath, std::string(192, 'g'));
     rig.display.setTextPage(1, repeat('1', kTextPageLength));
     rig.display.faults.stopAfterBlock = 1;
-    EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
-    EXPECT_EQ(rig.core.session.errorCount, 6);
+    EXPECT_EQ(receive(rig), SessionOutcome::EndedEarly);
+    EXPECT_EQ(rig.core.session.errorCount, 3);
     EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, '1') + local.substr(kTextPageLength));
     EXPECT_EQ(readFileBytes(s.graphicPath), std::string(192, 'g'));
     EXPECT_EQ(rig.sent().back(), wire::kRefused);
-    EXPECT_EQ(panelText(rig, 28, 0, 24), "DISPLAY  7   6 Error(s) ");
-    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text pages 2 to 3, ...");
-    ASSERT_EQ(rig.core.session.failedBlocks.size(), 6u);
-    EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text pages 2 to 3, graphic page 1 blocks 1 to 4");
+    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Display not answering; failed: ...");  // the names do not fit
+    ASSERT_EQ(rig.core.session.failedBlocks.size(), 3u);
+    EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text pages 2 to 3, graphic page 1 block 1");
+    for (const FailedBlock& block : rig.core.session.failedBlocks) EXPECT_STREQ(block.reason, "no answer");
     // Only the first missing byte of a block waits out receiveTimeoutMs; the rest of it is not waited for.
-    EXPECT_LT(rig.host.monotonicMicroseconds(), 6'200'000);  // six blocks of 101 steps, the opening's 0.1 s
+    EXPECT_LT(rig.host.monotonicMicroseconds(), 3'200'000);  // three blocks of 101 steps, the opening's 0.1 s
 }
 
-// A page of which only a part came is written with blanks for the rest, and fails.
-TEST(PageSessionReceive, APageReceivedInPartIsWrittenWithBlanksAndFails)
+// A page of which only a part came is not written: the local page stays, and the page fails.
+TEST(PageSessionReceive, APageReceivedInPartKeepsTheLocalPageAndFails)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
@@ -407,8 +430,9 @@ TEST(PageSessionReceive, APageReceivedInPartIsWrittenWithBlanksAndFails)
     rig.geometry.textPageLength = 20;  // the display sends 20 bytes and its checksum, then nothing
     rig.display.setTextPage(1, repeat('1', 20));
     EXPECT_EQ(receive(rig), SessionOutcome::CompletedWithErrors);
-    EXPECT_EQ(readFileBytes(s.textPath), std::string(20, '1') + std::string(1, '\xd4') + std::string(27, ' '));
+    EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, 'a'));
     EXPECT_EQ(failedBlockList(rig.core.session.failedBlocks), "text page 1");
+    EXPECT_STREQ(rig.core.session.failedBlocks.front().reason, "part missing");
     EXPECT_EQ(rig.core.panel.trimmedRow(8), "  Failed: text page 1");
 }
 
@@ -574,7 +598,10 @@ TEST(PageSessionControl, NoSecondSessionInsideARunningOne)
     EXPECT_EQ(sentBefore, sentAfter);
 }
 
-TEST(PageSessionControl, VanishedDeviceEndsWithoutHanging)
+// A device that goes away ends the session at once, as a lost line: one
+// message naming the port and the device, nothing more sent, no block counted
+// as failed for it.
+TEST(PageSessionControl, VanishedDeviceEndsTheSessionAtOnce)
 {
     SessionRig rig;
     Settings& s = rig.core.settings;
@@ -586,9 +613,33 @@ TEST(PageSessionControl, VanishedDeviceEndsWithoutHanging)
         rig.display.receive(byte);
         if (rig.line->sentByProgram.size() == header + 10) rig.line->failed = true;
     };
-    EXPECT_EQ(transmit(rig), SessionOutcome::CompletedWithErrors);
-    EXPECT_EQ(rig.core.session.errorCount, 100);
+    EXPECT_EQ(transmit(rig), SessionOutcome::LineLost);
+    EXPECT_EQ(rig.core.session.errorCount, 0);
+    EXPECT_EQ(rig.line->sentByProgram.size(), header + 10);
+    EXPECT_EQ(rig.core.session.endedBecause, "COM1 (mem): the line was lost: Input/output error");
+    EXPECT_EQ(rig.core.panel.trimmedRow(8), "  COM1 (mem): the line was lost: Input/output error");
+    EXPECT_EQ(rig.core.panel.trimmedRow(3), "  TX page(s)                     1");
     EXPECT_LT(rig.host.monotonicMicroseconds(), 1'000'000);
+}
+
+// A line lost in the middle of a receive keeps every local page not received whole.
+TEST(PageSessionControl, ALineLostWhileReceivingKeepsTheLocalPages)
+{
+    SessionRig rig;
+    Settings& s = rig.core.settings;
+    s.startTextPage = 1;
+    s.endTextPage = 3;
+    const std::string local = std::string(3 * kTextPageLength, 'a');
+    writeFileBytes(s.textPath, local);
+    for (int p = 1; p <= 3; ++p) rig.display.setTextPage(p, repeat(static_cast<uint8_t>('0' + p), kTextPageLength));
+    rig.line->onByteFromProgram = [&](uint8_t byte) {
+        rig.display.receive(byte);
+        // The answer to page 1 goes out, then the line goes.
+        if (rig.display.session().replies.size() == 1) rig.line->failed = true;
+    };
+    EXPECT_EQ(receive(rig), SessionOutcome::LineLost);
+    EXPECT_EQ(readFileBytes(s.textPath), std::string(kTextPageLength, '1') + local.substr(kTextPageLength));
+    EXPECT_EQ(rig.core.session.errorCount, 0);
 }
 
 }  // namespace

@@ -129,6 +129,27 @@ TEST(Modem, FlushesLetTheEndOfACommandGoOutFirst)
     EXPECT_EQ(rig.sentText().substr(rig.sentText().size() - 5), "ATH0\r");
 }
 
+// A cancel while the modem is being hung up still lets ATH0 and its CR leave
+// the line before the flush: the cancel path drains as the normal path does.
+TEST(Modem, ACancelledHangUpLetsATH0AndItsCrGoOutFirst)
+{
+    ModemRig rig;
+    EXPECT_EQ(dialButton(rig.core, "0123"), SessionOutcome::Completed);
+    rig.modem->faults.silent = true;  // no OK to the hang-up: the cancel comes while it is awaited
+    auto forward = rig.line->onByteFromProgram;
+    rig.line->onByteFromProgram = [&rig, forward](uint8_t byte) {
+        forward(byte);
+        ++rig.line->queuedForSending;
+        rig.host.schedule(rig.host.monotonicMicroseconds() + 1'000, [&rig] { --rig.line->queuedForSending; });
+        const std::string sent = rig.sentText();
+        if (sent.size() >= 5 && sent.substr(sent.size() - 5) == "ATH0\r") rig.core.session.cancelRequested = true;
+    };
+    EXPECT_EQ(disableModemButton(rig.core), SessionOutcome::Cancelled);
+    EXPECT_EQ(rig.line->discardedFromSending, 0);
+    EXPECT_EQ(rig.sentText().substr(rig.sentText().size() - 5), "ATH0\r");
+    EXPECT_FALSE(rig.line->dtr);
+}
+
 // At a line speed the rest of "CONNECT 9600" arrives after the word: dialling
 // takes it, so that the first session does not read it as the display's answer.
 TEST(Modem, TheRestOfTheConnectLineIsNotTheDisplaysAnswer)
