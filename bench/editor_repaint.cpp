@@ -50,9 +50,11 @@ void measure(const char* what, PageCanvasWidget& canvas)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumo-editor-repaint";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: editor_repaint DIR (an empty folder of this run's own)\n");
+        return 64;
+    }
+    const std::filesystem::path folder = argv[1];
     const std::string textPath = (folder / "pages.txf").string();
     std::ofstream(folder / "config.ini", std::ios::binary)
         << "[DisplaySettings]\r\nColour=0\r\nTextPag=9999\r\nLanguage=2\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n"
@@ -75,6 +77,5 @@ int main(int argc, char** argv)
     canvas.setLedPreview(true);
     measure("LED preview", canvas);
     window.close();
-    std::filesystem::remove_all(folder);
     return 0;
 }

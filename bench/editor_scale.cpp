@@ -3,7 +3,8 @@
 // erasure ("Delete Block") of 1000 pages (goal: under 5 ms each, the file
 // replaced and synced to the disk), "Make text file" (goal: under 50 ms) and
 // redrawPages (goal: under 5 ms); each min / median / max of repeated runs, as
-// the line TABLE<TAB>ROW<TAB>VALUE of the bench scripts.
+// the line TABLE<TAB>ROW<TAB>VALUE of the bench scripts. The files go into
+// the folder given, which the script makes for each run.
 
 #include "lumo/core/editor_core.h"
 #include "lumo/core/page_operations.h"
@@ -47,11 +48,13 @@ void measure(const char* what, double goalMs, const std::function<void()>& prepa
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "lumo-editor-scale";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: editor_scale DIR (an empty folder of this run's own)\n");
+        return 64;
+    }
+    const std::filesystem::path folder = argv[1];
     std::string textPath = (folder / "pages.txf").string();
     std::ofstream(folder / "config.ini", std::ios::binary)
         << "[DisplaySettings]\r\nColour=0\r\nTextPag=9999\r\nLanguage=2\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n"
@@ -76,6 +79,5 @@ int main()
     core.settings.textPath = textPath;
     writePages();
     measure("redrawPages", 5, [] {}, [&] { core.canvas.redrawPages(); });
-    std::filesystem::remove_all(folder);
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Editor scale: lumo's page operations on a 9999-page file, and its page
-# canvas painted in the editor window (offscreen). Run after a build.
+# canvas painted in the editor window (offscreen), in a scratch folder of the
+# run's own. Run after a build.
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
 pin "$@"
-"$here/build/bench/editor_scale"
-QT_QPA_PLATFORM=offscreen "$here/build/bench/editor_repaint" 2> /dev/null
+"$here/build/bench/editor_scale" "$work"
+QT_QPA_PLATFORM=offscreen "$here/build/bench/editor_repaint" "$work" 2> /dev/null

@@ -2,7 +2,9 @@
 // (goal: under 100 ms), from memory and from a JPEG file, thresholded and
 // dithered; one page drawn as LEDs (goal: under 5 ms), graphic and text.
 // Medians of repeated runs, with min and max. The photo is made here and left
-// as DIR/photo.jpg for the script to time graphic-pages on it.
+// as DIR/photo.jpg (quality 95, as Qt writes it: chroma halved) and as
+// DIR/photo.ppm, from which the script makes a full-chroma JPEG, for the
+// script to time graphic-pages on them.
 
 #include "graphics/led_picture.h"
 #include "graphics/page_image.h"
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,12 +77,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: graphics_speed DIR (the photo goes to DIR/photo.jpg)\n");
         return 64;
     }
-    const QString photoPath = QString::fromLocal8Bit(argv[1]) + "/photo.jpg";
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString photoPath = folder + "/photo.jpg";
     const GraphicGeometry page{32, 32};  // 192 x 32
     const QImage photo = makePhoto(4000, 3000);
-    if (!photo.save(photoPath, "JPEG", 90)) {
-        std::fprintf(stderr, "graphics_speed: cannot write %s\n", qPrintable(photoPath));
-        return 1;
+    for (const auto& [path, format] : {std::pair{photoPath, "JPEG"}, std::pair{folder + "/photo.ppm", "PPM"}}) {
+        if (!photo.save(path, format, 95)) {
+            std::fprintf(stderr, "graphics_speed: cannot write %s\n", qPrintable(path));
+            return 1;
+        }
     }
 
     PictureOptions threshold, dither;

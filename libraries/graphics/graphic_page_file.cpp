@@ -2,6 +2,7 @@
 
 #include "graphics/page_image.h"
 #include "platform/atomic_file.h"
+#include "platform/file_problem.h"
 
 #include <QFile>
 
@@ -36,7 +37,7 @@ std::string writeGraphicPageFile(const std::string& path, const std::string& byt
 {
     const int error = writeFileAtomically(path, bytes);
     if (error == 0) return "";
-    return path + " cannot be written (file error " + std::to_string(error) + "); it is unchanged";
+    return path + " cannot be written: " + fileErrorReason(path, error) + "; it is unchanged";
 }
 
 int pageCount(const std::string& bytes, const GraphicGeometry& geometry)

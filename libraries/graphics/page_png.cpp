@@ -2,6 +2,7 @@
 
 #include "graphics/led_picture.h"
 #include "platform/atomic_file.h"
+#include "platform/file_problem.h"
 
 #include <QBuffer>
 
@@ -14,6 +15,6 @@ std::string writeDotsPng(const std::string& path, const QImage& dots, int scale,
     png.open(QIODevice::WriteOnly);
     picture.save(&png, "PNG");
     const int error = writeFileAtomically(path, png.data().toStdString());
-    if (error != 0) return path + " cannot be written (file error " + std::to_string(error) + ")";
+    if (error != 0) return path + " cannot be written: " + fileErrorReason(path, error);
     return "";
 }

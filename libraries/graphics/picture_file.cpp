@@ -1,5 +1,7 @@
 #include "graphics/picture_file.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
@@ -7,7 +9,16 @@
 
 QImage readPicture(const QString& path, const GraphicGeometry& geometry, QString& problem)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (QFileInfo(path).isDir()) {
+        problem = "it is a directory";
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+        return {};
+    }
+    QImageReader reader(&file, QFileInfo(path).suffix().toLatin1());
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (size.isValid() && !size.isEmpty()) {

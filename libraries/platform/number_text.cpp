@@ -70,3 +70,11 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && lowerAscii(a) == lowerAscii(b);
 }
+
+bool isNegativeNumber(std::string_view text)
+{
+    if (text.size() < 2 || text[0] != '-') return false;
+    for (char c : text.substr(1))
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}

@@ -25,3 +25,7 @@ std::string_view blanksTrimmed(std::string_view text);
 // ASCII letters folded to lower case; other bytes unchanged.
 std::string lowerAscii(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+
+// True for a minus sign followed by digits only ("-1"): an argument that a
+// command-line parser takes for short options, though it was meant as a number.
+bool isNegativeNumber(std::string_view text);

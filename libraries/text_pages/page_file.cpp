@@ -2,10 +2,8 @@
 
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
-
-#include <cerrno>
-#include <cstring>
 
 std::string readPageFile(const std::string& path, const PageGeometry& geometry, bool mayBeMissing,
                          std::string& bytes, bool& missing)
@@ -16,7 +14,7 @@ std::string readPageFile(const std::string& path, const PageGeometry& geometry, 
     int64_t length = 0;
     int error = fileLength(path, length);
     if (error == 0) error = readBytesAt(path, 0, static_cast<size_t>(length), bytes);
-    if (error != 0) return path + " cannot be read: " + std::strerror(errno);
+    if (error != 0) return path + " cannot be read: " + fileErrorReason(path, error);
     const int32_t record = recordLength(geometry);
     if (bytes.size() % static_cast<size_t>(record) != 0)
         return path + " holds " + std::to_string(bytes.size()) + " bytes, not a whole number of records of " +
@@ -48,6 +46,7 @@ std::string writePages(const std::string& path, const PageGeometry& geometry, st
         if (bytes.size() < start + length) bytes.resize(start + length, ' ');
         bytes.replace(start, length, record);
     }
-    if (writeFileAtomically(path, bytes) != 0) return path + " cannot be written: " + std::strerror(errno);
+    const int error = writeFileAtomically(path, bytes);
+    if (error != 0) return path + " cannot be written: " + fileErrorReason(path, error);
     return "";
 }

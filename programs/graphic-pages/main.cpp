@@ -6,6 +6,7 @@
 #include "page_commands.h"
 #include "play_command.h"
 #include "platform/ini_file.h"
+#include "platform/number_text.h"
 #include "suite_version.h"
 
 #include <QCommandLineParser>
@@ -186,7 +187,13 @@ int main(int argc, char** argv)
     parser.addPositionalArgument("command", "import, export, export-text, text, list or play, and its arguments.",
                                  "COMMAND ARGS...");
 
-    if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
+    if (!parser.parse(QCoreApplication::arguments())) {
+        // "-1" reaches the parser as options; it was meant as a page.
+        for (const QString& argument : QCoreApplication::arguments())
+            if (isNegativeNumber(argument.toStdString()))
+                return usageError("page '" + argument + "': pages start at 1 (1 to " + QString::number(kLastPage) + ")");
+        return usageError(parser.errorText());
+    }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return kExitDone;

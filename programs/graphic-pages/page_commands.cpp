@@ -6,6 +6,7 @@
 #include "graphics/page_png.h"
 #include "graphics/picture_file.h"
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 
 #include <QFileInfo>
 
@@ -98,7 +99,7 @@ int exportTextPage(const std::string& file, int page, const QString& out, int sc
     const int length = textRecordLength(shape);
     std::string record;
     const int error = readBytesAt(file, static_cast<int64_t>(page - 1) * length, static_cast<size_t>(length), record);
-    if (error != 0) return failed(file + " cannot be read (file error " + std::to_string(error) + ")");
+    if (error != 0) return failed(file + " cannot be read: " + fileErrorReason(file, error));
     if (record.size() < static_cast<size_t>(length))
         return failed(file + " holds no text page " + std::to_string(page) + " of " + std::to_string(length) +
                       " bytes (" + std::to_string(shape.chars) + " x " + std::to_string(shape.rows) +

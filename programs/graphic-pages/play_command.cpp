@@ -4,10 +4,42 @@
 #include "graphics/led_picture.h"
 #include "player/page_player.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
 #include <set>
+
+namespace {
+
+// Writes the picture as a PNG file, every write and the close checked; a file
+// that could not be written whole is removed. "" or why it failed.
+QString writeFrame(const QString& name, const QImage& picture)
+{
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    picture.save(&png, "PNG");
+    const QByteArray& bytes = png.data();
+    QFile file(name);
+    // Unbuffered: a write cut short is written on until the system says why it stops.
+    bool whole = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
+    for (qint64 written = 0; whole && written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        whole = step > 0;
+        written += step;
+    }
+    if (whole) {
+        file.close();
+        if (file.error() == QFileDevice::NoError) return "";
+    }
+    const QString reason = file.errorString();
+    file.close();
+    QFile::remove(name);
+    return name + " cannot be written: " + reason;
+}
+
+}  // namespace
 
 int playFrames(const SignSetup& setup, const PlayRequest& request)
 {
@@ -30,8 +62,9 @@ int playFrames(const SignSetup& setup, const PlayRequest& request)
         const QImage picture = ledPicture(player.frameAt(ms), request.pixelsPerLed);
         size = picture.size();
         const QString name = request.folder + QString("/frame-%1.png").arg(frame, 4, 10, QChar('0'));
-        if (!picture.save(name, "PNG")) {
-            std::fprintf(stderr, "graphic-pages: %s cannot be written\n", qPrintable(name));
+        const QString problem = writeFrame(name, picture);
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "graphic-pages: %s\n", qPrintable(problem));
             return kExitFailed;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "graphics/page_geometry.h"
 #include "lumo/core/choose_file.h"
+#include "lumo/core/page_file_check.h"
 #include "lumo/core/page_operations.h"
 #include "lumo/core/text_file_name.h"
 #include "block_dialog.h"
@@ -246,6 +247,7 @@ void EditorWindow::chooseTextFile()
         return;
     }
     core_.settings.textPath = name.path;
+    checkPageFile(name.path, pageGeometry(core_.settings), core_.host);
     core_.canvas.redrawPages();
     canvas_->update();
     textPathLabel_->setText(qText(name.path));

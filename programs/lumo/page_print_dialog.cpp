@@ -1,6 +1,5 @@
 #include "page_print_dialog.h"
 
-#include "lumo/core/file_error.h"
 #include "lumo/core/page_print.h"
 #include "page_print_widget.h"
 
@@ -8,12 +7,6 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-
-namespace {
-
-constexpr int pathAccessError = 75;
-
-}  // namespace
 
 void printPages(EditorCore& core, int16_t start, int16_t end, QWidget* parent)
 {
@@ -23,8 +16,9 @@ void printPages(EditorCore& core, int16_t start, int16_t end, QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     nameOutputFile(printer);
+    const QString output = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     if (!drawPrintedLines(printer, lines, core.settings.language))
-        core.host.messageBox(fileErrorMessage(pathAccessError));
+        core.host.messageBox(output.toStdString() + " cannot be written");
 }
 
 void nameOutputFile(QPrinter& printer)

@@ -3,6 +3,7 @@
 // from the working folder's Config.ini (as lumo reads it) or from --model.
 
 #include "page_commands.h"
+#include "platform/number_text.h"
 #include "suite_version.h"
 #include "text_pages/composing_options.h"
 
@@ -122,7 +123,12 @@ int main(int argc, char** argv)
     parser.addPositionalArgument("command", "set, get, list, clear, import, export or preview, and its arguments.",
                                  "COMMAND ARGS...");
 
-    if (!parser.parse(QCoreApplication::arguments())) return usageError(parser.errorText());
+    if (!parser.parse(QCoreApplication::arguments())) {
+        // "-1" reaches the parser as options; it was meant as a page.
+        for (const QString& argument : QCoreApplication::arguments())
+            if (isNegativeNumber(argument.toStdString())) return usageError("page '" + argument + "': pages start at 1");
+        return usageError(parser.errorText());
+    }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText()), stdout);
         return kExitDone;

@@ -5,17 +5,17 @@
 
 #include "graphics/page_png.h"
 #include "graphics/text_page_dots.h"
+#include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "text_pages/page_file.h"
 #include "text_pages/page_json.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -64,18 +64,17 @@ std::string describedPages(const PageFileTask& task, const std::string& bytes, i
     return "";
 }
 
-bool readSource(const std::string& source, std::string& text)
+// The text of the source file, or of the standard input for "-"; "" or why it cannot be read.
+std::string readSource(const std::string& source, std::string& text)
 {
     if (source == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
+        return "";
     }
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream content;
-    content << in.rdbuf();
-    text = content.str();
-    return true;
+    int64_t length = 0;
+    int error = fileLength(source, length);
+    if (error == 0) error = readBytesAt(source, 0, static_cast<size_t>(length), text);
+    return error == 0 ? "" : source + " cannot be read: " + fileErrorReason(source, error);
 }
 
 bool looksLikeJson(const std::string& source, const std::string& text)
@@ -154,7 +153,7 @@ int clearPages(const PageFileTask& task, int first, int last)
 int importPages(const PageFileTask& task, const std::string& source)
 {
     std::string text;
-    if (!readSource(source, text)) return failed(source + " cannot be read", kExitNoInput);
+    if (const std::string unread = readSource(source, text); !unread.empty()) return failed(unread, kExitNoInput);
     std::vector<NumberedPage> pages;
     const std::string problem = looksLikeJson(source, text) ? readJsonPages(text, task.sign.pageLimit, pages)
                                                             : readCsvPages(text, task.sign.pageLimit, pages);

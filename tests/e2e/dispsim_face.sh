@@ -41,4 +41,12 @@ for _ in $(seq 100); do [ -n "$face" ] && [ -d "/proc/$face" ] && sleep 0.05; do
 "$dispsim" --pty --window > /dev/null 2>&1
 [ $? = 64 ] || fail "--window without --config is not refused"
 
+# --help and --version answer without a display server.
+face_program="$(dirname "$dispsim")/dispsim-face"
+for option in --help --version; do
+  env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$face_program" $option > "$work/face.out" 2> "$work/face.err" ||
+    fail "dispsim-face $option without a display: exit $?: $(cat "$work/face.err")"
+done
+grep -q "^dispsim-face " "$work/face.out" || fail "dispsim-face --version: $(cat "$work/face.out")"
+
 finish "dispsim's face end to end"

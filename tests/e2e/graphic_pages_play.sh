@@ -34,4 +34,15 @@ gp -C sign play --frames x --at yesterday; status_is $? 64 "--at yesterday"
 gp -C sign play --frames x --row 2; status_is $? 64 "--row with play"
 gp -C . play --frames x; status_is $? 1 "no Config.ini"
 
+# A file system that takes 1 KiB a file (RLIMIT_FSIZE; the signal ignored, so
+# that writing past it fails with "File too large"): the first frame, some
+# 6 KB, cannot be written whole. The failure is told with the file and the reason, the status
+# is 1, nothing claims success, and no frame is left half-written.
+( trap '' XFSZ; ulimit -f 1; exec "$tool" -C sign play --seconds 1 --fps 2 --scale 16 --frames full \
+    --at 2024-03-05T14:07:09 > "$work/out" 2> "$work/err" )
+status_is $? 1 "play on a full file system"
+grep -q "full/frame-0000.png cannot be written: File too large" err || fail "full file system: $(cat err)"
+[ -s out ] && fail "full file system: success told: $(cat out)"
+[ -z "$(ls sign/full)" ] || fail "full file system: left $(ls -l sign/full)"
+
 finish "graphic-pages play end to end"

@@ -1,9 +1,10 @@
 #include "lumo/core/page_operations.h"
 
-#include "lumo/core/file_error.h"
+#include "lumo/core/page_file_check.h"
 #include "lumo/core/page_record_file.h"
 #include "lumo/core/text_file_name.h"
 #include "platform/atomic_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 
@@ -15,11 +16,18 @@ namespace {
 const char* const makeTextFileWarning =
     "This command creates a new text file. WARNING if the file exist, will be substituite. Choose OK to continue ";
 
-// Shows the failure of a file step; true when there was none.
-bool succeeded(Host& host, int error)
+// Shows the failure of a file step on the text page file; true when there was none.
+bool succeeded(EditorCore& core, int error)
 {
-    if (error != 0) host.messageBox(fileErrorMessage(error));
+    if (error != 0) core.host.messageBox(fileProblem(core.settings.textPath, error));
     return error == 0;
+}
+
+// Pages first to last may be written: they hold none of the file's stray bytes,
+// or the user agreed to write over them.
+bool mayWrite(EditorCore& core, int16_t first, int last)
+{
+    return mayWriteOverStrayBytes(core.settings.textPath, pageGeometry(core.settings), first, last, core.host);
 }
 
 bool isPage(int16_t page, int16_t maxPages)
@@ -36,16 +44,17 @@ int16_t askOperationPage(EditorCore& core, const std::string& title)
 // Blanks either the text area or the command field of page.
 void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
 {
+    if (!mayWrite(core, page, page)) return;
     PageRecordFile file(pageGeometry(core.settings));
     std::string record;
-    if (!succeeded(core.host, file.open(core.settings.textPath)) || !succeeded(core.host, file.read(page, record)))
+    if (!succeeded(core, file.open(core.settings.textPath)) || !succeeded(core, file.read(page, record)))
         return;
     const size_t textLength = record.size() - commandFieldLength;
     if (textArea)
         record.replace(0, textLength, textLength, ' ');
     else
         record.replace(textLength, commandFieldLength, commandFieldLength, ' ');
-    if (succeeded(core.host, file.write(page, record))) succeeded(core.host, file.commit());
+    if (succeeded(core, file.write(page, record))) succeeded(core, file.commit());
 }
 
 // The moves below work on a copy of the file (PageRecordFile), which replaces
@@ -53,38 +62,42 @@ void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
 // the old file, never a page twice.
 void removePage(EditorCore& core, int16_t page)
 {
-    PageRecordFile file(pageGeometry(core.settings));
     const int16_t maxPages = core.settings.maxPages;
-    if (succeeded(core.host, file.open(core.settings.textPath)) &&
-        succeeded(core.host, file.copyRecords(static_cast<int16_t>(page + 1), page, maxPages - page)) &&
-        succeeded(core.host, file.write(maxPages, file.blankRecord())))
-        succeeded(core.host, file.commit());
+    if (!mayWrite(core, page, maxPages)) return;
+    PageRecordFile file(pageGeometry(core.settings));
+    if (succeeded(core, file.open(core.settings.textPath)) &&
+        succeeded(core, file.copyRecords(static_cast<int16_t>(page + 1), page, maxPages - page)) &&
+        succeeded(core, file.write(maxPages, file.blankRecord())))
+        succeeded(core, file.commit());
 }
 
 void insertBlankPage(EditorCore& core, int16_t page)
 {
+    if (!mayWrite(core, page, core.settings.maxPages)) return;
     PageRecordFile file(pageGeometry(core.settings));
-    if (succeeded(core.host, file.open(core.settings.textPath)) &&
-        succeeded(core.host, file.copyRecords(page, static_cast<int16_t>(page + 1), core.settings.maxPages - page)) &&
-        succeeded(core.host, file.write(page, file.blankRecord())))
-        succeeded(core.host, file.commit());
+    if (succeeded(core, file.open(core.settings.textPath)) &&
+        succeeded(core, file.copyRecords(page, static_cast<int16_t>(page + 1), core.settings.maxPages - page)) &&
+        succeeded(core, file.write(page, file.blankRecord())))
+        succeeded(core, file.commit());
 }
 
 void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destination)
 {
+    if (!mayWrite(core, destination, destination + end - start)) return;
     PageRecordFile file(pageGeometry(core.settings));
-    if (succeeded(core.host, file.open(core.settings.textPath)) &&
-        succeeded(core.host, file.copyRecords(start, destination, end - start + 1)))
-        succeeded(core.host, file.commit());
+    if (succeeded(core, file.open(core.settings.textPath)) &&
+        succeeded(core, file.copyRecords(start, destination, end - start + 1)))
+        succeeded(core, file.commit());
 }
 
 void blankRecords(EditorCore& core, int16_t start, int16_t end)
 {
+    if (!mayWrite(core, start, end)) return;
     PageRecordFile file(pageGeometry(core.settings));
-    if (!succeeded(core.host, file.open(core.settings.textPath))) return;
+    if (!succeeded(core, file.open(core.settings.textPath))) return;
     for (int16_t page = start; page <= end; ++page)
-        if (!succeeded(core.host, file.write(page, file.blankRecord()))) return;
-    succeeded(core.host, file.commit());
+        if (!succeeded(core, file.write(page, file.blankRecord()))) return;
+    succeeded(core, file.commit());
 }
 
 // The new content of the file: maxPages blank records, then the bytes the old
@@ -100,9 +113,9 @@ void writeBlankFile(EditorCore& core)
         int error = fileLength(path, oldLength);
         if (error == 0 && oldLength > blankLength)
             error = readBytesAt(path, blankLength, static_cast<size_t>(oldLength - blankLength), tail);
-        if (!succeeded(core.host, error)) return;
+        if (!succeeded(core, error)) return;
     }
-    succeeded(core.host, writeFileAtomically(path, std::string(static_cast<size_t>(blankLength), ' ') + tail));
+    succeeded(core, writeFileAtomically(path, std::string(static_cast<size_t>(blankLength), ' ') + tail));
 }
 
 }  // namespace

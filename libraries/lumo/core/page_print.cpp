@@ -1,8 +1,8 @@
 #include "lumo/core/page_print.h"
 
-#include "lumo/core/file_error.h"
 #include "lumo/core/page_buffer.h"
 #include "lumo/core/page_record_file.h"
+#include "platform/file_problem.h"
 
 #include <utility>
 
@@ -41,6 +41,6 @@ std::vector<std::string> printedLines(const EditorSettings& settings, int16_t st
         if (error == 0) addPageLines(lines, record, geometry, page);
     }
     if (error == 0) return lines;
-    host.messageBox(fileErrorMessage(error));
+    host.messageBox(fileProblem(settings.textPath, error));
     return {};
 }

@@ -3,6 +3,7 @@
 #include "platform/ini_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {
@@ -26,9 +27,11 @@ int PageRecordFile::open(const std::string& path)
     image_.clear();
     length_ = 0;
     int error = replacement_.beginKeepingFrom(path, pagesEnd());
-    if (error != 0 || !fileExists(path)) return error;
-    error = reader_.openForReading(path);
-    return error != 0 ? error : fileLength(path, length_);
+    if (error != 0) return error;
+    // One look at the file: a missing one is a file of no bytes.
+    error = fileLength(path, length_);
+    if (error == fileErrorNumber(ENOENT)) return 0;
+    return error != 0 ? error : reader_.openForReading(path);
 }
 
 int PageRecordFile::commit()

@@ -1,8 +1,8 @@
 #include "lumo/core/schedule_file.h"
 
-#include "lumo/core/file_error.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/quoted_item.h"
 
 #include <vector>
@@ -18,7 +18,7 @@ bool readScheduleFile(const std::string& path, ScheduleRows& rows, Host& host)
     size_t cutLines = 0;
     int error = readQuotedItemFile(path, rows.size(), items, &cutLines);
     if (error != 0) {
-        host.messageBox(fileErrorMessage(error));
+        host.messageBox(fileProblem(path, error));
         rows.fill("");
         return false;
     }
@@ -32,6 +32,6 @@ bool writeScheduleFile(const std::string& path, const ScheduleRows& rows, Host& 
     std::string content;
     for (const std::string& row : rows) content += quotedItemLine(row);
     int error = writeFileAtomically(path, content);
-    if (error != 0) host.messageBox(fileErrorMessage(error));
+    if (error != 0) host.messageBox(fileProblem(path, error));
     return error == 0;
 }

@@ -1,7 +1,8 @@
 #include "lumo/core/text_page_file.h"
 
-#include "lumo/core/file_error.h"
+#include "lumo/core/page_file_check.h"
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 
 std::string readPageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, Host& host)
@@ -17,7 +18,7 @@ std::string readPageRecord(const std::string& path, const PageGeometry& geometry
     if (error == 0 && fileSize > 0 && start >= 0 && start + 1 < fileSize)
         error = readBytesAt(path, start, static_cast<size_t>(length), bytes);
     if (error != 0) {
-        host.messageBox(fileErrorMessage(error));
+        host.messageBox(fileProblem(path, error));
         return record;
     }
     return shownRecord(bytes, geometry);
@@ -26,9 +27,10 @@ std::string readPageRecord(const std::string& path, const PageGeometry& geometry
 int writePageRecord(const std::string& path, const PageGeometry& geometry, int16_t page, const std::string& record,
                     Host& host)
 {
+    if (!mayWriteOverStrayBytes(path, geometry, page, page, host)) return writeDeclined;
     std::string bytes = record;
     bytes.resize(static_cast<size_t>(recordLength(geometry)), ' ');
     int error = writeBytesAt(path, recordOffset(geometry, page), bytes);
-    if (error != 0) host.messageBox(fileErrorMessage(error));
+    if (error != 0) host.messageBox(fileProblem(path, error));
     return error;
 }

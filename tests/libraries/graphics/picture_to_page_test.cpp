@@ -169,4 +169,18 @@ TEST(PictureFile, WhatIsNoPictureSaysWhy)
     }
 }
 
+TEST(PictureFile, AFileThatCannotBeOpenedGivesTheSystemsReason)
+{
+    TempDir dir;
+    const std::pair<std::string, QString> cases[] = {
+        {dir.file("missing.png"), "No such file or directory"},
+        {dir.path(), "it is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        QString problem;
+        EXPECT_TRUE(readPicture(QString::fromStdString(path), k96x16, problem).isNull()) << path;
+        EXPECT_EQ(problem, reason) << path;
+    }
+}
+
 }  // namespace

@@ -34,4 +34,12 @@ TEST(TextHelpers, TrimAndCaseFolding)
     EXPECT_EQ(lowerAscii("AZ\xc1"), "az\xc1");
 }
 
+TEST(TextHelpers, NegativeNumbersAreTold)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"-1", true}, {"-0042", true}, {"-", false}, {"1", false}, {"-1a", false}, {"--1", false}, {"-h", false}, {"", false},
+    };
+    for (const auto& [text, negative] : cases) EXPECT_EQ(isNegativeNumber(text), negative) << text;
+}
+
 }  // namespace

@@ -205,7 +205,7 @@ TEST(CanvasEditing, APageThatCannotBeWrittenStaysInEditingAsTyped)
     canvas.run(typed("NEW"));
     canvas.run(Steps{13});
     ASSERT_EQ(canvas.host.messages.size(), 1u);
-    EXPECT_EQ(canvas.host.messages[0].rfind("Error # ", 0), 0u) << canvas.host.messages[0];
+    EXPECT_EQ(canvas.host.messages[0], canvas.settings.textPath + ": Is a directory");
     EXPECT_EQ(canvas.editor.state(), CanvasState::editing);
     EXPECT_EQ(canvas.editor.shownText(0), cells(16, {{0, 'N'}, {1, 'E'}, {2, 'W'}}));
     canvas.editor.redrawPages();  // a redraw keeps the typed page too

@@ -1,7 +1,6 @@
 #include "lumo/core/page_operations.h"
 #include "lumo/core/page_print.h"
 
-#include "lumo/core/file_error.h"
 #include "platform/virtual_host.h"
 #include "tests/libraries/lumo/core/scripted_dialogs.h"
 #include "tests/test_support.h"
@@ -218,6 +217,50 @@ TEST(PageOperations, ShiftsMoveRecordsAsShownAndKeepWhatLiesBeyondThePages)
     }
 }
 
+struct StrayBytesCase {
+    const char* name;
+    void (*operation)(EditorCore&);
+    bool agreed;
+    size_t questions;
+    std::string file;
+};
+
+// A file of 5 pages of 20 bytes and 3 stray bytes where page 6 would go.
+TEST(PageOperations, StrayBytesAreWrittenOverOnlyWhenTheUserAgrees)
+{
+    const std::string stray = "xyz";
+    const StrayBytesCase cases[] = {
+        {"delete page 1: stray bytes untouched", deletePage, false, 0,
+         std::string(4, ' ') + std::string(16, 'A') + pages({2, 3, 4, 5}) + stray},
+        {"erase page 1 moves page 6: refused", erasePage, false, 1, pages({1, 2, 3, 4, 5}) + stray},
+        {"erase page 1 moves page 6: agreed", erasePage, true, 1,
+         pages({2, 3, 4, 5}) + stray + std::string(17, ' ') + std::string(100, ' ')},
+        {"insert page 1 moves page 6: refused", insertPage, false, 1, pages({1, 2, 3, 4, 5}) + stray},
+    };
+    for (const StrayBytesCase& c : cases) {
+        Editor editor(10);
+        editor.start(pages({1, 2, 3, 4, 5}) + stray);
+        editor.host.inputAnswers = {"1"};
+        editor.host.yesNoAnswers = {c.agreed};
+        c.operation(editor.core);
+        EXPECT_EQ(editor.file(), c.file) << c.name;
+        EXPECT_EQ(editor.host.questions.size(), c.questions) << c.name;
+        EXPECT_TRUE(editor.host.messages.empty()) << c.name;
+    }
+}
+
+TEST(PageOperations, BlockOperationsAskOnlyWhenTheyReachTheStrayBytes)
+{
+    Editor editor(10);
+    editor.start(pages({1, 2, 3, 4, 5}) + "xyz");
+    editor.host.yesNoAnswers = {false, false};
+    copyBlock(editor.core, 1, 2, 3);  // pages 3 and 4: no stray byte there
+    eraseBlock(editor.core, 5, 7);    // reaches page 6: refused
+    copyBlock(editor.core, 1, 2, 5);  // pages 5 and 6: refused
+    EXPECT_EQ(editor.file(), pages({1, 2, 1, 2, 5}) + "xyz");
+    EXPECT_EQ(editor.host.questions.size(), 2u);
+}
+
 TEST(PageOperations, AFileThatCannotBeOpenedIsShownOnce)
 {
     Editor editor(9999);
@@ -225,7 +268,7 @@ TEST(PageOperations, AFileThatCannotBeOpenedIsShownOnce)
     editor.core.canvas.resetLayout(2);
     editor.host.inputAnswers = {"1"};
     erasePage(editor.core);
-    EXPECT_EQ(editor.host.messages, std::vector<std::string>{fileErrorMessage(75)});
+    EXPECT_EQ(editor.host.messages, std::vector<std::string>{editor.dir.path() + ": Is a directory"});
 }
 
 struct CopyCase {

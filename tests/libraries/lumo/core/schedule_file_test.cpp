@@ -99,8 +99,8 @@ TEST(ScheduleFile, AFileThatCannotBeReadShowsTheErrorAndEmptiesAllRows)
 {
     TempDir dir;
     const std::pair<std::string, std::string> cases[] = {
-        {dir.file("missing.sch"), "Error # 53\rFile Not found"},
-        {dir.path(), "Error # 75\rPath/File access error"},
+        {dir.file("missing.sch"), dir.file("missing.sch") + ": No such file or directory"},
+        {dir.path(), dir.path() + ": Is a directory"},
     };
     for (const auto& [path, message] : cases) {
         VirtualHost host;
@@ -148,8 +148,8 @@ TEST(ScheduleFile, AFailedSaveShowsTheErrorAndLeavesTheOldFileWhole)
     EXPECT_FALSE(writeScheduleFile(dir.file("no/such/time.sch"), fixtureRows(25), host));
     EXPECT_EQ(readFileBytes(dir.file("time.sch/keep")), "kept");
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"time.sch"});
-    EXPECT_EQ(host.messages, (std::vector<std::string>{"Error # 75\rPath/File access error",
-                                                       "Error # 76\rPath Not found"}));
+    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("time.sch") + ": Is a directory",
+                                                       dir.file("no/such/time.sch") + ": No such file or directory"}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "lumo/core/schedule_grid.h"
 
-#include "lumo/core/file_error.h"
 #include "platform/ini_file.h"
 #include "platform/quoted_item.h"
 #include "platform/virtual_host.h"
@@ -195,7 +194,7 @@ TEST(ScheduleGrid, AMissingFileIsShownAndBlanksEveryRow)
     Grid grid;
     grid.grid.rows[3] = "05" + std::string(25, ' ');
     readSchedule(grid.grid, grid.core);
-    EXPECT_EQ(grid.host.messages, std::vector<std::string>{fileErrorMessage(53)});
+    EXPECT_EQ(grid.host.messages, std::vector<std::string>{grid.core.settings.schedulePath + ": No such file or directory"});
     ScheduleRows blank;
     blank.fill(blank27);
     EXPECT_EQ(grid.grid.rows, blank);

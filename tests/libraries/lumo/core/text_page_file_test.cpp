@@ -1,6 +1,5 @@
 #include "lumo/core/text_page_file.h"
 
-#include "lumo/core/file_error.h"
 #include "platform/virtual_host.h"
 #include "tests/test_support.h"
 
@@ -185,7 +184,7 @@ TEST(TextPageFile, AnUnreadableFileShowsTheErrorAndReadsAsBlank)
     writeFileBytes(dir.file("pages.txf"), fixtureBytes("text_pages_16x2.txf"));
     chmod(dir.file("pages.txf").c_str(), 0);
     EXPECT_EQ(readPageRecord(dir.file("pages.txf"), mono16x2, 1, host), std::string(48, ' '));
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Error # 70\rPermission denied"});
+    EXPECT_EQ(host.messages, std::vector<std::string>{dir.file("pages.txf") + ": Permission denied"});
 }
 
 TEST(TextPageFile, AFailedWriteShowsTheErrorAndChangesNothing)
@@ -197,33 +196,9 @@ TEST(TextPageFile, AFailedWriteShowsTheErrorAndChangesNothing)
     writeFileBytes(dir.file("pages.txf"), fixtureBytes("text_pages_16x2.txf"));
     EXPECT_EQ(writePageRecord(dir.file("pages.txf"), mono16x2, 0, std::string(48, 'x'), host), 63);
     EXPECT_EQ(readFileBytes(dir.file("pages.txf")), fixtureBytes("text_pages_16x2.txf"));
-    EXPECT_EQ(host.messages, (std::vector<std::string>{"Error # 76\rPath Not found",
-                                                       "Error # 75\rPath/File access error",
-                                                       "Error # 63\rBad record number"}));
-}
-
-TEST(FileError, EveryNumberHasItsText)
-{
-    const std::pair<int, std::string> cases[] = {
-        {51, "Internal Error"},        {52, "Bad file name or number"},
-        {53, "File Not found"},        {54, "Bad file mode"},
-        {55, "File already open"},     {57, "Device I/O error"},
-        {58, "File already exists"},   {59, "Bad record length"},
-        {61, "Disk full"},             {62, "Input past end of file"},
-        {63, "Bad record number"},     {67, "Too many files"},
-        {68, "Device unavailable"},    {70, "Permission denied"},
-        {71, "Disk Not ready"},        {74, "Can 't rename with different drive"},
-        {75, "Path/File access error"}, {76, "Path Not found"},
-        {0, "Unknown Error"},          {56, "Unknown Error"},
-        {77, "Unknown Error"},         {-1, "Unknown Error"},
-    };
-    for (const auto& [number, text] : cases) EXPECT_EQ(fileErrorText(number), text) << number;
-}
-
-TEST(FileError, TheMessageHoldsNumberAndText)
-{
-    EXPECT_EQ(fileErrorMessage(53), "Error # 53\rFile Not found");
-    EXPECT_EQ(fileErrorMessage(99), "Error # 99\rUnknown Error");
+    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("no/folder.txf") + ": No such file or directory",
+                                                       dir.path() + ": Is a directory",
+                                                       dir.file("pages.txf") + ": Invalid argument"}));
 }
 
 }  // namespace
