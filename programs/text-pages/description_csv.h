@@ -6,7 +6,7 @@
 // "effects" separate their items with ";". export writes page, every row of
 // the display, colour, align, effects and command.
 
-#include "numbered_page.h"
+#include "page_files/numbered_page.h"
 
 #include <string>
 #include <vector>

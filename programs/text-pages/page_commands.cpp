@@ -1,8 +1,9 @@
 #include "page_commands.h"
 
 #include "description_csv.h"
-#include "description_json.h"
-#include "page_file.h"
+#include "page_files/described_pages.h"
+#include "page_files/description_json.h"
+#include "page_files/page_file.h"
 
 #include "graphics/page_png.h"
 #include "graphics/text_page_dots.h"
@@ -37,27 +38,7 @@ int readExisting(const PageFileTask& task, std::string& bytes)
 // replaced, or nothing written when one is refused.
 int writeDescribed(const PageFileTask& task, const std::vector<NumberedPage>& pages)
 {
-    const PageGeometry& geometry = task.sign.display.geometry;
-    std::string bytes;
-    bool missing = false;
-    std::string problem = readPageFile(task.file, geometry, true, bytes, missing);
-    if (!problem.empty()) return failed(problem);
-    std::map<int, std::string> records;
-    for (const NumberedPage& described : pages) {
-        const Composition composition = composePages(described.description, task.sign.display);
-        const std::string where = "page " + std::to_string(described.page) + ": ";
-        if (!composition.problem.empty()) return failed(where + composition.problem);
-        const int last = described.page + static_cast<int>(composition.records.size()) - 1;
-        if (last > task.sign.pageLimit)
-            return failed(where + "the rows flow on to page " + std::to_string(last) + ", past the last page " +
-                          std::to_string(task.sign.pageLimit));
-        for (size_t i = 0; i < composition.records.size(); ++i) {
-            const int page = described.page + static_cast<int>(i);
-            if (!records.emplace(page, composition.records[i]).second)
-                return failed("page " + std::to_string(page) + " is described twice");
-        }
-    }
-    problem = writePages(task.file, geometry, bytes, records);
+    const std::string problem = writeDescribedPages(task.file, task.sign, pages);
     return problem.empty() ? kExitDone : failed(problem);
 }
 

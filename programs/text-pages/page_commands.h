@@ -3,8 +3,8 @@
 // standard error what went wrong and returns the exit status; a command that
 // fails writes nothing.
 
-#include "numbered_page.h"
-#include "sign_display.h"
+#include "page_files/numbered_page.h"
+#include "page_files/sign_display.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "numbered_page.h"
+#include "page_files/numbered_page.h"
 
 std::string alignmentsOf(const std::vector<std::string>& names, std::vector<RowAlignment>& alignments)
 {

@@ -6,7 +6,7 @@
 // "page" is required; the rest may be left out. export writes "page", "rows"
 // and, when not blank, "command", one page a line.
 
-#include "numbered_page.h"
+#include "page_files/numbered_page.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "page_file.h"
+#include "page_files/page_file.h"
 
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
