@@ -7,6 +7,7 @@
 #include "command_options.h"
 #include "fleet.h"
 #include "folder_run.h"
+#include "history.h"
 #include "serial_ports.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("varoctl");
     QCoreApplication::setApplicationVersion(SUITE_VERSION);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == "history") return runHistory(arguments.mid(2));
     CommandOptions options;
     const int answered = readCommandLine(QCoreApplication::arguments(), options);
     if (answered >= 0) return answered;
