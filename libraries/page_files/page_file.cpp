@@ -39,8 +39,7 @@ std::string pageRecord(const std::string& bytes, const PageGeometry& geometry, i
     return record;
 }
 
-std::string writePages(const std::string& path, const PageGeometry& geometry, std::string bytes,
-                       const std::map<int, std::string>& records)
+std::string withRecords(std::string bytes, const PageGeometry& geometry, const std::map<int, std::string>& records)
 {
     const size_t length = static_cast<size_t>(recordLength(geometry));
     for (const auto& [page, record] : records) {
@@ -48,6 +47,12 @@ std::string writePages(const std::string& path, const PageGeometry& geometry, st
         if (bytes.size() < start + length) bytes.resize(start + length, ' ');
         bytes.replace(start, length, record);
     }
-    if (writeFileAtomically(path, bytes) != 0) return path + " cannot be written: " + std::strerror(errno);
+    return bytes;
+}
+
+std::string writePages(const std::string& path, const PageGeometry& geometry, std::string bytes,
+                       const std::map<int, std::string>& records)
+{
+    if (writeFileAtomically(path, withRecords(std::move(bytes), geometry, records)) != 0) return path + " cannot be written: " + std::strerror(errno);
     return "";
 }

@@ -1,7 +1,6 @@
 #include "gateway.h"
 
 #include "page_files/described_pages.h"
-#include "page_files/page_file.h"
 #include "sign_gateway/discovery.h"
 #include "sign_gateway/topics.h"
 #include "varo/shell/device_lane.h"
@@ -230,15 +229,17 @@ void Gateway::accept(Request request, const std::string& payload, bool retained)
     request.id = journal_.addRequest(request.sign, requestKindName(request.kind), stored, request.hash, "accepted");
     QueuedRequest queued{request.id, request.kind, request.records.empty() ? 0 : request.records.begin()->first,
                          request.pages.priority};
-    result(request, "accepted", "");
-    for (int64_t superseded : sign.queue.add(queued)) {
-        const Request& replaced = requests_[superseded];
-        journal_.setStatus(superseded, "superseded", "a newer text for the sign");
-        result(replaced, "superseded", "a newer text for the sign (request " + std::to_string(request.id) + ")");
-        requests_.erase(superseded);
-    }
-    requests_[request.id] = std::move(request);
+    const std::vector<int64_t> superseded = sign.queue.add(queued);
+    const int64_t id = request.id;
+    requests_[id] = std::move(request);
+    // The session starts first: what is published about it can wait a moment.
     dispatch(lanes_[sign.lane]);
+    result(requests_[id], "accepted", "");
+    for (int64_t replaced : superseded) {
+        journal_.setStatus(replaced, "superseded", "a newer text for the sign");
+        result(requests_[replaced], "superseded", "a newer text for the sign (request " + std::to_string(id) + ")");
+        requests_.erase(replaced);
+    }
 }
 
 void Gateway::dispatch(Lane& lane)
@@ -262,23 +263,10 @@ void Gateway::begin(Lane& lane, Sign& sign, Request& request)
     order.kind = request.kind == RequestKind::command ? TransferOrder::Kind::command
                  : request.kind == RequestKind::time  ? TransferOrder::Kind::time
                                                       : TransferOrder::Kind::pages;
-    if (!request.records.empty()) {
-        std::string bytes;
-        bool missing = false;
-        const PageGeometry& geometry = sign.display.display.geometry;
-        std::string problem = readPageFile(sign.textFile, geometry, true, bytes, missing);
-        for (const auto& [page, record] : request.records) request.replaced[page] = pageRecord(bytes, geometry, page);
-        if (problem.empty()) problem = writePages(sign.textFile, geometry, bytes, request.records);
-        if (!problem.empty()) {
-            TransferOutcome failed;
-            failed.reason = problem;
-            QTimer::singleShot(0, this, [this, name = sign.lane, id = request.id, failed] { finished(name, id, failed); });
-            lane.busy = true;
-            return;
-        }
-        order.firstPage = request.records.begin()->first;
-        order.lastPage = request.records.rbegin()->first;
-    }
+    order.records = request.records;
+    order.textFile = sign.textFile;
+    order.sessionFile = config_.stateDir + "/" + sign.entry.name + ".txf";
+    order.geometry = sign.display.display.geometry;
     lane.busy = true;
     lane.stop = std::make_shared<TransferStop>();
     QMetaObject::invokeMethod(
@@ -297,6 +285,7 @@ void Gateway::finished(const std::string& laneName, int64_t id, const TransferOu
     lane.busy = false;
     lane.stop.reset();
     Request& request = requests_[id];
+    request.replaced = outcome.replaced;
     Sign& sign = signs_[request.sign];
     const std::string status = outcome.done ? "done" : "failed";
     const QJsonObject pages = outcome.done ? rowsOf(request.records, sign.display.display) : QJsonObject{};

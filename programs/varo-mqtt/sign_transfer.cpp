@@ -1,5 +1,8 @@
 #include "sign_transfer.h"
 
+#include "page_files/page_file.h"
+#include "platform/atomic_file.h"
+#include "platform/byte_file.h"
 #include "platform/qt/device_opener.h"
 #include "platform/qt/headless_host.h"
 #include "varo/app/dispatch.h"
@@ -10,7 +13,10 @@
 #include "varo/core/name_tables.h"
 #include "varo/shell/startup.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -37,7 +43,8 @@ RunOverrides overridesOf(const TransferOrder& order)
     overrides.graphicPages = PageRangeText{"0", "0"};
     overrides.noTime = order.kind != TransferOrder::Kind::time;
     if (order.kind == TransferOrder::Kind::pages)
-        overrides.textPages = PageRangeText{std::to_string(order.firstPage), std::to_string(order.lastPage)};
+        overrides.textPages =
+            PageRangeText{std::to_string(order.records.begin()->first), std::to_string(order.records.rbegin()->first)};
     else if (order.kind == TransferOrder::Kind::time)
         overrides.textPages = PageRangeText{"0", "0"};
     else if (order.command.firstPage)
@@ -74,6 +81,21 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
 {
     const Clock::time_point start = Clock::now();
     TransferOutcome outcome;
+    std::string updated;  // the folder's text page file with the records in
+    if (!order.records.empty()) {
+        std::string bytes;
+        bool missing = false;
+        outcome.reason = readPageFile(order.textFile, order.geometry, true, bytes, missing);
+        if (!outcome.reason.empty()) return outcome;
+        for (const auto& [page, record] : order.records)
+            outcome.replaced[page] = pageRecord(bytes, order.geometry, page);
+        updated = withRecords(bytes, order.geometry, order.records);
+        std::remove(order.sessionFile.c_str());
+        if (writeBytesAt(order.sessionFile, 0, updated) != 0) {
+            outcome.reason = order.sessionFile + " cannot be written: " + std::strerror(errno);
+            return outcome;
+        }
+    }
     TransferHost host;
     VaroProgram program(host, makeDeviceOpener);
     VaroCore& core = program.core;
@@ -81,6 +103,7 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
     startUp(core, windows, order.folder, readConfigOf(order.folder), overridesOf(order));
     Settings& s = core.settings;
     for (std::string* path : {&s.textPath, &s.graphicPath, &s.schedulePath}) anchor(*path, order.folder);
+    if (!order.records.empty()) s.textPath = order.sessionFile;
     if (order.command.high) windows.main.brightHighLevel = std::to_string(*order.command.high);
     if (order.command.high) windows.main.brightLowLevel = std::to_string(order.command.low.value_or(*order.command.high));
     gatherWindowFields(core, windows.main);
@@ -111,5 +134,7 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
         outcome.reason = failedBlockList(core.session.failedBlocks);
     outcome.signLost = !outcome.done && result != SessionOutcome::Cancelled && host.said.empty();
     core.sio.SioDone(port);
+    if (outcome.done && !order.records.empty() && writeFileAtomically(order.textFile, updated) != 0)
+        outcome.reason = order.textFile + " cannot be written: " + std::strerror(errno);
     return outcome;
 }
