@@ -262,6 +262,32 @@ retained_replay() {
   publish -r -t varo/front/text/set -n
 }
 
+priority_duration_and_response() {
+  sign front
+  start_gateway --sign "front=$work/front"
+  listen "$work/results" 2 varo/front/result
+  publish -t varo/front/text/set -m 'normal'
+  heard "$work/results"
+  # MQTT 5: the results go to the response topic too, with the correlation data.
+  mosquitto_sub -p "$port" -V 5 -t reply/alarm -F '%t %D %p' -C 2 -W 10 > "$work/replies" &
+  local replies=$!
+  listen "$work/results" 3 varo/front/result
+  publish -V 5 -D publish response-topic reply/alarm -D publish correlation-data alarm-7 \
+    -t varo/front/text/set -m '{"rows": ["ALARM"], "priority": true, "duration": 1}'
+  wait "$replies"
+  grep -qxF 'reply/alarm alarm-7 {"id":2,"request":"text","sign":"front","status":"accepted"}' "$work/replies" &&
+    grep -qE '^reply/alarm alarm-7 \{"errors":0,"id":2,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
+      "$work/replies" || fail "replies: $(cat "$work/replies")"
+  [ "$(head -c 16 "$work/front.pages")" = "ALARM           " ] || fail "page 1 during the alarm: $(head -c 16 "$work/front.pages")"
+  # At the end of its duration the page it replaced is back.
+  heard "$work/results"
+  grep -qE '^varo/front/result \{"errors":0,"id":3,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
+    <<< "$results" || fail "no restore: $results"
+  [ "$(head -c 16 "$work/front.pages")" = "normal          " ] || fail "page 1 after the alarm: $(head -c 16 "$work/front.pages")"
+  [ "$(head -c 16 "$work/front/testo.txf")" = "normal          " ] || fail "the folder's page 1: $(head -c 16 "$work/front/testo.txf")"
+  stop_gateway
+}
+
 history_and_check() {
   sign front
   start_gateway --sign "front=$work/front"
