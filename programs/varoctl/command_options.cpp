@@ -29,6 +29,7 @@ const char* const kDescription =
     "  hangup      leave the connection and hang up the modem\n"
     "  ports       list the serial ports of this machine and what COM1 to COM4\n"
     "              reach in the folder (alone, not in a chain)\n"
+    "  history     the requests varo-mqtt has served (varoctl history --help)\n"
     "\n"
     "The status panel is printed after each operation (or, with --json, one JSON\n"
     "object at the end); messages, and the blocks that failed, go to standard\n"
