@@ -54,8 +54,10 @@ int main(int argc, char** argv)
     for (const std::string& problem : problems) std::fprintf(stderr, "varo-mqtt: %s\n", problem.c_str());
     if (!problems.empty()) return kExitConfig;
     if (check) {
-        std::printf("varo-mqtt: the configuration is right: %zu signs, broker %s\n", config.signs.size(),
-                    config.brokerUrl.c_str());
+        std::string names;
+        for (const SignEntry& sign : config.signs) names += " " + sign.name;
+        std::printf("varo-mqtt: the configuration is right: broker %s, signs%s\n", config.brokerUrl.c_str(),
+                    names.c_str());
         return 0;
     }
     std::string password;

@@ -306,7 +306,7 @@ history_and_check() {
   "$varoctl" history --state-dir "$work/state" --since soon > /dev/null 2>&1
   [ $? = 64 ] || fail "history --since soon"
   "$gateway" --check --sign "front=$work/front" > "$work/out" 2>&1 &&
-    [ "$(cat "$work/out")" = "varo-mqtt: the configuration is right: 1 signs, broker mqtt://127.0.0.1:1883" ] ||
+    [ "$(cat "$work/out")" = "varo-mqtt: the configuration is right: broker mqtt://127.0.0.1:1883, signs front" ] ||
     fail "--check: $(cat "$work/out")"
   printf '[broker]\nurl = mqtts://broker.example\n[signs]\nfront = %s\nback = %s/nowhere\n' "$work/front" "$work" > "$work/gateway.ini"
   "$gateway" --config "$work/gateway.ini" --check > "$work/out" 2>&1
