@@ -19,7 +19,15 @@ broker_pid=
 gateway_pid=
 trap 'for p in $gateway_pid $broker_pid "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+# free_port: a port of 127.0.0.1 that nothing listens on.
+free_port() {
+  local candidate
+  while :; do
+    candidate=$((20000 + RANDOM % 40000))
+    (: < "/dev/tcp/127.0.0.1/$candidate") 2> /dev/null || { echo "$candidate"; return; }
+  done
+}
+port=$(free_port)
 mkdir -p "$work/broker"
 # As root, mosquitto would change to its own user, who cannot write here.
 printf 'listener %s 127.0.0.1\nallow_anonymous true\npersistence true\npersistence_location %s/broker/\nlog_dest file %s/broker.log\nuser %s\n' \
@@ -65,9 +73,10 @@ start_gateway() {
   "$gateway" --broker "mqtt://127.0.0.1:$port" --client-id e2e-gateway --state-dir "$work/state" "$@" \
     > "$work/gateway.out" 2>> "$work/gateway.err" &
   gateway_pid=$!
+  # The first message comes at once when one is retained, else as soon as one is published.
   for _ in $(seq 100); do
-    [ "$(mosquitto_sub -p "$port" -t varo/availability -C 1 -W 1 2>/dev/null)" = online ] && return
-    sleep 0.05
+    [ "$(mosquitto_sub -p "$port" -t varo/availability -C 1 -W 10 2>/dev/null)" = online ] && return
+    sleep 0.02
   done
   fail "the gateway does not come online: $(cat "$work/gateway.err")"
 }
@@ -285,6 +294,48 @@ priority_duration_and_response() {
     <<< "$results" || fail "no restore: $results"
   [ "$(head -c 16 "$work/front.pages")" = "normal          " ] || fail "page 1 after the alarm: $(head -c 16 "$work/front.pages")"
   [ "$(head -c 16 "$work/front/testo.txf")" = "normal          " ] || fail "the folder's page 1: $(head -c 16 "$work/front/testo.txf")"
+  stop_gateway
+}
+
+# ca NAME: a certificate authority of its own, NAME.crt and NAME.key.
+ca() {
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$work/$1.key" -out "$work/$1.crt" \
+    -days 1 -subj "/CN=$1" 2> /dev/null
+}
+
+tls() {
+  ca trusted
+  ca stranger
+  openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$work/server.key" \
+    -out "$work/server.csr" -subj /CN=localhost 2> /dev/null
+  printf 'subjectAltName=DNS:localhost\n' > "$work/server.ext"
+  openssl x509 -req -in "$work/server.csr" -CA "$work/trusted.crt" -CAkey "$work/trusted.key" -CAcreateserial \
+    -out "$work/server.crt" -days 1 -extfile "$work/server.ext" 2> /dev/null
+  local tls_port
+  tls_port=$(free_port)
+  stop_broker
+  printf 'listener %s 127.0.0.1\ncafile %s\ncertfile %s\nkeyfile %s\n' "$tls_port" "$work/trusted.crt" \
+    "$work/server.crt" "$work/server.key" >> "$work/broker.conf"
+  broker
+  sign front
+  # A broker whose certificate no CA given vouches for is never trusted.
+  "$gateway" --broker "mqtts://localhost:$tls_port" --ca-file "$work/stranger.crt" --client-id e2e-gateway \
+    --state-dir "$work/state" --sign "front=$work/front" > /dev/null 2> "$work/stranger.err" &
+  local stranger=$!
+  for _ in $(seq 100); do
+    grep -q "trying again" "$work/stranger.err" && break
+    sleep 0.02
+  done
+  [ -z "$(mosquitto_sub -p "$port" -t varo/availability -C 1 -W 1 2> /dev/null)" ] || fail "online through an untrusted broker"
+  kill -TERM "$stranger"
+  wait "$stranger"
+  grep -q "trying again in 1 s" "$work/stranger.err" || fail "the refused broker: $(cat "$work/stranger.err")"
+  # With the broker's CA, over TLS, a text reaches the sign.
+  start_gateway --broker "mqtts://localhost:$tls_port" --ca-file "$work/trusted.crt" --sign "front=$work/front"
+  listen "$work/results" 2 varo/front/result
+  publish -t varo/front/text/set -m 'over TLS'
+  heard "$work/results"
+  grep -q '"status":"done"' <<< "$results" || fail "over TLS: $results"
   stop_gateway
 }
 
