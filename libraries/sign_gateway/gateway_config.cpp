@@ -1,6 +1,7 @@
 #include "sign_gateway/gateway_config.h"
 
 #include "platform/ini_file.h"
+#include "platform/number_text.h"
 
 #include <unistd.h>
 
@@ -8,19 +9,6 @@
 #include <cctype>
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
-std::string lowered(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool readable(const std::string& path)
 {
@@ -101,8 +89,8 @@ std::string readSignSetting(const std::string& setting, SignEntry& sign)
 {
     const size_t equals = setting.find('=');
     if (equals == std::string::npos) return "'" + setting + "': give a sign as NAME=FOLDER";
-    sign.name = trimmed(setting.substr(0, equals));
-    sign.folder = trimmed(setting.substr(equals + 1));
+    sign.name = trimBlanks(setting.substr(0, equals));
+    sign.folder = trimBlanks(setting.substr(equals + 1));
     if (!isSignName(sign.name)) return "sign name '" + sign.name + "': letters, digits, - and _ only";
     if (sign.folder.empty()) return "sign " + sign.name + ": no folder";
     return "";
@@ -125,13 +113,15 @@ std::string readGatewayConfig(const std::string& text, GatewayConfig& config)
     for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = trimmed(text.substr(start, end - start));
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        line = trimBlanks(line);
         start = end + 1;
         const std::string where = "line " + std::to_string(number) + ": ";
         if (line.empty() || line[0] == '#' || line[0] == ';') continue;
         if (line.front() == '[') {
             if (line.back() != ']') return where + "a section is [NAME]";
-            section = lowered(trimmed(line.substr(1, line.size() - 2)));
+            section = lowerAscii(trimBlanks(line.substr(1, line.size() - 2)));
             if (section != "broker" && section != "gateway" && section != "signs")
                 return where + "unknown section [" + section + "]; there are [broker], [gateway] and [signs]";
             continue;
@@ -146,8 +136,8 @@ std::string readGatewayConfig(const std::string& text, GatewayConfig& config)
         }
         const size_t equals = line.find('=');
         if (equals == std::string::npos) return where + "a setting is KEY = VALUE";
-        const std::string key = lowered(trimmed(line.substr(0, equals)));
-        if (!setKey(config, section, key, trimmed(line.substr(equals + 1))))
+        const std::string key = lowerAscii(trimBlanks(line.substr(0, equals)));
+        if (!setKey(config, section, key, trimBlanks(line.substr(equals + 1))))
             return where + "unknown setting '" + key + "' in [" + section + "]";
     }
     return "";
