@@ -6,7 +6,7 @@
 # Prints one table per figure, the quiet and the loaded column side by side.
 # Arguments name some of the scripts (wire_time wire_gaps faults idle_cpu
 # editor_scale huge_inputs fleet_time graphics_speed player_speed player_cpu
-# text_pages_set varoctl_show
+# text_pages_set varoctl_show mqtt_gateway
 # build_time) instead of all. Run after a build (./run-tests).
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
@@ -32,7 +32,7 @@ busy() {
 echo "$cores cores; the benchmarks pinned to cores 0 and 1"
 scripts=("$@")
 [ ${#scripts[@]} -gt 0 ] || scripts=(wire_time wire_gaps faults idle_cpu editor_scale huge_inputs fleet_time graphics_speed player_speed player_cpu
-  text_pages_set varoctl_show build_time)
+  text_pages_set varoctl_show mqtt_gateway build_time)
 for script in "${scripts[@]}"; do
   echo "quiet:  $script; the cores were $(busy) % busy over the second before"
   "$here/bench/$script.sh" > "$work/$script.quiet"

@@ -10,7 +10,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-programs=(varo lumo varoctl dispsim dispsim-face graphic-pages text-pages)
+programs=(varo lumo varoctl dispsim dispsim-face graphic-pages text-pages varo-mqtt)
 fail() { echo "check-package: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -79,6 +79,9 @@ for program in "${programs[@]}"; do
   [ "$shown" = "$program $version" ] || fail "$program --version says '$shown', not '$program $version'"
   [ -f "/usr/share/man/man1/$program.1.gz" ] || fail "no man page for $program"
   [ -f "/usr/share/bash-completion/completions/$program" ] || fail "no bash completion for $program"
+done
+for file in /lib/systemd/system/varo-mqtt.service /usr/lib/sysusers.d/varo-mqtt.conf /usr/share/doc/varo/examples/varo-mqtt.ini; do
+  [ -f "$file" ] || fail "no $file"
 done
 for entry in varo lumo; do
   desktop-file-validate "/usr/share/applications/$entry.desktop" || fail "$entry.desktop is not valid"

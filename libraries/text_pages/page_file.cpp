@@ -37,8 +37,7 @@ std::string pageRecord(const std::string& bytes, const PageGeometry& geometry, i
     return record;
 }
 
-std::string writePages(const std::string& path, const PageGeometry& geometry, std::string bytes,
-                       const std::map<int, std::string>& records)
+std::string withRecords(std::string bytes, const PageGeometry& geometry, const std::map<int, std::string>& records)
 {
     const size_t length = static_cast<size_t>(recordLength(geometry));
     for (const auto& [page, record] : records) {
@@ -46,7 +45,13 @@ std::string writePages(const std::string& path, const PageGeometry& geometry, st
         if (bytes.size() < start + length) bytes.resize(start + length, ' ');
         bytes.replace(start, length, record);
     }
-    const int error = writeFileAtomically(path, bytes);
+    return bytes;
+}
+
+std::string writePages(const std::string& path, const PageGeometry& geometry, std::string bytes,
+                       const std::map<int, std::string>& records)
+{
+    const int error = writeFileAtomically(path, withRecords(std::move(bytes), geometry, records));
     if (error != 0) return path + " cannot be written: " + fileErrorReason(path, error);
     return "";
 }

@@ -19,6 +19,10 @@ int pageCount(const std::string& bytes, const PageGeometry& geometry);
 // The record of page (from 1) in the bytes; blanks past their end.
 std::string pageRecord(const std::string& bytes, const PageGeometry& geometry, int page);
 
+// The bytes with the records put in (page: record), blank records filling a
+// gap past their old end.
+std::string withRecords(std::string bytes, const PageGeometry& geometry, const std::map<int, std::string>& records);
+
 // The file replaced by the bytes with the records put in (page: record), blank
 // records filling a gap past the old end. "" or what is wrong; the file is then
 // as it was.

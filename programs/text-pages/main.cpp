@@ -164,7 +164,7 @@ int main(int argc, char** argv)
     PageFileTask task;
     task.file = arguments[1].toStdString();
     bool noConfig = false;
-    const std::string displayProblem = readSignDisplay(parser.value(model).toStdString(), task.sign, noConfig);
+    const std::string displayProblem = readSignDisplay(".", parser.value(model).toStdString(), task.sign, noConfig);
     if (!displayProblem.empty()) {
         std::fprintf(stderr, "text-pages: %s\n", displayProblem.c_str());
         return noConfig ? kExitNoInput : parser.isSet(model) ? kExitUsage : kExitFailed;

@@ -1,7 +1,7 @@
 #include "page_commands.h"
 
 #include "description_csv.h"
-#include "description_json.h"
+#include "page_files/description_json.h"
 
 #include "graphics/page_png.h"
 #include "graphics/text_page_dots.h"

@@ -4,7 +4,7 @@
 // fails writes nothing.
 
 #include "text_pages/numbered_page.h"
-#include "sign_display.h"
+#include "page_files/sign_display.h"
 
 #include <string>
 #include <vector>

@@ -29,6 +29,7 @@ const char* const kDescription =
     "  hangup      leave the connection and hang up the modem\n"
     "  ports       list the serial ports of this machine and what COM1 to COM4\n"
     "              reach in the folder (alone, not in a chain)\n"
+    "  history     the requests varo-mqtt has served (varoctl history --help)\n"
     "  show TEXT...  compose a text page from the rows given (one argument a row)\n"
     "              into the folder's text page file at --page N, then send exactly\n"
     "              the pages composed (alone, not in a chain)\n"

@@ -1,8 +1,6 @@
 #include "fleet.h"
 
-#include "platform/ini_file.h"
-#include "platform/number_text.h"
-#include "platform/serial/port_devices.h"
+#include "varo/shell/device_lane.h"
 #include "local_text.h"
 #include "run_result.h"
 
@@ -44,16 +42,6 @@ struct Member {
     Clock::time_point start;
     double seconds = 0;
 };
-
-// The device the folder's session reaches, as Config.ini and --device say; "" without a Config.ini.
-std::string deviceOfFolder(const QString& folder, const RunOverrides& overrides)
-{
-    const std::string configPath = findFileIgnoringCase(localText(folder), "Config.ini");
-    if (!fileExists(configPath)) return "";
-    if (overrides.device) return *overrides.device;
-    const IniFile config = IniFile::read(configPath);
-    return configuredPortDevice(static_cast<int>(leadingNumber(config.value("CommPort", "Port"))), config);
-}
 
 int signalPipe[2] = {-1, -1};
 
@@ -237,10 +225,8 @@ int Fleet::run()
 {
     for (size_t i = 0; i < members_.size(); ++i) {
         Member& member = members_[i];
-        member.device = deviceOfFolder(member.folder, options_.overrides);
-        // The simulated display and a folder without Config.ini share nothing with another folder.
-        member.lane = deviceIdentity(member.device);
-        if (member.lane.empty()) member.lane = localText(member.folder);
+        member.device = deviceOfFolder(localText(member.folder), options_.overrides.device);
+        member.lane = deviceLane(member.device, localText(member.folder));
         lanes_[member.lane].push_back(i);
     }
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {

@@ -7,6 +7,7 @@
 #include "platform/serial/port_lock.h"
 #include "platform/serial/socket_backend.h"
 #include "varo/app/dispatch.h"
+#include "varo/app/panel_text.h"
 #include "varo/app/session_plan.h"
 #include "varo/app/varo_program.h"
 #include "varo/commands/function_list.h"
@@ -208,28 +209,6 @@ int settingsRefused(const CommandOptions& o, const std::string& folder, const st
         printJson(
             QJsonObject{{"folder", qtText(folder)}, {"exit_status", kExitEndedEarly}, {"message", qtText(message)}});
     return kExitEndedEarly;
-}
-
-std::vector<std::string> panelRows(const VaroCore& core)
-{
-    std::vector<std::string> rows;
-    for (int row = 0; row < StatusPanel::kRows; ++row) {
-        // The window's invitation to click has no place where there is no mouse: a blank row instead.
-        const std::string text = core.panel.trimmedRow(row);
-        rows.push_back(trimBlanks(text) == trimBlanks(kPressMouseButton) ? "" : text);
-    }
-    return rows;
-}
-
-// Why a session ended early, as its panel says: the last row that says
-// something ("Display not answering").
-std::string reasonOnThePanel(const std::vector<std::string>& rows)
-{
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        const std::string text = trimBlanks(*row);
-        if (!text.empty()) return text;
-    }
-    return "";
 }
 
 // The pages of a receive that failed, which keep their local bytes, with why:

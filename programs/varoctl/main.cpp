@@ -8,6 +8,7 @@
 #include "command_options.h"
 #include "fleet.h"
 #include "folder_run.h"
+#include "history.h"
 #include "serial_ports.h"
 #include "stamped_errors.h"
 
@@ -25,6 +26,8 @@ int runCommandLine(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("varoctl");
     QCoreApplication::setApplicationVersion(SUITE_VERSION);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments[1] == "history") return runHistory(arguments.mid(2));
     CommandOptions options;
     const int answered = readCommandLine(QCoreApplication::arguments(), options);
     if (answered >= 0) return answered;

@@ -19,6 +19,8 @@ libraries/player             libraries/platform libraries/graphics
 libraries/simulated_display  libraries/platform
 libraries/text_pages         libraries/platform
 libraries/lumo/core          libraries/platform libraries/text_pages
+libraries/page_files         libraries/platform libraries/text_pages libraries/lumo/core
+libraries/sign_gateway       libraries/platform libraries/text_pages libraries/page_files
 libraries/varo/core          libraries/platform
 libraries/varo/link          libraries/platform libraries/varo/core
 libraries/varo/legacy        libraries/platform libraries/varo/core libraries/varo/link
@@ -27,11 +29,12 @@ libraries/varo/app           libraries/platform libraries/simulated_display libr
 libraries/varo/shell         libraries/platform libraries/text_pages libraries/varo/core libraries/varo/link
 programs/varo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/varo/core libraries/varo/commands libraries/varo/app libraries/varo/shell
 programs/lumo                libraries/platform libraries/platform/qt libraries/platform/widgets libraries/graphics libraries/player libraries/text_pages libraries/lumo/core
-programs/varoctl             libraries/platform libraries/platform/qt libraries/text_pages libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
+programs/varoctl             libraries/platform libraries/platform/qt libraries/text_pages libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell libraries/sign_gateway
 programs/dispsim             libraries/platform libraries/simulated_display libraries/varo/app libraries/varo/shell
 programs/dispsim-face        libraries/platform libraries/platform/qt libraries/graphics libraries/player
 programs/graphic-pages       libraries/platform libraries/graphics libraries/player
-programs/text-pages          libraries/platform libraries/graphics libraries/text_pages libraries/lumo/core
+programs/text-pages          libraries/platform libraries/graphics libraries/text_pages libraries/lumo/core libraries/page_files
+programs/varo-mqtt           libraries/platform libraries/platform/qt libraries/text_pages libraries/page_files libraries/sign_gateway libraries/varo/core libraries/varo/link libraries/varo/commands libraries/varo/app libraries/varo/shell
 '
 # Folders whose code compiles without Qt.
 qt_free='libraries/platform libraries/simulated_display libraries/text_pages libraries/lumo/core libraries/varo/core libraries/varo/link libraries/varo/legacy libraries/varo/commands libraries/varo/app libraries/varo/shell'

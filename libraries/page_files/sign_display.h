@@ -12,8 +12,8 @@ struct SignDisplay {
     int pageLimit = 0;  // the highest page number: Config.ini's TextPag, 400 without it
 };
 
-// From Config.ini in the working folder, with the geometry of model (a name or
+// From Config.ini in folder ("." for the working folder), with the geometry of model (a name or
 // type code of the demo folder's display table) instead when model is not
 // empty. "" or what is wrong; noConfig is set when there is no Config.ini and
 // no model.
-std::string readSignDisplay(const std::string& model, SignDisplay& sign, bool& noConfig);
+std::string readSignDisplay(const std::string& folder, const std::string& model, SignDisplay& sign, bool& noConfig);

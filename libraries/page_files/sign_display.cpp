@@ -1,4 +1,4 @@
-#include "sign_display.h"
+#include "page_files/sign_display.h"
 
 #include "lumo/core/editor_settings.h"
 #include "platform/demo_folder.h"
@@ -9,17 +9,17 @@
 #include <QCoreApplication>
 #include <QDir>
 
-std::string readSignDisplay(const std::string& model, SignDisplay& sign, bool& noConfig)
+std::string readSignDisplay(const std::string& folder, const std::string& model, SignDisplay& sign, bool& noConfig)
 {
     noConfig = false;
-    const bool hasConfig = fileExists(editorConfigPath("."));
+    const bool hasConfig = fileExists(editorConfigPath(folder));
     if (!hasConfig && model.empty()) {
         noConfig = true;
-        return "no Config.ini in " + QDir::currentPath().toStdString() +
+        return "no Config.ini in " + QDir(QString::fromStdString(folder)).absolutePath().toStdString() +
                " to take the display from; give --model NAME|CODE";
     }
     VirtualHost host;
-    const EditorSettings settings = hasConfig ? readEditorConfig(".", host) : defaultEditorSettings(".");
+    const EditorSettings settings = hasConfig ? readEditorConfig(folder, host) : defaultEditorSettings(folder);
     if (!host.messages.empty()) return host.messages.front();
     sign.display = TextDisplay{pageGeometry(settings), settings.language};
     sign.pageLimit = settings.maxPages;

@@ -1,4 +1,4 @@
-#include "description_json.h"
+#include "page_files/description_json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
