@@ -43,7 +43,7 @@ struct ConflictCase {
 
 class PageConflict : public testing::TestWithParam<ConflictCase> {};
 
-TEST_P(PageConflict, AsksBeforeWritingOverAnotherProgramsPage)
+TEST_P(PageConflict, IsAskedBeforeWriting)
 {
     const ConflictCase& c = GetParam();
     TempDir dir;
@@ -82,13 +82,13 @@ const std::string un = page("UN").substr(0, 16);
 INSTANTIATE_TEST_SUITE_P(
     Cases, PageConflict,
     testing::Values(
-        ConflictCase{"AnotherPageChangedIsKeptAndShown", 3, {}, page("UN") + page("MINE") + page("THEIRS"),
+        ConflictCase{"OtherPageKeptAndShown", 3, {}, page("UN") + page("MINE") + page("THEIRS"),
                      CanvasState::idle, un, page("MINE").substr(0, 16), 0},
         ConflictCase{"KeepMineWritesThePage", 2, {ConflictAnswer::keepMine}, page("UN") + page("MINE") + page("THREE"),
                      CanvasState::idle, un, page("MINE").substr(0, 16), 1},
         ConflictCase{"TakeTheirsDropsTheEdit", 2, {ConflictAnswer::takeTheirs},
                      page("UN") + page("THEIRS") + page("THREE"), CanvasState::idle, un, page("THEIRS").substr(0, 16), 1},
-        ConflictCase{"CancelWritesNothingAndGoesOnEditing", 2, {ConflictAnswer::cancel},
+        ConflictCase{"CancelGoesOnEditing", 2, {ConflictAnswer::cancel},
                      page("UN") + page("THEIRS") + page("THREE"), CanvasState::editing, un, page("MINE").substr(0, 16),
                      1}),
     [](const testing::TestParamInfo<ConflictCase>& testInfo) { return std::string(testInfo.param.name); });

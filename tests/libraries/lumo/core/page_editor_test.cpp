@@ -125,7 +125,7 @@ const std::string shiftColour = cells(64, {{0, 'R'}, {15, 'S'}, {31, 'T'}, {32, 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasKeys,
     testing::Values(
-        KeyCase{"SixteenCharactersStopTheCursorOnTheLastCell", mono16x1, cells(16), blank16, normal,
+        KeyCase{"SixteenCharactersStopOnTheLastCell", mono16x1, cells(16), blank16, normal,
                 CanvasField::textArea, typed("ABCDEFGHIJKLMNOP"), 16, "ABCDEFGHIJKLMNOP", blank16},
         KeyCase{"CharactersPastTheLastCellAreRefused", mono16x1, cells(16), blank16, normal, CanvasField::textArea,
                 typed("ABCDEFGHIJKLMNOPQRS"), 16, "ABCDEFGHIJKLMNOP", blank16},
