@@ -12,6 +12,7 @@
 #include "graphics_window.h"
 #include "lumo_desktop.h"
 #include "page_canvas_widget.h"
+#include "page_preview_widget.h"
 #include "player_window.h"
 #include "popup_list_widget.h"
 #include "schedule_grid_widget.h"
@@ -120,6 +121,11 @@ EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(pare
     connect(canvas_, &PageCanvasWidget::pagesScrolled, this,
             [this] { pageScrollBar_->setValue(core_.canvas.view.firstPage - 1); });
     connect(history_, &TextPageHistory::pagesChanged, canvas_, qOverload<>(&QWidget::update));
+    for (auto changed : {&PageCanvasWidget::stateChanged, &PageCanvasWidget::pagesScrolled})
+        connect(canvas_, changed, pagePreview_, &PagePreviewWidget::refresh);
+    connect(canvas_, &PageCanvasWidget::workingCopyEdited, pagePreview_, &PagePreviewWidget::refresh);
+    connect(history_, &TextPageHistory::pagesChanged, pagePreview_, &PagePreviewWidget::refresh);
+    connect(pageScrollBar_, &QScrollBar::valueChanged, pagePreview_, &PagePreviewWidget::refresh);
     watcher_ = new QFileSystemWatcher(this);
     connect(watcher_, &QFileSystemWatcher::fileChanged, this, &EditorWindow::refreshFromDisk);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &EditorWindow::refreshFromDisk);
@@ -183,6 +189,8 @@ void EditorWindow::buildSideColumn()
     connect(ledButton, &QPushButton::clicked, this, [this, ledButton] {
         canvas_->setLedPreview(!canvas_->ledPreview());
         ledButton->setText(canvas_->ledPreview() ? "LED On" : "LED Off");
+        pagePreview_->setVisible(canvas_->ledPreview());
+        pagePreview_->refresh();
         canvas_->setFocus();
     });
     connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
@@ -242,6 +250,10 @@ void EditorWindow::buildCentreColumn()
     schedulePathLabel_ = addPathLabel("schedPathLabel");
     connect(textPathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseTextFile);
     connect(schedulePathLabel_, &ClickableLabel::clicked, this, &EditorWindow::chooseScheduleFile);
+    pagePreview_ = new PagePreviewWidget(core_, this);
+    pagePreview_->setObjectName("pagePreview");
+    pagePreview_->hide();  // shown with the LED preview
+    centreLayout_->addWidget(pagePreview_);
     centreLayout_->addStretch();
 }
 
@@ -406,6 +418,7 @@ void EditorWindow::connectPageOperations()
         connect(findChild<QPushButton*>(name), &QPushButton::clicked, this, action);
     connect(blockDialog_, &BlockDialog::closed, this, [this] {
         history_->recordFileChange(fileBeforePanel_, tr("Block"));
+        pagePreview_->refresh();
         setPanelOpen(false);
         core_.canvas.redrawPages();
         canvas_->update();
@@ -446,6 +459,7 @@ void EditorWindow::runAsOneStep(const QString& what, const std::function<void()>
     const std::optional<std::string> before = textFileBytes(core_.settings.textPath);
     operation();
     history_->recordFileChange(before, what);
+    pagePreview_->refresh();
 }
 
 void EditorWindow::refreshFromDisk()
@@ -455,6 +469,7 @@ void EditorWindow::refreshFromDisk()
     if (canvas.state() != CanvasState::idle || !canvas.fileChangedSinceRead()) return;
     canvas.redrawPages();
     canvas_->update();
+    pagePreview_->refresh();
 }
 
 QStringList EditorWindow::watchedFiles() const

@@ -19,6 +19,7 @@ class DisplaySelectDialog;
 class FindDialog;
 class GraphicsWindow;
 class PageCanvasWidget;
+class PagePreviewWidget;
 class PopupList;
 class QLabel;
 class QFileSystemWatcher;
@@ -88,6 +89,7 @@ private:
     EditorCore& core_;
     QWidget* content_;  // the window's controls, in a scroll area
     PageCanvasWidget* canvas_;
+    PagePreviewWidget* pagePreview_;
     DisplaySelectDialog* displaySelect_;
     ClickableLabel* displayLabel_;
     QLabel* colourLabel_;

@@ -4,6 +4,7 @@
 
 #include "editor_window.h"
 #include "find_dialog.h"
+#include "page_preview_widget.h"
 #include "popup_list_widget.h"
 #include "text_page_history.h"
 #include "tests/programs/lumo/editor_rig.h"
@@ -35,6 +36,7 @@ private slots:
     void theKeyboardReachesAndMovesThroughThePages();
     void dialogsTakeTabInReadingOrderAndEscapeAsCancel();
     void longListLinesKeepTheWindowsWidth();
+    void thePreviewShowsTheCurrentPageAtItsZoom();
 };
 
 namespace {
@@ -197,6 +199,13 @@ void LumoEditingTest::typingIsUndoneStepByStepWhileEditing()
     // The steps of the page written are one step now.
     shown.trigger("undoAction");
     QCOMPARE(editor.textFile(), pages({1, 2, 3}));
+
+    // Going on to the next page leaves the typing of the last one behind.
+    shown.edit(0);
+    QTest::keyClicks(shown.window.canvas(), "Q");
+    QTest::keyClick(shown.window.canvas(), Qt::Key_PageDown);
+    shown.trigger("undoAction");
+    QCOMPARE(editor.core.canvas.edit.currentText, std::string(16, 'b'));
 }
 
 void LumoEditingTest::cutCopyAndPasteBetweenPages()
@@ -394,6 +403,31 @@ void LumoEditingTest::longListLinesKeepTheWindowsWidth()
     QVERIFY(child<QListWidget>(shown.window, "commandList")->width() <= mostListWidth);
     QVERIFY(shown.window.frameGeometry().width() <= shown.window.screen()->availableGeometry().width());
     QCOMPARE(helpList->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+}
+
+void LumoEditingTest::thePreviewShowsTheCurrentPageAtItsZoom()
+{
+    Editor editor;
+    writeFileBytes(editor.core.settings.textPath, pages({0, 2}));
+    Window shown(editor.core);
+    auto* preview = child<PagePreviewWidget>(shown.window, "pagePreview");
+    auto* picture = child<QLabel>(shown.window, "previewPicture");
+    QVERIFY(!preview->isVisible());
+    QTest::mouseClick(child<QPushButton>(shown.window, "ledPreviewButton"), Qt::LeftButton);  // LED On
+    QVERIFY(preview->isVisible());
+    QCOMPARE(picture->pixmap().size(), QSize(96 * 3, 8 * 3));  // the display's 96 x 8 LEDs
+    const QImage blank = picture->pixmap().toImage();
+    preview->setZoom(5);
+    QCOMPARE(picture->pixmap().size(), QSize(96 * 5, 8 * 5));
+    preview->setZoom(3);
+    shown.edit(1);  // page 2 edited: its letters light LEDs
+    QCOMPARE(child<QLabel>(shown.window, "previewCaption")->text(), QString("Page 2 on the sign"));
+    QVERIFY(picture->pixmap().toImage() != blank);
+    QTest::keyClick(shown.window.canvas(), Qt::Key_Escape);
+    shown.edit(0);
+    QCOMPARE(picture->pixmap().toImage(), blank);
+    QTest::keyClicks(shown.window.canvas(), "W");  // typing shows at once
+    QVERIFY(picture->pixmap().toImage() != blank);
 }
 
 QTEST_MAIN(LumoEditingTest)
