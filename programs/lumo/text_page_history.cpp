@@ -143,8 +143,11 @@ QAction* TextPageHistory::createRedoAction(QObject* parent)
 
 void TextPageHistory::followEditing()
 {
-    const bool editing = core_.canvas.state() == CanvasState::editing;
-    if (!editing) editSteps_.clear();
+    const PageEditor& canvas = core_.canvas;
+    const bool editing = canvas.state() == CanvasState::editing;
+    const int page = editing ? canvas.view.firstPage + canvas.edit.currentSlot : 0;
+    if (page != editedPage_) editSteps_.clear();  // the steps of another page's edit
+    editedPage_ = page;
     group_.setActiveStack(editing ? &editSteps_ : &fileSteps_);
 }
 

@@ -36,7 +36,8 @@ public:
     QAction* createUndoAction(QObject* parent);
     QAction* createRedoAction(QObject* parent);
 
-    // The canvas started or ended editing: the steps of the ended edit go.
+    // The canvas started or ended editing, or went on to another page: the
+    // steps of the edit ended go.
     void followEditing();
 
     // The working copies changed from before to what the canvas holds now.
@@ -57,4 +58,5 @@ private:
     QUndoGroup group_;
     QUndoStack fileSteps_;
     QUndoStack editSteps_;
+    int editedPage_ = 0;  // the page editSteps_ belong to; 0: none
 };
