@@ -3,6 +3,7 @@
 #include "page_print_dialog.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -90,4 +91,12 @@ void BlockDialog::cancel()
     destinationLabel_->show();
     destinationField_->show();
     emit closed();
+}
+
+void BlockDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        cancel();
+    else
+        QFrame::keyPressEvent(event);
 }

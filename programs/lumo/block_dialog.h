@@ -2,7 +2,7 @@
 // The block dialog: a framed panel over the canvas asking for the first and
 // the last page of a block, and for copies where the block goes, for "Copy
 // Block", "Delete Block" and "Print". Its fields keep their values between uses;
-// Enter in a field is OK.
+// Enter in a field is OK, Escape is Cancel.
 
 #include "lumo/core/editor_core.h"
 #include "lumo/core/page_operations.h"
@@ -24,6 +24,9 @@ public:
 signals:
     // OK or Cancel hid the panel.
     void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void accept();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -49,4 +50,24 @@ bool StandardDialogs::okCancelWarning(const std::string& text, const std::string
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(title.c_str()), QString::fromLatin1(text.c_str()),
                     QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
     return box.exec() == QMessageBox::Ok;
+}
+
+ConflictAnswer StandardDialogs::pageConflict(int page, const std::string& path)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Page %1 changed on disk").arg(page),
+                    tr("Another program wrote page %1 of %2 while you edited it here.\n\n"
+                       "Keep mine: write the page as you edited it.\n"
+                       "Take theirs: drop your changes and show the page as the file holds it now.\n"
+                       "Cancel: write nothing and go on editing.")
+                        .arg(page)
+                        .arg(QString::fromStdString(path)),
+                    QMessageBox::Cancel, QApplication::activeWindow());
+    QPushButton* mine = box.addButton(tr("Keep mine"), QMessageBox::AcceptRole);
+    QPushButton* theirs = box.addButton(tr("Take theirs"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == mine) return ConflictAnswer::keepMine;
+    if (box.clickedButton() == theirs) return ConflictAnswer::takeTheirs;
+    return ConflictAnswer::cancel;
 }

@@ -17,7 +17,7 @@ QString latin1(const std::string& text)
 ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName("Form3");
-    setWindowTitle("Form3");
+    setWindowTitle(tr("Effect values"));
     setWindowModality(Qt::ApplicationModal);
     auto* grid = new QGridLayout(this);
     titleLabel_ = new QLabel(this);
@@ -53,6 +53,7 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent)
 void ValueDialog::openFor(const ItemAction& request)
 {
     titleLabel_->setText(latin1(request.title));
+    setWindowTitle(tr("Effect values: %1").arg(latin1(request.title).trimmed()));
     for (size_t i = 0; i < 5; ++i) {
         const bool used = i < request.labels.size();
         valueLabels_[i]->setText(used ? latin1(request.labels[i]) : QString());

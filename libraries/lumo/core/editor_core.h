@@ -14,6 +14,7 @@ struct EditorCore {
     EditorCore(Host& programHost, EditorDialogs& programDialogs)
         : host(programHost), dialogs(programDialogs), canvas(settings, programHost)
     {
+        canvas.askConflict = [this](int16_t page) { return dialogs.pageConflict(page, settings.textPath); };
     }
 
     Host& host;

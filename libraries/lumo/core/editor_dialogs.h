@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs the editor needs beyond the host's message and input boxes: the
-// open-file dialog, a message box with a title and a warning to confirm.
+// open-file dialog, a message box with a title, a warning to confirm and the
+// question when another program wrote the page being saved.
 
 #include <string>
 
@@ -8,6 +9,13 @@ struct OpenFileRequest {
     std::string filter;            // pairs of "name|pattern", joined with "|"
     std::string defaultExtension;  // "*.sch": added to a name typed without one
     std::string fileName;          // what the file name field starts with
+};
+
+// What to do with a page another program wrote since the editor read it.
+enum class ConflictAnswer {
+    keepMine,    // write the page as edited here
+    takeTheirs,  // drop the edit: the page as the file now holds it
+    cancel,      // write nothing and go on editing
 };
 
 class EditorDialogs {
@@ -23,4 +31,9 @@ public:
     // A message box with the title, the exclamation icon and the buttons OK and
     // Cancel; true when OK was chosen.
     virtual bool okCancelWarning(const std::string& text, const std::string& title) = 0;
+
+    // Page of the file at path was written by another program while it was
+    // edited here: which of the two to keep. Dialogs that cannot ask write
+    // nothing over it.
+    virtual ConflictAnswer pageConflict(int /*page*/, const std::string& /*path*/) { return ConflictAnswer::cancel; }
 };

@@ -54,6 +54,12 @@ void PageEditor::redrawPages()
         view.slotText[static_cast<size_t>(slot)] = recordText(record);
         view.slotCommand[static_cast<size_t>(slot)] = recordCommand(record);
     }
+    view.readStamp = fileStamp(settings_.textPath);
+}
+
+bool PageEditor::fileChangedSinceRead() const
+{
+    return fileStamp(settings_.textPath) != view.readStamp;
 }
 
 void PageEditor::scrollTo(int value)
@@ -70,6 +76,7 @@ bool PageEditor::startEditing(const CanvasHit& hit)
     field_ = hit.field;
     edit.cursor = 1;
     edit.fieldLength = field_ == CanvasField::commandField ? commandFieldLength : pageLength(geometry());
+    edit.lastCellTyped = false;
     edit.currentSlot = hit.slot;
     edit.currentText = view.slotText[static_cast<size_t>(hit.slot)];
     edit.currentCommand = view.slotCommand[static_cast<size_t>(hit.slot)];
@@ -97,6 +104,7 @@ void PageEditor::keyDown(CursorKey key)
     if (state_ != CanvasState::editing) return;
     const int length = rowLength();
     const int column = (edit.cursor - 1) % length;
+    edit.lastCellTyped = false;
     switch (key) {
     case CursorKey::up:
         if (edit.cursor - length >= 1) edit.cursor = static_cast<int16_t>(edit.cursor - length);
@@ -129,6 +137,10 @@ const std::string& PageEditor::shownCommand(int slot) const
 
 void PageEditor::typeIntoText(unsigned char code)
 {
+    if (edit.lastCellTyped) {
+        host_.beep();
+        return;
+    }
     if (flags.greekMode) code = static_cast<unsigned char>(code | 128);
     const PageGeometry page = geometry();
     const size_t red = static_cast<size_t>(edit.cursor - 1);
@@ -142,10 +154,15 @@ void PageEditor::typeIntoText(unsigned char code)
         edit.currentText[green] = inGreen ? static_cast<char>(code) : ' ';
     }
     nextCell();
+    if (edit.lastCellTyped) host_.beep();  // the cursor stops on the last cell
 }
 
 void PageEditor::typeIntoCommand(unsigned char code)
 {
+    if (edit.lastCellTyped) {
+        host_.beep();
+        return;
+    }
     edit.currentCommand[static_cast<size_t>(edit.cursor - 1)] = static_cast<char>(code);
     nextCell();
     host_.beep();
@@ -155,6 +172,7 @@ void PageEditor::backspace()
 {
     const PageGeometry page = geometry();
     const size_t cell = static_cast<size_t>(edit.cursor - 1);
+    edit.lastCellTyped = false;
     edit.currentText[cell] = ' ';
     if (page.colour) edit.currentText[cell + static_cast<size_t>(pageLength(page))] = ' ';
     edit.cursor = static_cast<int16_t>(edit.cursor > 1 ? edit.cursor - 1 : edit.fieldLength);
@@ -170,13 +188,65 @@ void PageEditor::enter()
 
 bool PageEditor::writeEditedPage()
 {
+    const auto slot = static_cast<size_t>(edit.currentSlot);
+    const auto page = static_cast<int16_t>(view.firstPage + edit.currentSlot);
+    std::string before = slotRecord(edit.currentSlot);
+    // A stamp of another path belongs to a file these slots were not read from.
+    if (view.readStamp.path == settings_.textPath) {
+        // The page's bytes decide, as a write within the clock's tick keeps the stamp.
+        const std::string onDisk = readPageRecord(settings_.textPath, geometry(), page, host_);
+        if (onDisk != before || fileChangedSinceRead()) redrawPages();
+        if (onDisk != before) {
+            const ConflictAnswer answer = askConflict ? askConflict(page) : ConflictAnswer::cancel;
+            if (answer == ConflictAnswer::cancel) return false;
+            if (answer == ConflictAnswer::takeTheirs) {
+                edit.currentText = view.slotText[slot];
+                edit.currentCommand = view.slotCommand[slot];
+                return true;
+            }
+            before = onDisk;
+        }
+    }
     edit.recordBuffer = edit.currentText + edit.currentCommand;
-    if (writePageRecord(settings_.textPath, geometry(), static_cast<int16_t>(view.firstPage + edit.currentSlot),
-                        edit.recordBuffer, host_) != 0)
-        return false;
-    view.slotText[static_cast<size_t>(edit.currentSlot)] = edit.currentText;
-    view.slotCommand[static_cast<size_t>(edit.currentSlot)] = edit.currentCommand;
+    if (writePageRecord(settings_.textPath, geometry(), page, edit.recordBuffer, host_) != 0) return false;
+    view.slotText[slot] = edit.currentText;
+    view.slotCommand[slot] = edit.currentCommand;
+    view.readStamp = fileStamp(settings_.textPath);
+    if (pageWritten && before != edit.recordBuffer) pageWritten(page, before, edit.recordBuffer);
     return true;
+}
+
+bool PageEditor::moveEditing(int pages)
+{
+    const int target = view.firstPage + edit.currentSlot + pages;
+    if (state_ != CanvasState::editing) return false;
+    if (target < 1 || target > settings_.maxPages) {
+        host_.beep();
+        return false;
+    }
+    if (!writeEditedPage()) return false;
+    const int16_t cursor = edit.cursor;
+    state_ = CanvasState::idle;
+    int slot = edit.currentSlot + pages;
+    if (slot < 0 || slot >= view.pagesShown) {
+        scrollTo(slot < 0 ? target - 1 : target - view.pagesShown);
+        slot = target - view.firstPage;
+    }
+    startEditing(CanvasHit{static_cast<int16_t>(slot), field_});
+    edit.cursor = cursor;
+    return true;
+}
+
+bool PageEditor::writePage(int16_t page, const std::string& record)
+{
+    const bool written = writePageRecord(settings_.textPath, geometry(), page, record, host_) == 0;
+    redrawPages();
+    return written;
+}
+
+std::string PageEditor::slotRecord(int slot) const
+{
+    return view.slotText[static_cast<size_t>(slot)] + view.slotCommand[static_cast<size_t>(slot)];
 }
 
 void PageEditor::escape()
@@ -205,5 +275,8 @@ void PageEditor::shiftFields(bool insert)
 
 void PageEditor::nextCell()
 {
-    edit.cursor = static_cast<int16_t>(edit.cursor < edit.fieldLength ? edit.cursor + 1 : 1);
+    if (edit.cursor < edit.fieldLength)
+        ++edit.cursor;
+    else
+        edit.lastCellTyped = true;
 }

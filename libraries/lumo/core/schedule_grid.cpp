@@ -166,6 +166,7 @@ void markAndSortEntries(ScheduleRows& rows, int16_t displayRows)
 void readSchedule(ScheduleGrid& grid, EditorCore& core)
 {
     readScheduleFile(core.settings.schedulePath, grid.rows, core.host);
+    grid.readStamp = fileStamp(core.settings.schedulePath);
     fitRows(grid.rows, core.settings.rows);
 }
 
@@ -183,10 +184,17 @@ bool saveSchedule(ScheduleGrid& grid, EditorCore& core)
 {
     const std::string chosen = chooseFile(FileKind::schedule, core.dialogs);
     if (chosen.empty()) return false;
+    const FileStamp now = fileStamp(chosen);
+    if (grid.readStamp.path == chosen && now != grid.readStamp &&
+        !core.dialogs.okCancelWarning(chosen + " was written by another program since the Timer panel read it. "
+                                               "Choose OK to replace it with the rows shown, Cancel to keep it.",
+                                      "Timer"))
+        return false;
     core.settings.schedulePath = chosen;
     fitRows(grid.rows, core.settings.rows);
     markAndSortEntries(grid.rows, core.settings.rows);
     writeScheduleFile(chosen, grid.rows, core.host);
+    grid.readStamp = fileStamp(chosen);
     return true;
 }
 

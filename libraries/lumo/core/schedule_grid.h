@@ -4,6 +4,7 @@
 // it is left, and "Load", "Save", "Clear all" and "Del. Row".
 
 #include "lumo/core/editor_core.h"
+#include "lumo/core/file_stamp.h"
 #include "lumo/core/schedule_file.h"
 
 #include <cstddef>
@@ -47,6 +48,7 @@ bool isActiveEntry(const std::string& row, int16_t displayRows);
 struct ScheduleGrid {
     ScheduleRows rows;       // row 0 and entries 1 to 40
     int16_t firstEntry = 1;  // the entry shown in the top grid row
+    FileStamp readStamp;     // the schedule file when the rows were read or written
 };
 
 // Every row that is empty or shorter than the row length becomes blanks.
@@ -79,7 +81,9 @@ void readSchedule(ScheduleGrid& grid, EditorCore& core);
 bool loadSchedule(ScheduleGrid& grid, EditorCore& core);
 
 // "Save": a schedule file chosen becomes schedulePath; the rows are marked and
-// sorted and replace the file (41 quoted lines). False when no file was chosen.
+// sorted and replace the file (41 quoted lines). When another program wrote
+// that file since the rows were read from it, a warning asks first. False when
+// no file was chosen or the warning was cancelled.
 bool saveSchedule(ScheduleGrid& grid, EditorCore& core);
 
 // "Clear all": every row 0 to 40 blank.

@@ -41,10 +41,12 @@ void WidgetHost::criticalMessageBox(const std::string& text, const std::string& 
 std::optional<std::string> WidgetHost::inputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText)
 {
-    bool accepted = false;
-    QString answer = QInputDialog::getText(QApplication::activeWindow(), QString::fromLatin1(title.c_str()),
-                                           QString::fromLatin1(prompt.c_str()), QLineEdit::Normal,
-                                           QString::fromLatin1(defaultText.c_str()), &accepted);
-    if (!accepted) return std::nullopt;
-    return answer.toLatin1().toStdString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(QString::fromLatin1(title.c_str()));
+    dialog.setLabelText(QString::fromLatin1(prompt.c_str()));
+    dialog.setTextValue(QString::fromLatin1(defaultText.c_str()));
+    // Wide enough for the whole title beside the title bar's buttons.
+    dialog.setMinimumWidth(dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + 160);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toLatin1().toStdString();
 }

@@ -81,7 +81,7 @@ void LumoCommandListTest::valueDialogWritesTheEncodedField()
     ValueDialog* dialog = list->valueDialog();
     QVERIFY(dialog->isVisible());
     QCOMPARE(dialog->objectName(), QString("Form3"));
-    QCOMPARE(dialog->windowTitle(), QString("Form3"));
+    QCOMPARE(dialog->windowTitle(), QString("Effect values: ANIMATION"));
     QCOMPARE(QApplication::activeModalWidget(), dialog);
     QVERIFY(!list->isEnabled());
     QCOMPARE(child<QLabel>(*dialog, "titleLabel")->text(), QString("ANIMATION"));

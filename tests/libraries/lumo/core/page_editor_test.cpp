@@ -125,8 +125,19 @@ const std::string shiftColour = cells(64, {{0, 'R'}, {15, 'S'}, {31, 'T'}, {32, 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasKeys,
     testing::Values(
-        KeyCase{"SixteenCharactersWrapTheCursor", mono16x1, cells(16), blank16, normal, CanvasField::textArea,
-                typed("ABCDEFGHIJKLMNOP"), 1, "ABCDEFGHIJKLMNOP", blank16},
+        KeyCase{"SixteenCharactersStopOnTheLastCell", mono16x1, cells(16), blank16, normal,
+                CanvasField::textArea, typed("ABCDEFGHIJKLMNOP"), 16, "ABCDEFGHIJKLMNOP", blank16},
+        KeyCase{"CharactersPastTheLastCellAreRefused", mono16x1, cells(16), blank16, normal, CanvasField::textArea,
+                typed("ABCDEFGHIJKLMNOPQRS"), 16, "ABCDEFGHIJKLMNOP", blank16},
+        KeyCase{"AMoveAtTheEndTakesCharactersAgain", mono16x1, cells(16), blank16, normal, CanvasField::textArea,
+                [] {
+                    Steps steps = typed("ABCDEFGHIJKLMNOPQ");
+                    steps.insert(steps.end(), {CursorKey::left, 'Z', 'W', 'V'});
+                    return steps;
+                }(),
+                16, "ABCDEFGHIJKLMNZW", blank16},
+        KeyCase{"TheCommandFieldStopsAtSixteen", mono16x1, cells(16), blank16, normal, CanvasField::commandField,
+                typed("0123456789ABCDEFGH"), 16, cells(16), "0123456789ABCDEF"},
         KeyCase{"BackspaceAtCellOneGoesToCell32", mono16x2, cells(32, {{0, 'X'}, {1, 'Y'}}), blank16, normal,
                 CanvasField::textArea, Steps{8}, 32, cells(32, {{1, 'Y'}}), blank16},
         KeyCase{"BackspaceBlanksTheCursorCellInBothPlanes", colour16x1, cells(32, {{0, 'A'}, {2, 'C'}, {18, 'C'}}),
@@ -216,6 +227,19 @@ TEST(CanvasEditing, APageThatCannotBeWrittenStaysInEditingAsTyped)
     EXPECT_EQ(canvas.editor.state(), CanvasState::idle);
     EXPECT_EQ(readFileBytes(file), "NEW" + std::string(13, ' ') + blank16);
     EXPECT_EQ(canvas.editor.shownText(0), cells(16, {{0, 'N'}, {1, 'E'}, {2, 'W'}}));
+}
+
+TEST(CanvasEditing, FiftyTwoCharactersIntoATwoByTwentyPageKeepTheFirstForty)
+{
+    Canvas canvas(Display{20, 2, false});
+    canvas.editor.resetLayout(1);
+    ASSERT_TRUE(canvas.editor.startEditing(CanvasHit{0, CanvasField::textArea}));
+    const std::string typedText = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    canvas.run(typed(typedText));
+    EXPECT_EQ(canvas.editor.edit.cursor, 40);
+    EXPECT_EQ(canvas.host.beeps, 13);  // the cursor stopping, then each of the 12 refused
+    canvas.run(Steps{13});
+    EXPECT_EQ(readFileBytes(canvas.settings.textPath), typedText.substr(0, 40) + blank16);
 }
 
 TEST(CanvasEditing, EnterInCentreModeCentresTheRows)

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace {
 
 const std::string blank25(25, ' ');
@@ -245,6 +248,33 @@ TEST(ScheduleGrid, ClearAllAndFittingMakeRowsOfTheRowLength)
     ScheduleRows blank;
     blank.fill(blank25);
     EXPECT_EQ(grid.grid.rows, blank);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScheduleGrid, SaveAsksBeforeReplacingAFileAnotherProgramWrote)
+{
+    Grid grid;
+    const std::string path = grid.core.settings.schedulePath;
+    readSchedule(grid.grid, grid.core);
+    const std::string theirs = "written elsewhere\r\n";
+    writeFileBytes(path, theirs);
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, 0);
+    struct { bool answer; bool saved; } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        grid.dialogs.fileAnswers = {path};
+        grid.dialogs.warningAnswers = {c.answer};
+        EXPECT_EQ(saveSchedule(grid.grid, grid.core), c.saved);
+        EXPECT_EQ(readFileBytes(path) == theirs, !c.saved);
+    }
+    ASSERT_EQ(grid.dialogs.warnings.size(), 2u);
+    EXPECT_EQ(grid.dialogs.warnings[0].second, "Timer");
+    grid.dialogs.fileAnswers = {path};  // the rows written are the rows read: no question
+    EXPECT_TRUE(saveSchedule(grid.grid, grid.core));
+    EXPECT_EQ(grid.dialogs.warnings.size(), 2u);
 }
 
 }  // namespace

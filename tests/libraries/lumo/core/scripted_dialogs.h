@@ -1,6 +1,6 @@
 #pragma once
 // Editor dialogs for tests: open-file dialogs answered from a script, titled
-// message boxes recorded, warnings answered from a script.
+// message boxes recorded, warnings and page conflicts answered from a script.
 
 #include "lumo/core/editor_dialogs.h"
 
@@ -34,9 +34,20 @@ public:
         return answer;
     }
 
+    ConflictAnswer pageConflict(int page, const std::string& path) override
+    {
+        conflicts.emplace_back(page, path);
+        if (conflictAnswers.empty()) return ConflictAnswer::cancel;
+        ConflictAnswer answer = conflictAnswers.front();
+        conflictAnswers.pop_front();
+        return answer;
+    }
+
     std::deque<std::string> fileAnswers;  // "" cancels the dialog
     std::deque<bool> warningAnswers;      // true: OK, false (or none left): Cancel
+    std::deque<ConflictAnswer> conflictAnswers;  // none left: cancel
     std::vector<OpenFileRequest> requests;
     std::vector<std::pair<std::string, std::string>> boxes;     // text, title
     std::vector<std::pair<std::string, std::string>> warnings;  // text, title
+    std::vector<std::pair<int, std::string>> conflicts;         // page, path
 };
