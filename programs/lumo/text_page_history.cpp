@@ -1,6 +1,6 @@
 #include "text_page_history.h"
 
-#include "lumo/core/file_error.h"
+#include "platform/file_problem.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
 #include "platform/ini_file.h"
@@ -94,7 +94,7 @@ private:
         if (!bytes)
             std::remove(path_.c_str());  // there was no file
         else if (const int error = writeFileAtomically(path_, *bytes))
-            core_.host.messageBox(fileErrorMessage(error));
+            core_.host.messageBox(fileProblem(path_, error));
         core_.canvas.redrawPages();
         emit history_.pagesChanged();
     }

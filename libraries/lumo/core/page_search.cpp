@@ -1,6 +1,6 @@
 #include "lumo/core/page_search.h"
 
-#include "lumo/core/file_error.h"
+#include "platform/file_problem.h"
 #include "lumo/core/slot_picture.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
@@ -19,7 +19,7 @@ bool readPages(const std::string& path, const PageGeometry& geometry, std::strin
     int error = fileLength(path, length);
     length = std::min<int64_t>(length, recordOffset(geometry, static_cast<int16_t>(geometry.maxPages + 1)));
     if (error == 0) error = readBytesAt(path, 0, static_cast<size_t>(length), bytes);
-    if (error != 0) host.messageBox(fileErrorMessage(error));
+    if (error != 0) host.messageBox(fileProblem(path, error));
     return error == 0;
 }
 
@@ -133,7 +133,7 @@ ReplaceCount replaceInPages(const std::string& path, const PageGeometry& geometr
     if (fileLength(path, fileSize) == 0 && fileSize > static_cast<int64_t>(bytes.size()))
         readBytesAt(path, static_cast<int64_t>(bytes.size()), static_cast<size_t>(fileSize) - bytes.size(), rest);
     if (const int error = writeFileAtomically(path, file + rest)) {
-        host.messageBox(fileErrorMessage(error));
+        host.messageBox(fileProblem(path, error));
         return ReplaceCount{};
     }
     return count;
