@@ -1,3 +1,4 @@
+#include "platform/demo_folder.h"
 #include "platform/qt/command_line.h"
 #include "platform/serial/port_devices.h"
 #include "platform/widgets/desktop_start.h"
@@ -7,6 +8,7 @@
 #include "suite_version.h"
 #include "varo/app/varo_program.h"
 #include "varo/shell/config_ranges.h"
+#include "varo/shell/new_folder_config.h"
 #include "varo/shell/startup.h"
 #include "main_window.h"
 #include "varo_desktop.h"
@@ -44,13 +46,24 @@ int main(int argc, char** argv)
         else
             std::fprintf(stderr, "varo: VARO_DEVICE=%s: %s\n", device, problem.c_str());
     }
-    startUp(program.core, windows, folder, overrides);
+    // A folder without Config.ini (the start window's "Go on in this folder")
+    // starts as a new folder from the demo would, said on the panel.
+    const std::string demoFolder = findDemoFolder(QCoreApplication::applicationDirPath().toStdString());
+    IniFile config = readConfigOf(folder);
+    std::string newFolderNote;
+    const bool newFolder = !fileExists(findFileIgnoringCase(folder, "Config.ini")) && !demoFolder.empty();
+    if (newFolder) config = configOfFolderWithout(readConfigOf(demoFolder), serialAdapters(), newFolderNote);
+    startUp(program.core, windows, folder, config, overrides);
+    if (newFolder) {
+        program.core.settings.configOfNewFolder = config;
+        program.core.panel.printAt(newFolderNote, 0, 0);
+    }
     MainWindow window(program.core, windows);
     restoreWindowPlace(window, folder);
     window.show();
     // Numbers of Config.ini out of their range: named, and the entry field of the first that has one marked.
     std::string outOfRange, control;
-    for (const SettingOutOfRange& setting : settingsOutOfRange(readConfigOf(folder))) {
+    for (const SettingOutOfRange& setting : settingsOutOfRange(config)) {
         outOfRange += (outOfRange.empty() ? "" : "\n") + setting.message();
         if (control.empty()) control = setting.control;
     }

@@ -3,6 +3,8 @@
 // of the program. The Config.ini key of each field stands in the key table of
 // varo/shell/config_file.cpp; all numbers are 16-bit signed.
 
+#include "platform/ini_file.h"
+
 #include <cstdint>
 #include <string>
 
@@ -64,6 +66,9 @@ struct Settings {
     // Files.
     std::string startFolder;
     std::string configPath;
+    // A folder that had no Config.ini: the settings it started with, the
+    // base of its first save, so that the file then holds them all.
+    IniFile configOfNewFolder;
     std::string textPath;
     std::string graphicPath;
     std::string schedulePath;

@@ -111,7 +111,7 @@ void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::
 std::string saveConfig(VaroCore& core)
 {
     const Settings& s = core.settings;
-    IniFile config = IniFile::read(s.configPath);
+    IniFile config = fileExists(s.configPath) ? IniFile::read(s.configPath) : s.configOfNewFolder;
     for (const ConfigKey& key : configKeys()) {
         if (!key.written) continue;
         std::string value;

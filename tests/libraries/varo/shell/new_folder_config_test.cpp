@@ -45,4 +45,35 @@ TEST(NewFolderConfig, TheDemoSettingsWithTheModelAsTheDisplay)
     }
 }
 
+// A folder without Config.ini starts as a new folder from the demo would, never
+// with zeros: the demo's display and line, COM1 the first serial adapter or,
+// with none, the simulated display, and a note that says which.
+TEST(NewFolderConfig, AFolderWithoutConfigStartsWithTheDemoSettings)
+{
+    struct Case {
+        std::vector<std::string> adapters;
+        const char* com1;
+        const char* note;
+    };
+    for (const Case& c :
+         {Case{{}, "sim://", "No Config.ini here: the demo's settings; COM1 is the simulated display"},
+          Case{{"/dev/serial/by-id/usb-FTDI_A-if00-port0", "/dev/serial/by-id/usb-FTDI_B-if00-port0"},
+               "/dev/serial/by-id/usb-FTDI_A-if00-port0",
+               "No Config.ini here: the demo's settings; COM1 is /dev/serial/by-id/usb-FTDI_A-if00-port0"}}) {
+        std::string note;
+        const IniFile config = configOfFolderWithout(demoConfig(), c.adapters, note);
+        EXPECT_EQ(note, c.note);
+        EXPECT_EQ(config.value("Ports", "COM1"), c.com1);
+        EXPECT_EQ(config.value("CommPort", "Port"), "0");
+
+        const DryStartUp started(TEST_FIXTURES, config, RunOverrides{});
+        const Settings& s = started.core.settings;
+        EXPECT_EQ(s.displayType, 2) << c.com1;
+        EXPECT_EQ(s.charactersPerRow, 20) << c.com1;
+        EXPECT_EQ(s.displayNumber, std::stoi(demoConfig().value("DisplaySettings", "DisplayNum"))) << c.com1;
+        EXPECT_EQ(s.communicationSystem, std::stoi(demoConfig().value("Modem", "CommSystem"))) << c.com1;
+        EXPECT_EQ(s.port, 0) << c.com1;
+    }
+}
+
 }  // namespace

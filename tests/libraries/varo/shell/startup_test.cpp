@@ -182,6 +182,23 @@ TEST_F(StartUp, EveryKeyReadIsWrittenBackAndNoOther)
                                                           [](const ConfigKey& key) { return key.written; })));
 }
 
+// A folder that had no Config.ini: its first save writes the settings it
+// started with (the display table, the ports) along with the window's values,
+// so that the next start opens as this one did.
+TEST_F(StartUp, FirstSaveOfAFolderWithoutConfigWritesTheSettingsItStartedWith)
+{
+    IniFile started;
+    started.set("VaroSettings", "Disp02", "Mono 2R20C        2     20      0      1      2      1");
+    started.set("Ports", "COM1", "sim://");
+    start();
+    s.configOfNewFolder = started;
+    s.displayNumber = 7;
+    ASSERT_EQ(saveConfig(core), "");
+    EXPECT_EQ(readIni("VaroSettings", "Disp02", s.configPath), "Mono 2R20C        2     20      0      1      2      1");
+    EXPECT_EQ(readIni("Ports", "COM1", s.configPath), "sim://");
+    EXPECT_EQ(readIni("DisplaySettings", "DisplayNum", s.configPath), "7");
+}
+
 TEST_F(StartUp, ShutDownThatCannotSaveNamesTheFileAndAsksBeforeClosing)
 {
     start();  // no Config.ini: every setting takes its default
