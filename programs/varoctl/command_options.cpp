@@ -63,7 +63,8 @@ const char* const kStatuses =
     "  A number of Config.ini out of its range is named, and ends with 2 before\n"
     "  the port is opened.\n"
     "\n"
-    "Environment: VARO_DEVICE is the default of --device, VARO_LOG that of --log.\n";
+    "Environment: VARO_DEVICE is the default of --device, VARO_LOG that of --log;\n"
+    "VARO_TIMESTAMPS=0 or 1 turns the stamps on standard error off or on.\n";
 
 // The longest --timeout and --wait-port: a week, far below what a timer holds.
 constexpr int kLongestWaitSeconds = 7 * 24 * 3600;
@@ -178,7 +179,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
                                       "one JSON object a line for each page and block.",
                                       "FORMAT");
     const QCommandLineOption timestamps("timestamps",
-                                        "Begin each line on standard error with the local time to the microsecond.");
+                                        "Begin each line on standard error with the local time to the microsecond (the default when standard error is a file or a pipe).");
     const QCommandLineOption dryRun("dry-run",
                                     "Check everything and print the sessions, pages and device (with its lock "
                                     "file) the run would use; open nothing, write nothing.");

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -154,6 +155,10 @@ void Fleet::startNext(const std::string& lane)
         // which ends each member with one SIGTERM, so that a modem is hung up.
         member.process->setChildProcessModifier([] { setpgid(0, 0); });
         member.process->setProcessChannelMode(QProcess::SeparateChannels);
+        // The fleet relays its members' lines and stamps them itself when it stamps.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VARO_TIMESTAMPS", "0");
+        member.process->setProcessEnvironment(environment);
         QObject::connect(member.process, &QProcess::finished, &loop_, [this, index] { finished(members_[index]); });
         QObject::connect(member.process, &QProcess::errorOccurred, &loop_, [this, index](QProcess::ProcessError error) {
             Member& failed = members_[index];

@@ -32,7 +32,7 @@ int runCommandLine(int argc, char** argv)
     const int answered = readCommandLine(QCoreApplication::arguments(), options);
     if (answered >= 0) return answered;
     std::optional<StampedStandardError> stamps;
-    if (options.timestamps) stamps.emplace();
+    if (stampStandardError(options.timestamps, options.jsonProgress)) stamps.emplace();
 
     QStringList folders = options.folders;
     if (!options.fleetFile.isEmpty()) {

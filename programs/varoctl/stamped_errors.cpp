@@ -2,9 +2,12 @@
 
 #include "varo/app/wire_log.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -21,7 +24,26 @@ bool writeAll(const std::string& text)
     return true;
 }
 
+// Whether standard error is the journal's stream: systemd names it in
+// JOURNAL_STREAM as "DEVICE:INODE".
+bool standardErrorIsTheJournal()
+{
+    const char* stream = std::getenv("JOURNAL_STREAM");
+    struct stat status {};
+    if (!stream || fstat(STDERR_FILENO, &status) != 0) return false;
+    return std::to_string(status.st_dev) + ":" + std::to_string(status.st_ino) == stream;
+}
+
 }  // namespace
+
+bool stampStandardError(bool asked, bool progressAsJson)
+{
+    if (asked) return true;
+    if (progressAsJson) return false;
+    const char* chosen = std::getenv("VARO_TIMESTAMPS");
+    if (chosen && *chosen) return std::strcmp(chosen, "0") != 0;
+    return !isatty(STDERR_FILENO) && !standardErrorIsTheJournal();
+}
 
 StampedStandardError::StampedStandardError() : original_(stderr)
 {

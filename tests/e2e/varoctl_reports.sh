@@ -4,7 +4,7 @@
 # dump past the file size limit: named with the reason, status 74, the local
 # pages kept), with numbers of Config.ini out of range (named, status 2,
 # nothing sent), with the script defaults (VARO_DEVICE, VARO_LOG,
-# --progress=json, --timestamps); dispsim's --listen naming what is wrong with
+# --progress=json, --timestamps and the stamps by default); dispsim's --listen naming what is wrong with
 # its address. The third argument names the case to run; each runs as a test
 # of its own.
 set -u
@@ -163,6 +163,15 @@ script_defaults() {
   [ "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{6} varoctl: tx text page [12] OK' <<< "$err")" = 2 ] ||
     fail "--timestamps: $err"
   grep -qE '^[0-9]{4}-' <<< "$out" && fail "--timestamps: standard output stamped: $out"
+  # Without --timestamps: stamped when standard error is a file, as here, but
+  # not when it is the journal's stream, nor with VARO_TIMESTAMPS=0.
+  VARO_TIMESTAMPS= run --device "$device" --text-pages 1-2 --no-time tx
+  [ "$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{6} varoctl: tx text page [12] OK' <<< "$err")" = 2 ] ||
+    fail "stamps by default: $err"
+  VARO_TIMESTAMPS= JOURNAL_STREAM=$(stat -c %d:%i "$work/err") run --device "$device" --text-pages 1-2 --no-time tx
+  grep -qE '^[0-9]{4}-' <<< "$err" && fail "stamped for the journal: $err"
+  VARO_TIMESTAMPS= run --device "$device" --text-pages 1-2 --no-time --progress=json tx
+  grep -qE '^[0-9]{4}-' <<< "$err" && fail "JSON progress stamped: $err"
   stop
 }
 
