@@ -147,12 +147,13 @@ void printRelative(VaroCore& core, const std::string& text, int dx, int dy)
             static_cast<int16_t>(core.session.panelRow + dy));
 }
 
-void waitForEmptyTransmitQueue(VaroCore& core)
+bool waitForEmptyTransmitQueue(VaroCore& core)
 {
     int64_t start = core.host.monotonicMicroseconds();
     while (core.sio.SioTxQue(core.settings.port) > 0 &&
            core.host.monotonicMicroseconds() - start < kTransmitQueueLimitUs)
         core.host.pauseMicroseconds(kTransmitQueuePollUs);
+    return core.sio.SioTxQue(core.settings.port) <= 0;
 }
 
 namespace {

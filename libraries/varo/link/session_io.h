@@ -71,8 +71,9 @@ void printRelative(VaroCore& core, const std::string& text, int dx, int dy);
 // Waits until the transmit queue is empty, so that a flush or a close that
 // follows cuts nothing, a cancel included (the modem's ATH0 and its CR reach
 // it); gives up after two seconds, so that a line held by flow control cannot
-// hang the program, and at once when the device is gone.
-void waitForEmptyTransmitQueue(VaroCore& core);
+// hang the program, and at once when the device is gone. True when the queue
+// emptied.
+bool waitForEmptyTransmitQueue(VaroCore& core);
 
 // Counts a failed block and keeps what it carried.
 void countFailure(VaroCore& core, const FailedBlock& what);

@@ -125,15 +125,25 @@ int16_t readModemAnswer(VaroCore& core, int32_t timeout, const std::string& expe
     return wanted.empty() ? -1 : 0;
 }
 
-bool modemCommand(VaroCore& core, const std::string& command, const std::string& expected, int32_t timeout)
+namespace {
+
+// The modem's answer to the command just sent, shown on the panel's row 1.
+bool commandAnswered(VaroCore& core, const std::string& expected, int32_t timeout)
 {
-    sendModemString(core, kModemCharacterDelayMs, "!" + command + "!");
     int16_t position = readModemAnswer(core, timeout, expected);
     if (position < 1)
         status(core, "No response   ", 1);
     else if (expected == "OK")
         status(core, "Modem is detected ", 1);
     return position > 0;
+}
+
+}  // namespace
+
+bool modemCommand(VaroCore& core, const std::string& command, const std::string& expected, int32_t timeout)
+{
+    sendModemString(core, kModemCharacterDelayMs, "!" + command + "!");
+    return commandAnswered(core, expected, timeout);
 }
 
 int16_t modemInit(VaroCore& core)
@@ -190,8 +200,17 @@ bool hangUp(VaroCore& core)
         if (core.sio.SioDSR(core.settings.port) > 0) {
             // A modem that refused a dial waits for commands already: "+++"
             // would only reach it as the start of a command line.
-            std::string escape = core.session.modemInCommandMode ? "" : "+~+~+~";
-            hungUp = modemCommand(core, escape + "~ATH0", "OK", kCommandTimeoutMs);
+            if (core.session.modemInCommandMode) {
+                hungUp = modemCommand(core, "~ATH0", "OK", kCommandTimeoutMs);
+            } else {
+                // The escape's own OK is taken before ATH0 goes, so that the OK
+                // that ends the hang-up is ATH0's: sent once the modem has the
+                // command's CR, never before, when the line could still drop it.
+                sendModemString(core, kModemCharacterDelayMs, "!+~+~+~");
+                readModemAnswer(core, kCommandTimeoutMs, "OK");
+                sendModemString(core, kModemCharacterDelayMs, "~ATH0!");
+                hungUp = commandAnswered(core, "OK", kCommandTimeoutMs);
+            }
             status(core, hungUp ? "Modem Disabled" : "Modem not ready", 2);
         } else {
             status(core, "Modem not ready ", 2);

@@ -74,10 +74,13 @@ namespace {
 void setLineMode(VaroCore& core, char lines, char flow)
 {
     const int port = core.settings.port;
-    // What was just written (the end of a modem command) goes out before the flush.
-    waitForEmptyTransmitQueue(core);
+    // What was just written (the end of a modem command, ATH0's CR) goes out:
+    // only what could not drain in time is dropped. A pseudo-terminal counts
+    // nothing queued while its peer may not have read the last bytes yet, so
+    // a flush there would drop them.
+    const bool drained = waitForEmptyTransmitQueue(core);
     core.sio.SioRxClear(port);
-    core.sio.SioTxClear(port);
+    if (!drained) core.sio.SioTxClear(port);
     core.sio.SioDTR(port, lines);
     core.sio.SioRTS(port, lines);
     core.sio.SioFlow(port, flow);
