@@ -10,7 +10,7 @@
 
 namespace {
 
-QLineEdit* addNumberField(QGridLayout& grid, int row, const char* caption, const char* name, QLabel*& label)
+QLineEdit* addNumberField(QGridLayout& grid, int row, const QString& caption, const char* name, QLabel*& label)
 {
     label = new QLabel(caption);
     auto* field = new QLineEdit("1");
@@ -39,12 +39,12 @@ BlockDialog::BlockDialog(EditorCore& core, QWidget* parent) : QFrame(parent), co
     grid->addWidget(caption_, 0, 0, 1, 2);
     grid->addWidget(prompt_, 1, 0, 1, 2);
     QLabel* label = nullptr;
-    startField_ = addNumberField(*grid, 2, "Start Page #", "startPageField", label);
-    endField_ = addNumberField(*grid, 3, "End Page #", "endPageField", label);
-    destinationField_ = addNumberField(*grid, 4, "Destination", "destinationField", destinationLabel_);
-    auto* ok = new QPushButton("OK");
+    startField_ = addNumberField(*grid, 2, tr("Start Page #"), "startPageField", label);
+    endField_ = addNumberField(*grid, 3, tr("End Page #"), "endPageField", label);
+    destinationField_ = addNumberField(*grid, 4, tr("Destination"), "destinationField", destinationLabel_);
+    auto* ok = new QPushButton(tr("OK"));
     ok->setObjectName("blockOkButton");
-    auto* cancelButton = new QPushButton("Cancel");
+    auto* cancelButton = new QPushButton(tr("Cancel"));
     cancelButton->setObjectName("blockCancelButton");
     grid->addWidget(ok, 5, 0);
     grid->addWidget(cancelButton, 5, 1);

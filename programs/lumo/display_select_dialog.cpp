@@ -43,20 +43,20 @@ void chooseOnDoubleClick(ClickableField* field, std::function<std::string()> cho
 DisplaySelectDialog::DisplaySelectDialog(EditorCore& core, QWidget* parent) : QDialog(parent), core_(core)
 {
     setObjectName("displaySelect");
-    setWindowTitle("Display Select");
+    setWindowTitle(tr("Display Select"));
     setWindowModality(Qt::ApplicationModal);
     auto* grid = new QGridLayout(this);
-    charsField_ = addNumberField(grid, 0, "CHAR", "charsField", 1, 32, charsScrollBar_);
-    rowsField_ = addNumberField(grid, 1, "ROW", "rowsField", 1, 16, rowsScrollBar_);
-    maxPagesField_ = addNumberField(grid, 2, "MAX PAG. #", "maxPagesField", 1, 9999, maxPagesScrollBar_);
-    maxGraphicsField_ = addNumberField(grid, 3, "MAX GRAP.#", "maxGraphicsField", 1, 9999, maxGraphicsScrollBar_);
-    displayTypeField_ = addPathField(grid, 4, "DISPLAY TIPE", "displayTypeField");
+    charsField_ = addNumberField(grid, 0, tr("CHAR"), "charsField", 1, 32, charsScrollBar_);
+    rowsField_ = addNumberField(grid, 1, tr("ROW"), "rowsField", 1, 16, rowsScrollBar_);
+    maxPagesField_ = addNumberField(grid, 2, tr("MAX PAG. #"), "maxPagesField", 1, 9999, maxPagesScrollBar_);
+    maxGraphicsField_ = addNumberField(grid, 3, tr("MAX GRAP.#"), "maxGraphicsField", 1, 9999, maxGraphicsScrollBar_);
+    displayTypeField_ = addPathField(grid, 4, tr("DISPLAY TIPE"), "displayTypeField");
     displayTypeField_->setReadOnly(true);
-    textFileField_ = addPathField(grid, 5, "TEXT FILE", "textFileField");
-    graphicFileField_ = addPathField(grid, 6, "GRAPHIC FILE", "graphicFileField");
-    scheduleFileField_ = addPathField(grid, 7, "SCHED. FILE", "schedFileField");
-    functionFileField_ = addPathField(grid, 8, "FUNCT. FILE", "functionFileField");
-    helpFileField_ = addPathField(grid, 9, "HELP FILE", "helpFileField");
+    textFileField_ = addPathField(grid, 5, tr("TEXT FILE"), "textFileField");
+    graphicFileField_ = addPathField(grid, 6, tr("GRAPHIC FILE"), "graphicFileField");
+    scheduleFileField_ = addPathField(grid, 7, tr("SCHED. FILE"), "schedFileField");
+    functionFileField_ = addPathField(grid, 8, tr("FUNCT. FILE"), "functionFileField");
+    helpFileField_ = addPathField(grid, 9, tr("HELP FILE"), "helpFileField");
 
     connect(displayTypeField_, &ClickableField::clicked, this, [this] {
         displayTypeField_->setText(qText(switchedDisplayType(stdText(displayTypeField_))));
@@ -69,10 +69,10 @@ DisplaySelectDialog::DisplaySelectDialog(EditorCore& core, QWidget* parent) : QD
     chooseOnDoubleClick(helpFileField_, [&dialogs] { return chooseListFile(dialogs); });
 
     auto* buttons = new QHBoxLayout;
-    auto* okButton = new QPushButton("OK", this);
+    auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setAutoDefault(false);
-    auto* cancelButton = new QPushButton("CANCEL", this);
+    auto* cancelButton = new QPushButton(tr("CANCEL"), this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
     buttons->addWidget(okButton);
@@ -101,7 +101,7 @@ void DisplaySelectDialog::openWindow()
     activateWindow();
 }
 
-QLineEdit* DisplaySelectDialog::addNumberField(QGridLayout* grid, int row, const char* caption, const char* name,
+QLineEdit* DisplaySelectDialog::addNumberField(QGridLayout* grid, int row, const QString& caption, const char* name,
                                                int low, int high, QScrollBar*& scrollBar)
 {
     grid->addWidget(new QLabel(caption, this), row, 0);
@@ -118,7 +118,7 @@ QLineEdit* DisplaySelectDialog::addNumberField(QGridLayout* grid, int row, const
     return field;
 }
 
-ClickableField* DisplaySelectDialog::addPathField(QGridLayout* grid, int row, const char* caption, const char* name)
+ClickableField* DisplaySelectDialog::addPathField(QGridLayout* grid, int row, const QString& caption, const char* name)
 {
     grid->addWidget(new QLabel(caption, this), row, 0);
     auto* field = new ClickableField(this);

@@ -22,9 +22,9 @@ public:
     void openWindow();
 
 private:
-    QLineEdit* addNumberField(QGridLayout* grid, int row, const char* caption, const char* name, int low,
+    QLineEdit* addNumberField(QGridLayout* grid, int row, const QString& caption, const char* name, int low,
                               int high, QScrollBar*& scrollBar);
-    ClickableField* addPathField(QGridLayout* grid, int row, const char* caption, const char* name);
+    ClickableField* addPathField(QGridLayout* grid, int row, const QString& caption, const char* name);
     DisplaySelectFields fields() const;
     void ok();
 

@@ -162,40 +162,40 @@ void EditorWindow::buildSideColumn()
     connect(displayLabel_, &ClickableLabel::clicked, displaySelect_, &DisplaySelectDialog::openWindow);
     connect(displaySelect_, &QDialog::accepted, this, &EditorWindow::applyDisplaySelect);
 
-    connect(addButton("Info", "infoButton"), &QPushButton::clicked, this,
+    connect(addButton(tr("Info"), "infoButton"), &QPushButton::clicked, this,
             [this] { core_.dialogs.titledMessageBox(infoBoxText(core_.settings), "INFO BOX"); });
-    connect(addButton("?", "helpListButton"), &QPushButton::clicked, helpList_, &PopupList::popUp);
+    connect(addButton(QStringLiteral("?"), "helpListButton"), &QPushButton::clicked, helpList_, &PopupList::popUp);
     EditorFlags& flags = core_.canvas.flags;
-    addToggle("helpModeButton", flags.helpMode, "Help Off", "Help On", true);
-    for (auto [caption, name] : {std::pair{"Delete Page", "deletePageButton"},
-                                 {"Del Co. Page", "deleteCommandPageButton"},
-                                 {"Insert Page", "insertPageButton"},
-                                 {"Erase Page", "erasePageButton"},
-                                 {"Copy Block", "copyBlockButton"},
-                                 {"Delete Block", "deleteBlockButton"},
-                                 {"Go to page #", "goToPageButton"},
-                                 {"Make text file", "makeTextFileButton"},
-                                 {"Print", "printButton"}})
-        addButton(caption, name);
+    addToggle("helpModeButton", flags.helpMode, tr("Help Off"), tr("Help On"), true);
+    for (auto [caption, name] : {std::pair{QT_TR_NOOP("Delete Page"), "deletePageButton"},
+                                 {QT_TR_NOOP("Del Co. Page"), "deleteCommandPageButton"},
+                                 {QT_TR_NOOP("Insert Page"), "insertPageButton"},
+                                 {QT_TR_NOOP("Erase Page"), "erasePageButton"},
+                                 {QT_TR_NOOP("Copy Block"), "copyBlockButton"},
+                                 {QT_TR_NOOP("Delete Block"), "deleteBlockButton"},
+                                 {QT_TR_NOOP("Go to page #"), "goToPageButton"},
+                                 {QT_TR_NOOP("Make text file"), "makeTextFileButton"},
+                                 {QT_TR_NOOP("Print"), "printButton"}})
+        addButton(tr(caption), name);
     // The editing switches stay usable while a page is edited.
-    addToggle("centreModeButton", flags.centreMode, "Normal", "Center", false);
-    addToggle("languageButton", flags.greekMode, "English", "Greek", false);
-    addButton("Timer", "timerButton");
+    addToggle("centreModeButton", flags.centreMode, tr("Normal"), tr("Center"), false);
+    addToggle("languageButton", flags.greekMode, tr("English"), tr("Greek"), false);
+    addButton(tr("Timer"), "timerButton");
     // Play stays usable while a page is edited: the pages play as they are saved.
-    connect(addButton("Play", "playButton", false), &QPushButton::clicked, this, [this] {
+    connect(addButton(tr("Play"), "playButton", false), &QPushButton::clicked, this, [this] {
         delete findChild<PlayerWindow*>("playerWindow");
         (new PlayerWindow(core_, currentPage(core_), this))->show();
     });
-    connect(addButton("Graphics", "graphicsButton"), &QPushButton::clicked, this, &EditorWindow::showGraphics);
-    QPushButton* ledButton = addButton("LED Off", "ledPreviewButton", false);
+    connect(addButton(tr("Graphics"), "graphicsButton"), &QPushButton::clicked, this, &EditorWindow::showGraphics);
+    QPushButton* ledButton = addButton(tr("LED Off"), "ledPreviewButton", false);
     connect(ledButton, &QPushButton::clicked, this, [this, ledButton] {
         canvas_->setLedPreview(!canvas_->ledPreview());
-        ledButton->setText(canvas_->ledPreview() ? "LED On" : "LED Off");
+        ledButton->setText(canvas_->ledPreview() ? tr("LED On") : tr("LED Off"));
         pagePreview_->setVisible(canvas_->ledPreview());
         pagePreview_->refresh();
         canvas_->setFocus();
     });
-    connect(addButton("EXIT", "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
+    connect(addButton(tr("EXIT"), "exitButton"), &QPushButton::clicked, this, &EditorWindow::exitEditor);
 
     auto* options = new QHBoxLayout;
     const char* optionCaptions[3] = {"R", "G", "Y"};
@@ -259,7 +259,7 @@ void EditorWindow::buildCentreColumn()
     centreLayout_->addStretch();
 }
 
-void EditorWindow::addToggle(const char* name, bool& flag, const char* offCaption, const char* onCaption,
+void EditorWindow::addToggle(const char* name, bool& flag, const QString& offCaption, const QString& onCaption,
                              bool sideControl)
 {
     QPushButton* button = addButton(offCaption, name, sideControl);
@@ -270,7 +270,7 @@ void EditorWindow::addToggle(const char* name, bool& flag, const char* offCaptio
     });
 }
 
-QPushButton* EditorWindow::addButton(const char* caption, const char* name, bool sideControl)
+QPushButton* EditorWindow::addButton(const QString& caption, const char* name, bool sideControl)
 {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
@@ -298,7 +298,7 @@ void EditorWindow::showDisplay()
     setWindowTitle(folderTitle(caption + QString::fromUtf8(" \u2014 lumo"), settings.configFolder));
     displayLabel_->setText(caption);
     const bool colour = settings.colour != 0;
-    colourLabel_->setText(colour ? "COLOR" : "MONO");
+    colourLabel_->setText(colour ? tr("COLOR") : tr("MONO"));
     for (QRadioButton* option : colourOptions_) option->setEnabled(colour);
     if (colour) {
         colourOptions_[0]->setChecked(true);

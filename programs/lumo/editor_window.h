@@ -58,9 +58,10 @@ private:
     void buildSideColumn();
     void buildCentreColumn();
     // A side button; a side control unless it is one of the editing switches.
-    QPushButton* addButton(const char* caption, const char* name, bool sideControl = true);
+    QPushButton* addButton(const QString& caption, const char* name, bool sideControl = true);
     // A button that switches flag and names its new state.
-    void addToggle(const char* name, bool& flag, const char* offCaption, const char* onCaption, bool sideControl);
+    void addToggle(const char* name, bool& flag, const QString& offCaption, const QString& onCaption,
+                   bool sideControl);
     ClickableLabel* addPathLabel(const char* name);
     void showDisplay();
     void applyDisplaySelect();

@@ -26,7 +26,7 @@
 
 namespace {
 
-const char* const kTitle = "Graphics";
+const char* const kTitle = QT_TRANSLATE_NOOP("GraphicsWindow", "Graphics");
 
 // Pixels an LED: the editor about 768 pixels wide, the thumbnails about 288.
 int editorZoom(const GraphicGeometry& geometry)
@@ -49,12 +49,12 @@ QString qText(const std::string& text)
 GraphicsWindow* GraphicsWindow::open(const std::string& path, const GraphicGeometry& geometry, QWidget* messageParent)
 {
     const std::string geometryProblem = ::geometryProblem(geometry);
-    std::string problem = geometryProblem.empty() ? "" : "The display's size fits no graphic page: " + geometryProblem;
+    std::string problem = geometryProblem.empty() ? "" : tr("The display's size fits no graphic page: %1").arg(QString::fromStdString(geometryProblem)).toStdString();
     auto* document = new GraphicPageDocument(path, geometry);
     if (problem.empty()) problem = document->read();
     if (!problem.empty()) {
         delete document;
-        QMessageBox::warning(messageParent, kTitle, qText(problem));
+        QMessageBox::warning(messageParent, tr(kTitle), qText(problem));
         return nullptr;
     }
     return new GraphicsWindow(document);
@@ -64,7 +64,7 @@ GraphicsWindow::GraphicsWindow(GraphicPageDocument* document, QWidget* parent)
     : QMainWindow(parent), document_(document)
 {
     setObjectName("graphicsWindow");
-    setWindowTitle(QString(kTitle) + "[*]");
+    setWindowTitle(tr(kTitle) + "[*]");
     setAttribute(Qt::WA_DeleteOnClose);
     document_->setParent(this);
     const GraphicGeometry& geometry = document_->geometry();
@@ -116,49 +116,49 @@ GraphicsWindow::GraphicsWindow(GraphicPageDocument* document, QWidget* parent)
 
 void GraphicsWindow::buildPageActions()
 {
-    QToolBar* pages = addToolBar("Pages");
+    QToolBar* pages = addToolBar(tr("Pages"));
     auto add = [this, pages](const QString& text, const char* name, auto slot) {
         QAction* action = pages->addAction(text, this, slot);
         action->setObjectName(name);
         return action;
     };
-    add("Save", "saveAction", [this] { save(); })->setShortcut(QKeySequence::Save);
+    add(tr("Save"), "saveAction", [this] { save(); })->setShortcut(QKeySequence::Save);
     QUndoStack& stack = document_->undoStack();
-    QAction* undo = stack.createUndoAction(this, "Undo");
+    QAction* undo = stack.createUndoAction(this, tr("Undo"));
     undo->setObjectName("undoAction");
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = stack.createRedoAction(this, "Redo");
+    QAction* redo = stack.createRedoAction(this, tr("Redo"));
     redo->setObjectName("redoAction");
     redo->setShortcut(QKeySequence::Redo);
     pages->addAction(undo);
     pages->addAction(redo);
     pages->addSeparator();
     insertAction_ =
-        add("Insert Page", "insertPageAction", [this] { document_->insertPage(currentPage_ + 1, "", "Insert Page"); });
-    copyAction_ = add("Copy Page", "copyPageAction", [this] {
-        document_->insertPage(currentPage_ + 1, document_->record(currentPage_), "Copy Page");
+        add(tr("Insert Page"), "insertPageAction", [this] { document_->insertPage(currentPage_ + 1, "", tr("Insert Page")); });
+    copyAction_ = add(tr("Copy Page"), "copyPageAction", [this] {
+        document_->insertPage(currentPage_ + 1, document_->record(currentPage_), tr("Copy Page"));
     });
     deleteAction_ =
-        add("Delete Page", "deletePageAction", [this] { document_->removePage(currentPage_, "Delete Page"); });
+        add(tr("Delete Page"), "deletePageAction", [this] { document_->removePage(currentPage_, tr("Delete Page")); });
     pages->addSeparator();
-    add("Import...", "importAction", [this] { chooseImport(); });
-    add("Export PNG...", "exportAction", [this] { chooseExport(); });
+    add(tr("Import..."), "importAction", [this] { chooseImport(); });
+    add(tr("Export PNG..."), "exportAction", [this] { chooseExport(); });
 }
 
 void GraphicsWindow::buildDrawingActions()
 {
     addToolBarBreak();
-    QToolBar* drawing = addToolBar("Drawing");
+    QToolBar* drawing = addToolBar(tr("Drawing"));
     tools_ = new QActionGroup(this);
     const struct {
         const char* text;
         const char* name;
         PageTool tool;
-    } toolActions[] = {{"Pencil", "pencilTool", PageTool::pencil}, {"Eraser", "eraserTool", PageTool::eraser},
-                       {"Line", "lineTool", PageTool::line},       {"Rectangle", "rectangleTool", PageTool::rectangle},
-                       {"Fill", "fillTool", PageTool::fill},       {"Text", "textTool", PageTool::text}};
+    } toolActions[] = {{QT_TR_NOOP("Pencil"), "pencilTool", PageTool::pencil}, {QT_TR_NOOP("Eraser"), "eraserTool", PageTool::eraser},
+                       {QT_TR_NOOP("Line"), "lineTool", PageTool::line}, {QT_TR_NOOP("Rectangle"), "rectangleTool", PageTool::rectangle},
+                       {QT_TR_NOOP("Fill"), "fillTool", PageTool::fill}, {QT_TR_NOOP("Text"), "textTool", PageTool::text}};
     for (const auto& entry : toolActions) {
-        QAction* action = drawing->addAction(entry.text, this, [this, tool = entry.tool] { editor_->setTool(tool); });
+        QAction* action = drawing->addAction(tr(entry.text), this, [this, tool = entry.tool] { editor_->setTool(tool); });
         action->setObjectName(entry.name);
         action->setCheckable(true);
         action->setChecked(entry.tool == PageTool::pencil);
@@ -169,30 +169,30 @@ void GraphicsWindow::buildDrawingActions()
         const char* text;
         const char* name;
         int dx, dy;
-    } shifts[] = {{"Left", "shiftLeftAction", -1, 0},
-                  {"Right", "shiftRightAction", 1, 0},
-                  {"Up", "shiftUpAction", 0, -1},
-                  {"Down", "shiftDownAction", 0, 1}};
+    } shifts[] = {{QT_TR_NOOP("Left"), "shiftLeftAction", -1, 0},
+                  {QT_TR_NOOP("Right"), "shiftRightAction", 1, 0},
+                  {QT_TR_NOOP("Up"), "shiftUpAction", 0, -1},
+                  {QT_TR_NOOP("Down"), "shiftDownAction", 0, 1}};
     drawing
-        ->addAction("Invert", this,
+        ->addAction(tr("Invert"), this,
                     [this] {
                         QImage page = document_->pageImage(currentPage_);
                         invertPage(page);
-                        changeCurrentPage(page, "Invert");
+                        changeCurrentPage(page, tr("Invert"));
                     })
         ->setObjectName("invertAction");
     for (const auto& shift : shifts)
         drawing
-            ->addAction(shift.text, this,
+            ->addAction(tr(shift.text), this,
                         [this, shift] {
                             changeCurrentPage(shiftedPage(document_->pageImage(currentPage_), shift.dx, shift.dy),
-                                              QString("Shift ") + shift.text);
+                                              tr("Shift %1").arg(tr(shift.text)));
                         })
             ->setObjectName(shift.name);
-    drawing->addAction("Clear", this, [this] { document_->changePage(currentPage_, "", "Clear"); })
+    drawing->addAction(tr("Clear"), this, [this] { document_->changePage(currentPage_, "", tr("Clear")); })
         ->setObjectName("clearAction");
     drawing->addSeparator();
-    drawing->addWidget(new QLabel(" Zoom ", this));
+    drawing->addWidget(new QLabel(tr(" Zoom "), this));
     zoom_ = new QSpinBox(this);
     zoom_->setObjectName("zoomBox");
     zoom_->setRange(1, 32);
@@ -208,7 +208,7 @@ void GraphicsWindow::setCurrentPage(int page)
     const QModelIndex index = model_->index(currentPage_ - 1);
     pageList_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     pageList_->scrollTo(index);
-    pageLabel_->setText(QString("Page %1 of %2").arg(currentPage_).arg(document_->pageCount()));
+    pageLabel_->setText(tr("Page %1 of %2").arg(currentPage_).arg(document_->pageCount()));
     const bool full = document_->pageCount() >= GraphicPageDocument::kMostPages;
     insertAction_->setEnabled(!full);
     copyAction_->setEnabled(!full);
@@ -226,13 +226,13 @@ ImportPictureDialog* GraphicsWindow::importPicture(const QString& path)
     QString problem;
     const QImage picture = readPicture(path, document_->geometry(), problem);
     if (picture.isNull()) {
-        warn(path + " cannot be read as a picture: " + problem);
+        warn(tr("%1 cannot be read as a picture: %2").arg(path, problem));
         return nullptr;
     }
     auto* dialog = new ImportPictureDialog(picture, document_->geometry(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this,
-            [this, dialog, page = currentPage_] { document_->changePage(page, dialog->record(), "Import"); });
+            [this, dialog, page = currentPage_] { document_->changePage(page, dialog->record(), tr("Import")); });
     dialog->open();
     return dialog;
 }
@@ -250,21 +250,21 @@ void GraphicsWindow::writeText(QPoint at, const QString& text)
     const std::u32string characters = text.toStdU32String();
     const std::u32string missing = charactersWithoutGlyph(characters);
     if (!missing.empty()) {
-        warn("The dot font has no glyph for " + QString::fromStdU32String(missing));
+        warn(tr("The dot font has no glyph for %1").arg(QString::fromStdU32String(missing)));
         return;
     }
     QImage page = document_->pageImage(currentPage_);
     drawDotText(page, at.x(), at.y(), characters);
-    changeCurrentPage(page, "Text");
+    changeCurrentPage(page, tr("Text"));
 }
 
 bool GraphicsWindow::save()
 {
     if (document_->changedOnDisk() &&
-        QMessageBox::question(this, kTitle,
-                              qText(document_->path()) +
-                                  " was written by another program since it was read here. Replace it with the "
-                                  "pages shown here?") != QMessageBox::Yes)
+        QMessageBox::question(this, tr(kTitle),
+                              tr("%1 was written by another program since it was read here. Replace it with the "
+                                 "pages shown here?")
+                                  .arg(qText(document_->path()))) != QMessageBox::Yes)
         return false;
     const std::string problem = document_->save();
     if (!problem.empty()) {
@@ -279,7 +279,7 @@ void GraphicsWindow::closeEvent(QCloseEvent* event)
 {
     if (document_->modified()) {
         const QMessageBox::StandardButton answer =
-            QMessageBox::question(this, kTitle, "The graphic pages have changes that are not saved. Save them?",
+            QMessageBox::question(this, tr(kTitle), tr("The graphic pages have changes that are not saved. Save them?"),
                                   QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !save())) {
             event->ignore();
@@ -291,15 +291,15 @@ void GraphicsWindow::closeEvent(QCloseEvent* event)
 
 void GraphicsWindow::chooseImport()
 {
-    const QString path = QFileDialog::getOpenFileName(this, "Import picture", QString(),
-                                                      "Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import picture"), QString(),
+                                                      tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)"));
     if (!path.isEmpty()) importPicture(path);
 }
 
 void GraphicsWindow::chooseExport()
 {
-    const QString path = QFileDialog::getSaveFileName(this, "Export PNG", QString("page%1.png").arg(currentPage_),
-                                                      "PNG pictures (*.png)");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export PNG"), QString("page%1.png").arg(currentPage_),
+                                                      tr("PNG pictures (*.png)"));
     if (!path.isEmpty()) exportPng(path);
 }
 
@@ -307,11 +307,11 @@ void GraphicsWindow::askText(QPoint at)
 {
     bool ok = false;
     const QString text = QInputDialog::getText(
-        this, "Text", "Text in the dot font, from the dot pressed:", QLineEdit::Normal, QString(), &ok);
+        this, tr("Text"), tr("Text in the dot font, from the dot pressed:"), QLineEdit::Normal, QString(), &ok);
     if (ok && !text.isEmpty()) writeText(at, text);
 }
 
 void GraphicsWindow::warn(const QString& text)
 {
-    QMessageBox::warning(this, kTitle, text);
+    QMessageBox::warning(this, tr(kTitle), text);
 }

@@ -35,17 +35,17 @@ ImportPictureDialog::ImportPictureDialog(const QImage& picture, const GraphicGeo
     : QDialog(parent), picture_(picture), geometry_(geometry)
 {
     setObjectName("importPictureDialog");
-    setWindowTitle("Import picture");
-    fit_ = named(new QRadioButton("Fit: all of it", this), "fitOption");
-    fill_ = named(new QRadioButton("Fill: cover the page", this), "fillOption");
-    stretch_ = named(new QRadioButton("Stretch", this), "stretchOption");
+    setWindowTitle(tr("Import picture"));
+    fit_ = named(new QRadioButton(tr("Fit: all of it"), this), "fitOption");
+    fill_ = named(new QRadioButton(tr("Fill: cover the page"), this), "fillOption");
+    stretch_ = named(new QRadioButton(tr("Stretch"), this), "stretchOption");
     fit_->setChecked(true);
-    dither_ = named(new QCheckBox("Dither", this), "ditherBox");
+    dither_ = named(new QCheckBox(tr("Dither"), this), "ditherBox");
     threshold_ = named(new QSlider(Qt::Horizontal, this), "thresholdSlider");
     threshold_->setRange(0, 255);
     threshold_->setValue(PictureOptions{}.threshold);
     thresholdValue_ = new QLabel(this);
-    invert_ = named(new QCheckBox("Invert: light the dark parts", this), "invertBox");
+    invert_ = named(new QCheckBox(tr("Invert: light the dark parts"), this), "invertBox");
     preview_ = named(new QLabel(this), "preview");
 
     auto* choices = new QGridLayout;
@@ -53,7 +53,7 @@ ImportPictureDialog::ImportPictureDialog(const QImage& picture, const GraphicGeo
     choices->addWidget(fill_, 0, 1);
     choices->addWidget(stretch_, 0, 2);
     choices->addWidget(dither_, 1, 0);
-    choices->addWidget(new QLabel("Threshold", this), 1, 1);
+    choices->addWidget(new QLabel(tr("Threshold"), this), 1, 1);
     auto* thresholdRow = new QHBoxLayout;
     thresholdRow->addWidget(threshold_);
     thresholdRow->addWidget(thresholdValue_);

@@ -4,6 +4,7 @@
 #include "standard_dialog.h"
 #include "platform/qt/command_line.h"
 #include "platform/widgets/desktop_start.h"
+#include "platform/widgets/program_translations.h"
 #include "platform/widgets/widget_host.h"
 #include "platform/widgets/window_placement.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     answerHelpAndVersion(argc, argv, kLumoDesktop);
     QApplication app(argc, argv);
+    ProgramTranslations translations("lumo", QLocale::system());
     if (!startDesktopProgram(kLumoDesktop)) return 0;
     WidgetHost host;
     StandardDialogs dialogs;

@@ -43,7 +43,7 @@ PlayerWindow::PlayerWindow(EditorCore& core, int firstPage, QWidget* parent)
       playback_(core.host, [&core] { return signSetup(core.settings); }, firstPage, this)
 {
     setObjectName("playerWindow");
-    setWindowTitle("Play from page " + QString::number(firstPage));
+    setWindowTitle(tr("Play from page %1").arg(firstPage));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     sign_ = new QLabel(this);
@@ -52,15 +52,15 @@ PlayerWindow::PlayerWindow(EditorCore& core, int firstPage, QWidget* parent)
     layout->addWidget(sign_);
 
     auto* controls = new QHBoxLayout;
-    playButton_ = new QPushButton("Pause", this);
+    playButton_ = new QPushButton(tr("Pause"), this);
     playButton_->setObjectName("playPauseButton");
-    auto* stepButton = new QPushButton("Step", this);
+    auto* stepButton = new QPushButton(tr("Step"), this);
     stepButton->setObjectName("stepButton");
-    stepButton->setToolTip("One frame (1/25 s) on, paused");
+    stepButton->setToolTip(tr("One frame (1/25 s) on, paused"));
     zoomBox_ = new QSpinBox(this);
     zoomBox_->setObjectName("zoomBox");
     zoomBox_->setRange(1, 16);
-    zoomBox_->setSuffix(" px a LED");
+    zoomBox_->setSuffix(tr(" px a LED"));
     zoomBox_->setValue(kFirstZoom);
     timeSlider_ = new QSlider(Qt::Horizontal, this);
     timeSlider_->setObjectName("timeSlider");
@@ -105,7 +105,7 @@ void PlayerWindow::showPicture()
 void PlayerWindow::showPosition()
 {
     const int64_t ms = playback_.position();
-    playButton_->setText(playback_.playing() ? "Pause" : "Play");
+    playButton_->setText(playback_.playing() ? tr("Pause") : tr("Play"));
     const int tenths = static_cast<int>(ms / 100);
     {
         const QSignalBlocker quiet(timeSlider_);

@@ -18,10 +18,10 @@ struct Column {
 };
 
 const Column columns[scheduleFieldCount] = {
-    {ScheduleField::monthOn, "Month On", "monthOnField"},    {ScheduleField::dayOn, " Day On", "dayOnField"},
-    {ScheduleField::timeOn, "Time On", "timeOnField"},       {ScheduleField::monthOff, "Month Off", "monthOffField"},
-    {ScheduleField::dayOff, "  Day Off", "dayOffField"},     {ScheduleField::timeOff, "Time Off", "timeOffField"},
-    {ScheduleField::pageStart, "Page Start", "pageStartField"}, {ScheduleField::pageEnd, "Page End", "pageEndField"},
+    {ScheduleField::monthOn, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Month On"), "monthOnField"},    {ScheduleField::dayOn, QT_TRANSLATE_NOOP("ScheduleGridWidget", " Day On"), "dayOnField"},
+    {ScheduleField::timeOn, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Time On"), "timeOnField"},       {ScheduleField::monthOff, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Month Off"), "monthOffField"},
+    {ScheduleField::dayOff, QT_TRANSLATE_NOOP("ScheduleGridWidget", "  Day Off"), "dayOffField"},     {ScheduleField::timeOff, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Time Off"), "timeOffField"},
+    {ScheduleField::pageStart, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Page Start"), "pageStartField"}, {ScheduleField::pageEnd, QT_TRANSLATE_NOOP("ScheduleGridWidget", "Page End"), "pageEndField"},
 };
 
 QString latin1(const std::string& text)
@@ -60,7 +60,7 @@ ScheduleGridWidget::ScheduleGridWidget(EditorCore& core, QWidget* parent) : QFra
 
     auto* grid = new QGridLayout;
     for (int c = 0; c < scheduleFieldCount; ++c) {
-        headers_[c] = new QLabel(columns[c].caption);
+        headers_[c] = new QLabel(tr(columns[c].caption));
         headers_[c]->setWordWrap(true);
         grid->addWidget(headers_[c], 0, c + 2);
     }
@@ -98,16 +98,16 @@ ScheduleGridWidget::ScheduleGridWidget(EditorCore& core, QWidget* parent) : QFra
     });
 
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char*> captions[] = {{"Load", "loadButton"},
-                                                            {"Save", "saveButton"},
-                                                            {"Clear all", "clearAllButton"},
-                                                            {"Del. Row", "deleteRowButton"},
-                                                            {"Exit", "timerExitButton"}};
+    const std::pair<const char*, const char*> captions[] = {{QT_TR_NOOP("Load"), "loadButton"},
+                                                            {QT_TR_NOOP("Save"), "saveButton"},
+                                                            {QT_TR_NOOP("Clear all"), "clearAllButton"},
+                                                            {QT_TR_NOOP("Del. Row"), "deleteRowButton"},
+                                                            {QT_TR_NOOP("Exit"), "timerExitButton"}};
     void (ScheduleGridWidget::*actions[])() = {&ScheduleGridWidget::load, &ScheduleGridWidget::save,
                                                &ScheduleGridWidget::clearAll, &ScheduleGridWidget::deleteRow,
                                                &ScheduleGridWidget::exitPanel};
     for (int i = 0; i < 5; ++i) {
-        auto* button = new QPushButton(captions[i].first);
+        auto* button = new QPushButton(tr(captions[i].first));
         button->setObjectName(captions[i].second);
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, actions[i]);

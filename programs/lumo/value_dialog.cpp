@@ -38,10 +38,10 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent)
     refusalLabel_->setObjectName("refusalLabel");
     refusalLabel_->setStyleSheet("color: #b00000");
     grid->addWidget(refusalLabel_, 7, 0, 1, 2);
-    auto* okButton = new QPushButton("OK", this);
+    auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
     okButton->setDefault(true);
-    auto* cancelButton = new QPushButton("Cancel", this);
+    auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName("cancelButton");
     cancelButton->setAutoDefault(false);
     grid->addWidget(okButton, 8, 0);
@@ -82,7 +82,7 @@ void ValueDialog::showRefusal(const ValueRefusal& refusal)
 {
     const int index = refusal.field - 1;
     if (index < 0 || index >= 5) return;
-    refusalLabel_->setText(valueLabels_[index]->text().trimmed() + " accepts " + latin1(refusal.accepts) + ".");
+    refusalLabel_->setText(tr("%1 accepts %2.").arg(valueLabels_[index]->text().trimmed(), latin1(refusal.accepts)));
     refusalLabel_->show();
     valueFields_[index]->setFocus();
     valueFields_[index]->selectAll();

@@ -33,24 +33,24 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
     : core_(core), windows_(windows)
 {
     setObjectName(communicationcontrol::window);
-    setWindowTitle("Communication Settings");
+    setWindowTitle(tr("Communication Settings"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     CommunicationSettingsFields& fields = windows_.communicationSettings;
     struct Row {
-        const char* caption;
+        QString caption;
         QComboBox* list;
         int* index;
     };
     const std::array<Row, 6> rows{{
-        {" Init Baud Rate", dropDownList(communicationcontrol::initialSpeedList, kSpeedItems),
+        {tr(" Init Baud Rate"), dropDownList(communicationcontrol::initialSpeedList, kSpeedItems),
          &fields.initialSpeedIndex},
-        {" Current Baud Rate", dropDownList(communicationcontrol::workingSpeedList, kSpeedItems),
+        {tr(" Current Baud Rate"), dropDownList(communicationcontrol::workingSpeedList, kSpeedItems),
          &fields.workingSpeedIndex},
-        {" Data Bit", dropDownList(communicationcontrol::dataBitsList, kDataBitItems), &fields.dataBitsIndex},
-        {" Stop Bit", dropDownList(communicationcontrol::stopBitsList, kStopBitItems), &fields.stopBitsIndex},
-        {" Parity", dropDownList(communicationcontrol::parityList, kParityItems), &fields.parityIndex},
-        {" Serial  Port", dropDownList(communicationcontrol::portList, kPortItems), &fields.portIndex},
+        {tr(" Data Bit"), dropDownList(communicationcontrol::dataBitsList, kDataBitItems), &fields.dataBitsIndex},
+        {tr(" Stop Bit"), dropDownList(communicationcontrol::stopBitsList, kStopBitItems), &fields.stopBitsIndex},
+        {tr(" Parity"), dropDownList(communicationcontrol::parityList, kParityItems), &fields.parityIndex},
+        {tr(" Serial  Port"), dropDownList(communicationcontrol::portList, kPortItems), &fields.portIndex},
     }};
 
     auto* grid = new QGridLayout;
@@ -68,13 +68,13 @@ CommunicationSettingsDialog::CommunicationSettingsDialog(VaroCore& core, VaroWin
     }
     // A long device (/dev/serial/by-id/...) is cut in its middle; the whole is its tooltip.
     auto* device = new ElidedLabel("portDevice");
-    device->setHint("The device this COM name reaches: its value in the [Ports] section of Config.ini");
+    device->setHint(tr("The device this COM name reaches: its value in the [Ports] section of Config.ini"));
     portDevice_ = device;
     portDevice_->setMinimumWidth(portDevice_->fontMetrics().averageCharWidth() * kDeviceCharactersShown);
     grid->addWidget(portDevice_, static_cast<int>(rows.size()) - 1, 2);
 
-    auto* ok = new QPushButton("OK");
-    auto* cancel = new QPushButton("Cancel");
+    auto* ok = new QPushButton(tr("OK"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     ok->setObjectName("OKButton");
     cancel->setObjectName("CancelButton");
     ok->setDefault(true);

@@ -24,7 +24,7 @@ namespace {
 constexpr int kEntryCharacters = 54;
 constexpr int kRowsShown = 10;
 
-QLabel* caption(const char* text)
+QLabel* caption(const QString& text)
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -64,7 +64,7 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     : QWidget(nullptr, Qt::Window), core_(core), form_(windows.displayParameters), mainFields_(windows.main)
 {
     setObjectName(displaycontrol::window);
-    setWindowTitle("DISPLAY PARAMETERS");
+    setWindowTitle(tr("DISPLAY PARAMETERS"));
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* geometry = new QGroupBox;
@@ -73,20 +73,20 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     rowScroll_ = scrollBar(displaycontrol::rowScroll, kRowScrollMax);
     displayRefreshList_ = dropDownList(displaycontrol::displayRefreshList, itemsOf(kRefreshNames));
     displayTypeList_ = dropDownList(displaycontrol::displayTypeList, itemsOf(kColourNames));
-    modelNameLabel_ = caption("");
+    modelNameLabel_ = caption(QString());
     modelNameLabel_->setObjectName(displaycontrol::modelNameCaption);
     modelNameLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QLineEdit* characters = entryField(displaycontrol::charactersPerRow, form_.charactersPerRow);
     QLineEdit* rows = entryField(displaycontrol::rowCount, form_.rowCount);
-    geometryGrid->addWidget(caption("CHAR"), 0, 0);
+    geometryGrid->addWidget(caption(tr("CHAR")), 0, 0);
     geometryGrid->addWidget(characters, 0, 1);
     geometryGrid->addWidget(characterScroll_, 0, 2);
-    geometryGrid->addWidget(caption("ROW"), 1, 0);
+    geometryGrid->addWidget(caption(tr("ROW")), 1, 0);
     geometryGrid->addWidget(rows, 1, 1);
     geometryGrid->addWidget(rowScroll_, 1, 2);
-    geometryGrid->addWidget(caption("DISPLAY REFRESH"), 2, 0);
+    geometryGrid->addWidget(caption(tr("DISPLAY REFRESH")), 2, 0);
     geometryGrid->addWidget(displayRefreshList_, 2, 1, 1, 2);
-    geometryGrid->addWidget(caption("DISPLAY TIPE"), 3, 0);
+    geometryGrid->addWidget(caption(tr("DISPLAY TIPE")), 3, 0);
     geometryGrid->addWidget(displayTypeList_, 3, 1, 1, 2);
     geometryGrid->addWidget(modelNameLabel_, 4, 0, 1, 3);
 
@@ -96,23 +96,23 @@ DisplayParameterWindow::DisplayParameterWindow(VaroCore& core, VaroWindows& wind
     QLineEdit* graphicBuffer = entryField(displaycontrol::graphicPageLength, form_.graphicPageLength);
     textBuffer->setReadOnly(true);
     graphicBuffer->setReadOnly(true);
-    buffersGrid->addWidget(caption("TEXT BUFFER"), 0, 0);
+    buffersGrid->addWidget(caption(tr("TEXT BUFFER")), 0, 0);
     buffersGrid->addWidget(textBuffer, 0, 1);
-    buffersGrid->addWidget(caption("GRAPHIC BUFFER"), 1, 0);
+    buffersGrid->addWidget(caption(tr("GRAPHIC BUFFER")), 1, 0);
     buffersGrid->addWidget(graphicBuffer, 1, 1);
     QLineEdit* textBlocks = entryField(displaycontrol::textBlocks, form_.textBlocks);
     QLineEdit* graphicBlocks = entryField(displaycontrol::graphicBlocks, form_.graphicBlocks);
     QLineEdit* scheduling = entryField(displaycontrol::scheduling, form_.scheduling);
-    buffersGrid->addWidget(caption("TEXT BLOCK"), 2, 0);
+    buffersGrid->addWidget(caption(tr("TEXT BLOCK")), 2, 0);
     buffersGrid->addWidget(textBlocks, 2, 1);
-    buffersGrid->addWidget(caption("GRAPHIC BLOCK"), 3, 0);
+    buffersGrid->addWidget(caption(tr("GRAPHIC BLOCK")), 3, 0);
     buffersGrid->addWidget(graphicBlocks, 3, 1);
-    buffersGrid->addWidget(caption("SCHEDULING"), 4, 0);
+    buffersGrid->addWidget(caption(tr("SCHEDULING")), 4, 0);
     buffersGrid->addWidget(scheduling, 4, 1);
 
-    auto* add = new QPushButton("ADD");
-    auto* ok = new QPushButton("OK");
-    auto* cancel = new QPushButton("CANCEL");
+    auto* add = new QPushButton(tr("ADD"));
+    auto* ok = new QPushButton(tr("OK"));
+    auto* cancel = new QPushButton(tr("CANCEL"));
     add->setObjectName(displaycontrol::addButton);
     ok->setObjectName(displaycontrol::okButton);
     cancel->setObjectName(displaycontrol::cancelButton);

@@ -2,6 +2,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/serial/port_devices.h"
 #include "platform/widgets/desktop_start.h"
+#include "platform/widgets/program_translations.h"
 #include "platform/qt/device_opener.h"
 #include "platform/widgets/widget_host.h"
 #include "platform/widgets/window_placement.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
 {
     answerHelpAndVersion(argc, argv, kVaroDesktop);
     QApplication app(argc, argv);
+    ProgramTranslations translations("varo", QLocale::system());
     if (!startDesktopProgram(kVaroDesktop)) return 0;
     WidgetHost host;
     // VARO_LOG=FILE: every byte of the sessions, with the frames decoded, appended to FILE.

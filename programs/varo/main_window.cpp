@@ -41,7 +41,7 @@ namespace {
 constexpr int kClockIntervalMs = 1000;
 constexpr int kValueWidth = 110;
 
-QLabel* fixedCaption(const char* text, const char* name = nullptr)
+QLabel* fixedCaption(const QString& text, const char* name = nullptr)
 {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
@@ -75,16 +75,16 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
         settings->addWidget(caption, row, 2 * column);
         settings->addWidget(value, row, 2 * column + 1);
     };
-    auto* displayTitle = new ClickableLabel(maincontrol::displayTitle, " Display");
+    auto* displayTitle = new ClickableLabel(maincontrol::displayTitle, tr(" Display"));
     connect(displayTitle, &ClickableLabel::clicked, this, &MainWindow::openDisplayParameters);
     remoteNumberField_ = entryField(maincontrol::remoteNumber, f.remoteNumber);
     telephoneNumberField_ = entryField(maincontrol::telephoneNumber, f.telephoneNumber);
     brightHighLevelField_ = entryField(maincontrol::brightHighLevel, f.brightHighLevel);
     brightLowLevelField_ = entryField(maincontrol::brightLowLevel, f.brightLowLevel);
-    brightHighTitle_ = fixedCaption(" Bright High", maincontrol::brightHighTitle);
-    brightLowTitle_ = fixedCaption(" Bright Low", maincontrol::brightLowTitle);
-    diallingSystemTitle_ = fixedCaption(" Dialing System ", maincontrol::diallingSystemTitle);
-    telephoneNumberTitle_ = fixedCaption(" Tel. #", maincontrol::telephoneNumberTitle);
+    brightHighTitle_ = fixedCaption(tr(" Bright High"), maincontrol::brightHighTitle);
+    brightLowTitle_ = fixedCaption(tr(" Bright Low"), maincontrol::brightLowTitle);
+    diallingSystemTitle_ = fixedCaption(tr(" Dialing System "), maincontrol::diallingSystemTitle);
+    telephoneNumberTitle_ = fixedCaption(tr(" Tel. #"), maincontrol::telephoneNumberTitle);
     portStatusLabel_ =
         clickableCaption(maincontrol::portStatusCaption, f.portStatusCaption, &MainWindow::openCommunicationSettings);
     diallingSystemLabel_ =
@@ -93,34 +93,34 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     addPair(0, 0, displayTitle, valueCaption(maincontrol::displayModelCaption, f.displayModelCaption));
     QLabel* languageCaption =
         clickableCaption(maincontrol::languageCaption, f.languageCaption, &MainWindow::cycleLanguage);
-    addPair(1, 0, fixedCaption(" Language         "), languageCaption);
-    addPair(2, 0, fixedCaption(" Remote ID# (1-99)  "), remoteNumberField_);
-    addPair(3, 0, fixedCaption(" Start Text  page #"), entryField(maincontrol::firstTextPage, f.firstTextPage));
-    addPair(4, 0, fixedCaption(" End Text page #"), entryField(maincontrol::lastTextPage, f.lastTextPage));
-    addPair(5, 0, fixedCaption(" Start Graphic page #"), entryField(maincontrol::firstGraphicPage, f.firstGraphicPage));
-    addPair(6, 0, fixedCaption(" End Graphic page #"), entryField(maincontrol::lastGraphicPage, f.lastGraphicPage));
+    addPair(1, 0, fixedCaption(tr(" Language         ")), languageCaption);
+    addPair(2, 0, fixedCaption(tr(" Remote ID# (1-99)  ")), remoteNumberField_);
+    addPair(3, 0, fixedCaption(tr(" Start Text  page #")), entryField(maincontrol::firstTextPage, f.firstTextPage));
+    addPair(4, 0, fixedCaption(tr(" End Text page #")), entryField(maincontrol::lastTextPage, f.lastTextPage));
+    addPair(5, 0, fixedCaption(tr(" Start Graphic page #")), entryField(maincontrol::firstGraphicPage, f.firstGraphicPage));
+    addPair(6, 0, fixedCaption(tr(" End Graphic page #")), entryField(maincontrol::lastGraphicPage, f.lastGraphicPage));
 
-    addPair(0, 1, fixedCaption(" ON Time"), entryField(maincontrol::onTime, f.onTime));
-    addPair(1, 1, fixedCaption(" OFF Time"), entryField(maincontrol::offTime, f.offTime));
-    addPair(2, 1, fixedCaption(" Bright ON time"), entryField(maincontrol::brightOnTime, f.brightOnTime));
-    addPair(3, 1, fixedCaption(" Bright OFF time "), entryField(maincontrol::brightOffTime, f.brightOffTime));
+    addPair(0, 1, fixedCaption(tr(" ON Time")), entryField(maincontrol::onTime, f.onTime));
+    addPair(1, 1, fixedCaption(tr(" OFF Time")), entryField(maincontrol::offTime, f.offTime));
+    addPair(2, 1, fixedCaption(tr(" Bright ON time")), entryField(maincontrol::brightOnTime, f.brightOnTime));
+    addPair(3, 1, fixedCaption(tr(" Bright OFF time ")), entryField(maincontrol::brightOffTime, f.brightOffTime));
     QLabel* timeSettingsCaption =
         clickableCaption(maincontrol::timeSettingsCaption, f.timeSettingsCaption, &MainWindow::cycleUpdateTime);
     QLabel* timeFormatCaption =
         clickableCaption(maincontrol::timeFormatCaption, f.timeFormatCaption, &MainWindow::cycleClock);
-    addPair(4, 1, fixedCaption("Varo Time Settings"), timeSettingsCaption);
-    addPair(5, 1, fixedCaption(" TIME Format"), timeFormatCaption);
+    addPair(4, 1, fixedCaption(tr("Varo Time Settings")), timeSettingsCaption);
+    addPair(5, 1, fixedCaption(tr(" TIME Format")), timeFormatCaption);
     QLabel* displaySystemLabel =
         clickableCaption(maincontrol::displaySystemCaption, f.displaySystemCaption, &MainWindow::stepSystem);
     settings->addWidget(displaySystemLabel, 6, 2, 1, 2);
 
     addPair(0, 2, brightHighTitle_, brightHighLevelField_);
     addPair(1, 2, brightLowTitle_, brightLowLevelField_);
-    addPair(2, 2, fixedCaption(" Tx Time"), entryField(maincontrol::dialTime, f.dialTime));
+    addPair(2, 2, fixedCaption(tr(" Tx Time")), entryField(maincontrol::dialTime, f.dialTime));
     settings->addWidget(portStatusLabel_, 3, 4, 1, 2);
     QLabel* commSystemCaption =
         clickableCaption(maincontrol::commSystemCaption, f.commSystemCaption, &MainWindow::switchComm);
-    addPair(4, 2, fixedCaption(" Comm. System"), commSystemCaption);
+    addPair(4, 2, fixedCaption(tr(" Comm. System")), commSystemCaption);
     addPair(5, 2, diallingSystemTitle_, diallingSystemLabel_);
     addPair(6, 2, telephoneNumberTitle_, telephoneNumberField_);
 
@@ -137,12 +137,12 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
     // Two rows of buttons, the clock captions to their right.
     auto* buttons = new QGridLayout;
     // Alt and the underlined letter press a button.
-    dialButton_ = button(maincontrol::dialButton, "&DIAL", &MainWindow::dialModem);
-    txButton_ = button(maincontrol::txButton, "&TX To display", &MainWindow::transmit);
-    disableModemButton_ = button(maincontrol::disableModemButton, "Disable &Modem", &MainWindow::disableModem);
-    rxButton_ = button(maincontrol::rxButton, "&RX From display", &MainWindow::receive);
-    QPushButton* utilityButton = button(maincontrol::utilityButton, "&Utility", &MainWindow::showUtility);
-    QPushButton* exitButton = button(maincontrol::exitButton, "&EXIT", &MainWindow::closeWindow);
+    dialButton_ = button(maincontrol::dialButton, tr("&DIAL"), &MainWindow::dialModem);
+    txButton_ = button(maincontrol::txButton, tr("&TX To display"), &MainWindow::transmit);
+    disableModemButton_ = button(maincontrol::disableModemButton, tr("Disable &Modem"), &MainWindow::disableModem);
+    rxButton_ = button(maincontrol::rxButton, tr("&RX From display"), &MainWindow::receive);
+    QPushButton* utilityButton = button(maincontrol::utilityButton, tr("&Utility"), &MainWindow::showUtility);
+    QPushButton* exitButton = button(maincontrol::exitButton, tr("&EXIT"), &MainWindow::closeWindow);
     buttons->addWidget(dialButton_, 0, 0);
     buttons->addWidget(txButton_, 0, 1);
     buttons->addWidget(utilityButton, 0, 2);
@@ -160,9 +160,9 @@ MainWindow::MainWindow(VaroCore& core, VaroWindows& windows, FileChooser* files,
 
     // The three data files.
     auto* fileRows = new QGridLayout;
-    graphicFileButton_ = button(maincontrol::graphicFileButton, "&Graphic File", &MainWindow::chooseGraphicFile);
-    textFileButton_ = button(maincontrol::textFileButton, "Te&xt File", &MainWindow::chooseTextFile);
-    scheduleFileButton_ = button(maincontrol::scheduleFileButton, "&Scheduling file", &MainWindow::chooseScheduleFile);
+    graphicFileButton_ = button(maincontrol::graphicFileButton, tr("&Graphic File"), &MainWindow::chooseGraphicFile);
+    textFileButton_ = button(maincontrol::textFileButton, tr("Te&xt File"), &MainWindow::chooseTextFile);
+    scheduleFileButton_ = button(maincontrol::scheduleFileButton, tr("&Scheduling file"), &MainWindow::chooseScheduleFile);
     fileRows->addWidget(textFileButton_, 0, 0);
     fileRows->addWidget(pathCaption(maincontrol::textFileCaption, f.textFileCaption), 0, 1);
     fileRows->addWidget(graphicFileButton_, 1, 0);
@@ -248,7 +248,7 @@ QLabel* MainWindow::clickableCaption(const char* name, std::string& field, void 
     return label;
 }
 
-QPushButton* MainWindow::button(const char* name, const char* text, void (MainWindow::*onClick)())
+QPushButton* MainWindow::button(const char* name, const QString& text, void (MainWindow::*onClick)())
 {
     auto* pushButton = new QPushButton(text);
     pushButton->setObjectName(name);

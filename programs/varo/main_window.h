@@ -59,7 +59,7 @@ private:
     // A caption of a path, cut in its middle when it is longer than its place.
     QLabel* pathCaption(const char* name, std::string& field);
     QLabel* clickableCaption(const char* name, std::string& field, void (MainWindow::*onClick)());
-    QPushButton* button(const char* name, const char* text, void (MainWindow::*onClick)());
+    QPushButton* button(const char* name, const QString& text, void (MainWindow::*onClick)());
 
     // EXIT, as closing the window.
     void closeWindow();

@@ -4,6 +4,7 @@
 #include "suite_version.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -22,7 +23,7 @@ void showAboutBox(QWidget& window, const DesktopProgram& program)
     auto* box = new QMessageBox(&window);
     box->setObjectName("aboutBox");
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowTitle(QString("About %1").arg(program.name));
+    box->setWindowTitle(QCoreApplication::translate("AboutBox", "About %1").arg(program.name));
     box->setIconPixmap(programIcon(program).pixmap(kIconSize, kIconSize));
     box->setTextFormat(Qt::PlainText);
     box->setText(QString("%1 %2").arg(program.name, SUITE_VERSION));
@@ -33,7 +34,7 @@ void showAboutBox(QWidget& window, const DesktopProgram& program)
 
 void addAboutAction(QWidget& window, const DesktopProgram& program)
 {
-    auto* about = new QAction(QString("About %1").arg(program.name), &window);
+    auto* about = new QAction(QCoreApplication::translate("AboutBox", "About %1").arg(program.name), &window);
     about->setObjectName("aboutAction");
     about->setShortcut(Qt::Key_F1);
     QObject::connect(about, &QAction::triggered, &window, [&window, program] { showAboutBox(window, program); });

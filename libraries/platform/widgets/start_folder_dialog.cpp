@@ -34,7 +34,7 @@ std::string localPath(const QString& path)
 
 std::string FileDialogFolderAsker::existingFolder(QWidget* parent, const std::string& start)
 {
-    return localPath(QFileDialog::getExistingDirectory(parent, "The sign's folder", qPath(start)));
+    return localPath(QFileDialog::getExistingDirectory(parent, StartFolderDialog::tr("The sign's folder"), qPath(start)));
 }
 
 std::string FileDialogFolderAsker::newFolder(QWidget* parent, const std::string& suggestion)
@@ -45,14 +45,14 @@ std::string FileDialogFolderAsker::newFolder(QWidget* parent, const std::string&
     QString refusal;
     for (;;) {
         bool accepted = false;
-        const QString prompt = refusal + QDialog::tr("Name of the new folder in %1:").arg(place.path());
-        name = QInputDialog::getText(parent, QDialog::tr("New folder from the demo"), prompt, QLineEdit::Normal, name,
+        const QString prompt = refusal + StartFolderDialog::tr("Name of the new folder in %1:").arg(place.path());
+        name = QInputDialog::getText(parent, StartFolderDialog::tr("New folder from the demo"), prompt, QLineEdit::Normal, name,
                                      &accepted)
                    .trimmed();
         if (!accepted || name.isEmpty()) return std::string();
         const QString folder = QDir::isAbsolutePath(name) ? name : place.filePath(name);
         if (!QFileInfo::exists(folder)) return localPath(QDir::cleanPath(folder));
-        refusal = QDialog::tr("%1 exists already: the demo goes into a new folder.\n").arg(folder);
+        refusal = StartFolderDialog::tr("%1 exists already: the demo goes into a new folder.\n").arg(folder);
     }
 }
 
@@ -62,9 +62,9 @@ StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::s
     : QDialog(parent), startFolder_(startFolder), demoFolder_(demoFolder), asker_(asker)
 {
     setObjectName("startFolderDialog");
-    setWindowTitle(QString("%1: the sign's folder").arg(program.name));
+    setWindowTitle(tr("%1: the sign's folder").arg(program.name));
     auto* layout = new QVBoxLayout(this);
-    auto* question = new QLabel(QString("There is no Config.ini in %1.\nWhere are the files of your sign?")
+    auto* question = new QLabel(tr("There is no Config.ini in %1.\nWhere are the files of your sign?")
                                     .arg(elideMiddle(qPath(startFolder), kFolderCharactersShown)));
     question->setTextFormat(Qt::PlainText);
     question->setWordWrap(true);
@@ -79,23 +79,23 @@ StartFolderDialog::StartFolderDialog(const DesktopProgram& program, const std::s
         layout->addWidget(button);
         return button;
     };
-    QPushButton* choose = addButton("chooseFolderButton", "Choose a folder…", [this] { chooseFolder(); });
-    QPushButton* demo = addButton("newFromDemoButton", "New folder from the demo…", [this] { makeFromDemo(); });
+    QPushButton* choose = addButton("chooseFolderButton", tr("Choose a folder…"), [this] { chooseFolder(); });
+    QPushButton* demo = addButton("newFromDemoButton", tr("New folder from the demo…"), [this] { makeFromDemo(); });
     if (demoFolder_.empty()) {
         demo->setEnabled(false);
-        demo->setToolTip("No demo folder was found beside the program.");
+        demo->setToolTip(tr("No demo folder was found beside the program."));
     }
     QPushButton* defaultButton = choose;
     if (!offer.lastFolder.empty()) {
         const std::string last = offer.lastFolder;
-        defaultButton = addButton("lastFolderButton", "Last folder used: " + elideMiddle(qPath(last), kFolderCharactersShown),
+        defaultButton = addButton("lastFolderButton", tr("Last folder used: %1").arg(elideMiddle(qPath(last), kFolderCharactersShown)),
                                   [this, last] { settle(last, true); });
         defaultButton->setToolTip(qPath(last));
     }
-    QPushButton* goOn = addButton("goOnButton", "Go on in " + elideMiddle(qPath(startFolder), kFolderCharactersShown),
+    QPushButton* goOn = addButton("goOnButton", tr("Go on in %1").arg(elideMiddle(qPath(startFolder), kFolderCharactersShown)),
                                   [this] { settle(startFolder_, false); });
     goOn->setToolTip(qPath(startFolder));
-    addButton("quitButton", "Quit", [this] { reject(); });
+    addButton("quitButton", tr("Quit"), [this] { reject(); });
     defaultButton->setDefault(true);
     defaultButton->setFocus();
 
