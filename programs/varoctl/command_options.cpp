@@ -318,7 +318,7 @@ int readCommandLine(const QStringList& arguments, CommandOptions& o)
     }
     for (const QCommandLineOption* passed : {&device, &remote, &textPages, &graphicPages, &baud, &log, &model,
                                              &textFile, &graphicFile, &scheduleFile, &page, &colour, &align,
-                                             &commandField, &timeout, &waitPort})
+                                             &commandField, &waitPort})
         if (parser.isSet(*passed)) o.memberArguments << "--" + passed->names().front() << parser.value(*passed);
     for (const QString& named : parser.values(effect)) o.memberArguments << "--effect" << named;
     for (const QCommandLineOption* passed : {&noTime, &time, &flow})

@@ -15,12 +15,14 @@
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <map>
@@ -108,6 +110,8 @@ private:
     void startNext(const std::string& lane);
     void finished(Member& member);
     void cancel();
+    void timeOut();
+    double secondsLeft() const;
     void printRows() const;
     QStringList argumentsFor(const Member& member) const;
 
@@ -116,6 +120,7 @@ private:
     std::map<std::string, std::vector<size_t>> lanes_;  // members by device, in order
     QEventLoop loop_;
     bool cancelled_ = false;
+    bool timedOut_ = false;
     int running_ = 0;
     Clock::time_point start_;
 };
@@ -124,6 +129,9 @@ QStringList Fleet::argumentsFor(const Member& member) const
 {
     QStringList arguments{"-C", member.folder, "--json", "--quiet"};
     arguments << options_.memberArguments;
+    // --timeout limits the whole fleet: each member gets what is left of it, and
+    // ends itself as a cancel would when that runs out.
+    if (options_.timeoutSeconds > 0) arguments << "--timeout" << QString::number(secondsLeft(), 'f', 3);
     for (const Operation& operation : options_.operations) {
         arguments << qtText(operation.verb);
         if (operation.entry > 0) arguments << QString::number(operation.entry);
@@ -144,10 +152,10 @@ void Fleet::startNext(const std::string& lane)
             continue;
         }
         member.started = true;
-        if (cancelled_) {
+        if (cancelled_ || timedOut_) {
             member.finished = true;
-            member.status = kExitCancelled;
-            member.message = "not started: cancelled";
+            member.status = cancelled_ ? kExitCancelled : kExitTimedOut;
+            member.message = cancelled_ ? "not started: cancelled" : "not started: timed out";
             continue;
         }
         member.process = new QProcess(&loop_);
@@ -204,6 +212,21 @@ void Fleet::cancel()
         if (member.process && !member.finished) member.process->terminate();
 }
 
+// At the fleet's --timeout no member starts any more; the running ones end by
+// their own --timeout, which runs out at the same moment.
+void Fleet::timeOut()
+{
+    if (cancelled_ || timedOut_) return;
+    timedOut_ = true;
+    std::fprintf(stderr, "varoctl: timed out after %g s\n", options_.timeoutSeconds);
+}
+
+double Fleet::secondsLeft() const
+{
+    const double spent = std::chrono::duration<double>(Clock::now() - start_).count();
+    return std::max(0.001, options_.timeoutSeconds - spent);
+}
+
 void Fleet::printRows() const
 {
     QStringList header{"folder", "device", "status", "outcome", "errors", "seconds", "failed"};
@@ -251,6 +274,11 @@ int Fleet::run()
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 
     start_ = Clock::now();
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&deadline, &QTimer::timeout, &loop_, [this] { timeOut(); });
+    if (options_.timeoutSeconds > 0) deadline.start(std::chrono::milliseconds(std::llround(options_.timeoutSeconds * 1000)));
     for (const auto& lane : lanes_) startNext(lane.first);
     if (running_ > 0) loop_.exec();
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
@@ -258,6 +286,7 @@ int Fleet::run()
 
     int worst = kExitCompleted;
     for (const Member& member : members_) worst = std::max(worst, member.status);
+    if (timedOut_) worst = std::max(worst, static_cast<int>(kExitTimedOut));
     if (cancelled_) worst = kExitCancelled;
     if (options_.json) {
         QJsonArray fleet;

@@ -115,6 +115,18 @@ one_server_two_names() {
   row by-name "socket://localhost:$server_port" 0 completed 0
 }
 
+timeout_over_the_fleet() {
+  # --timeout limits the whole fleet, not each folder: two folders on one
+  # device, each about 1.5 s, and 1 s for both: the first ends at the limit,
+  # the second never starts.
+  sign shop1-again "$work/dev1"
+  run -C shop1 -C shop1-again --timeout 1 tx
+  [ "$status" = 124 ] || fail "timeout over the fleet: exit $status: $out $err"
+  [ "$ms" -lt 2500 ] || fail "timeout over the fleet: took $ms ms"
+  grep -qE "^shop1 +$work/dev1 +124 +timed out " "$work/out" || fail "timeout over the fleet: first folder: $out"
+  row shop1-again "$work/dev1" 124 "timed out" 0 "not started: timed out"
+}
+
 lost_line_in_a_fleet() {
   # A member whose device server closes the connection in mid-session ends
   # with the lost line's status, 69; the other member completes.
