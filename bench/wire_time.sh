@@ -6,7 +6,9 @@
 # pause every session makes before it switches to the working speed (Sdelay is
 # 0, so no other pause is due). Prints the elapsed time over the floor and
 # varoctl's CPU seconds (user + system) per session, as min / median / max of
-# RUNS runs (default 5). Run after a build (./run-tests).
+# RUNS runs (default 5). SPEEDS and TURNAROUNDS keep some rows only, e.g.
+# SPEEDS="19200 38400" TURNAROUNDS=0 for the two fastest lines (about 5 minutes
+# instead of 17). Run after a build (./run-tests).
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
 pin "$@"
@@ -52,9 +54,15 @@ measure() {
   done
 }
 
-for turnaround in 0 5; do
-  measure "types 1-5" 1 5 9600 "$turnaround"
-  measure "types 1-5" 1 6 19200 "$turnaround"  # types 1 to 5 have no 38400 baud
-  measure "legacy" 6 5 9600 "$turnaround"
-  measure "legacy" 6 7 38400 "$turnaround"
+# wanted FAMILY DISPNUM SPEEDCODE BAUD TURNAROUND: measures the row unless
+# SPEEDS or TURNAROUNDS leave it out.
+wanted() {
+  [[ " ${SPEEDS:-9600 19200 38400} " == *" $4 "* ]] && measure "$@" || true
+}
+
+for turnaround in ${TURNAROUNDS:-0 5}; do
+  wanted "types 1-5" 1 5 9600 "$turnaround"
+  wanted "types 1-5" 1 6 19200 "$turnaround"  # types 1 to 5 have no 38400 baud
+  wanted "legacy" 6 5 9600 "$turnaround"
+  wanted "legacy" 6 7 38400 "$turnaround"
 done
