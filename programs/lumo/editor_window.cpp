@@ -470,6 +470,7 @@ void EditorWindow::runAsOneStep(const QString& what, const std::function<void()>
 void EditorWindow::refreshFromDisk()
 {
     watchFiles();
+    scheduleGrid_->refreshFromDisk();
     PageEditor& canvas = core_.canvas;
     if (canvas.state() != CanvasState::idle || !canvas.fileChangedSinceRead()) return;
     canvas.redrawPages();
