@@ -124,7 +124,8 @@ EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(pare
     connect(canvas_, &PageCanvasWidget::pagesScrolled, this,
             [this] { pageScrollBar_->setValue(core_.canvas.view.firstPage - 1); });
     connect(history_, &TextPageHistory::pagesChanged, canvas_, qOverload<>(&QWidget::update));
-    connect(history_, &TextPageHistory::stepsDropped, this, [this](const QString& why) { statusBar()->showMessage(why); });
+    connect(history_, &TextPageHistory::stepsDropped, this,
+            [this](const QString& why) { statusBar()->showMessage(why); });
     for (auto changed : {&PageCanvasWidget::stateChanged, &PageCanvasWidget::pagesScrolled})
         connect(canvas_, changed, pagePreview_, &PagePreviewWidget::refresh);
     connect(canvas_, &PageCanvasWidget::workingCopyEdited, pagePreview_, &PagePreviewWidget::refresh);

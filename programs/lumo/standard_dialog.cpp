@@ -24,8 +24,10 @@ QStringList nameFilters(const std::string& filter)
 ConflictAnswer askConflict(const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, QApplication::activeWindow());
-    QPushButton* mine = box.addButton(QCoreApplication::translate("StandardDialogs", "Keep mine"), QMessageBox::AcceptRole);
-    QPushButton* theirs = box.addButton(QCoreApplication::translate("StandardDialogs", "Take theirs"), QMessageBox::DestructiveRole);
+    QPushButton* mine =
+        box.addButton(QCoreApplication::translate("StandardDialogs", "Keep mine"), QMessageBox::AcceptRole);
+    QPushButton* theirs =
+        box.addButton(QCoreApplication::translate("StandardDialogs", "Take theirs"), QMessageBox::DestructiveRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();

@@ -347,8 +347,10 @@ TEST_P(WriteWay, InPlaceOnlyOverPagesThrownAway)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteWay,
     testing::Values(
-        WriteWayCase{"DeletePage", "2", deletePage, true, pages({1}) + "    " + std::string(16, 'B') + pages({3, 4, 5})},
-        WriteWayCase{"DelCoPage", "2", deleteCommandPage, true, pages({1}) + "bbbb" + std::string(16, ' ') + pages({3, 4, 5})},
+        WriteWayCase{"DeletePage", "2", deletePage, true,
+                     pages({1}) + "    " + std::string(16, 'B') + pages({3, 4, 5})},
+        WriteWayCase{"DelCoPage", "2", deleteCommandPage, true,
+                     pages({1}) + "bbbb" + std::string(16, ' ') + pages({3, 4, 5})},
         WriteWayCase{"DeleteBlock", "", [](EditorCore& core) { eraseBlock(core, 2, 3); }, true, pages({1, 0, 0, 4, 5})},
         WriteWayCase{"CopyBlockAfterItsSource", "", [](EditorCore& core) { copyBlock(core, 1, 2, 3); }, true,
                      pages({1, 2, 1, 2, 5})},
