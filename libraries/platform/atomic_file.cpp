@@ -98,6 +98,7 @@ int FileReplacement::beginKeepingFrom(const std::string& path, int64_t offset)
     target_ = realpath(path.c_str(), resolved) ? std::string(resolved) : path;
     struct stat old {};
     bool exists = stat(target_.c_str(), &old) == 0;
+    targetExisted_ = exists;
     if (exists && S_ISDIR(old.st_mode)) {
         errno = EISDIR;
         return fileErrorNumber(EISDIR);
@@ -133,7 +134,7 @@ int FileReplacement::beginKeepingFrom(const std::string& path, int64_t offset)
     return fileErrorNumber(error);
 }
 
-int FileReplacement::commit()
+int FileReplacement::commit(FolderSync folderSync)
 {
     int error = file_.sync();
     if (error == 0) error = file_.close();
@@ -145,7 +146,7 @@ int FileReplacement::commit()
         return error;
     }
     temporary_.clear();
-    syncFolder(folderOf(target_));
+    if (folderSync == FolderSync::always || !targetExisted_) syncFolder(folderOf(target_));
     return 0;
 }
 

@@ -36,15 +36,24 @@ public:
     // The temporary file, for reading and writing by byte offset.
     ByteFile& file() { return file_; }
 
-    // Syncs the temporary file and renames it over the target. 0, or the file
-    // error number (the target is then unchanged).
-    int commit();
+    // Whether commit syncs the folder after the rename. always: the rename is
+    // on the disk when commit returns. newNameOnly: only where the target had
+    // no file before; a file replaced keeps its name, and a power cut before
+    // the file system commits the rename (within seconds) leaves the old file
+    // whole, as it was before the replacement began.
+    enum class FolderSync { always, newNameOnly };
+
+    // Syncs the temporary file and renames it over the target, so that the
+    // name never points at content not yet on the disk. 0, or the file error
+    // number (the target is then unchanged).
+    int commit(FolderSync folderSync = FolderSync::always);
 
 private:
     void discard();
 
     std::string target_;
     std::string temporary_;
+    bool targetExisted_ = false;
     ByteFile file_;
 };
 

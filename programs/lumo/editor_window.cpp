@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -123,6 +124,8 @@ EditorWindow::EditorWindow(EditorCore& core, QWidget* parent) : QMainWindow(pare
     connect(canvas_, &PageCanvasWidget::pagesScrolled, this,
             [this] { pageScrollBar_->setValue(core_.canvas.view.firstPage - 1); });
     connect(history_, &TextPageHistory::pagesChanged, canvas_, qOverload<>(&QWidget::update));
+    connect(history_, &TextPageHistory::stepsDropped, this,
+            [this](const QString& why) { statusBar()->showMessage(why); });
     for (auto changed : {&PageCanvasWidget::stateChanged, &PageCanvasWidget::pagesScrolled})
         connect(canvas_, changed, pagePreview_, &PagePreviewWidget::refresh);
     connect(canvas_, &PageCanvasWidget::workingCopyEdited, pagePreview_, &PagePreviewWidget::refresh);
@@ -468,6 +471,7 @@ void EditorWindow::runAsOneStep(const QString& what, const std::function<void()>
 void EditorWindow::refreshFromDisk()
 {
     watchFiles();
+    scheduleGrid_->refreshFromDisk();
     PageEditor& canvas = core_.canvas;
     if (canvas.state() != CanvasState::idle || !canvas.fileChangedSinceRead()) return;
     canvas.redrawPages();

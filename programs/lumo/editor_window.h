@@ -42,8 +42,9 @@ public:
     TextPageHistory* history() const { return history_; }
     FindDialog* findDialog() const { return findDialog_; }
 
-    // Another program wrote the text page file: while no page is edited, the
-    // slots show what it holds now. The file watcher calls it.
+    // Another program wrote the text page file or the schedule file: while no
+    // page is edited, the slots show what it holds now, and so does the Timer
+    // panel while nothing is edited there. The file watcher calls it.
     void refreshFromDisk();
     // The files the watcher watches.
     QStringList watchedFiles() const;

@@ -172,9 +172,18 @@ void ScheduleGridWidget::load()
 
 void ScheduleGridWidget::save()
 {
-    if (!saveSchedule(grid_, core_)) return;
-    fillGrid();
-    emit schedulePathChanged();
+    const bool saved = saveSchedule(grid_, core_);
+    fillGrid();  // also the rows of the file, when the user took theirs
+    if (saved) emit schedulePathChanged();
+}
+
+void ScheduleGridWidget::refreshFromDisk()
+{
+    if (!isVisible()) return;
+    for (const auto& row : fields_)
+        for (const QLineEdit* field : row)
+            if (field->isModified()) return;
+    if (refreshSchedule(grid_, core_)) fillGrid();
 }
 
 void ScheduleGridWidget::clearAll()

@@ -22,6 +22,11 @@ public:
 
     const ScheduleGrid& grid() const { return grid_; }
 
+    // Another program wrote the schedule file: while the panel is open and
+    // nothing is edited there (no row changed, no field being typed into), it
+    // shows what the file holds now. The editor's file watcher calls it.
+    void refreshFromDisk();
+
 signals:
     // "Exit" hid the panel; the rows stay unsaved in memory.
     void closed();

@@ -20,6 +20,22 @@ QStringList nameFilters(const std::string& filter)
     return names;
 }
 
+// Keep mine, take theirs or cancel, Cancel the default and the Escape key.
+ConflictAnswer askConflict(const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Cancel, QApplication::activeWindow());
+    QPushButton* mine =
+        box.addButton(QCoreApplication::translate("StandardDialogs", "Keep mine"), QMessageBox::AcceptRole);
+    QPushButton* theirs =
+        box.addButton(QCoreApplication::translate("StandardDialogs", "Take theirs"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == mine) return ConflictAnswer::keepMine;
+    if (box.clickedButton() == theirs) return ConflictAnswer::takeTheirs;
+    return ConflictAnswer::cancel;
+}
+
 }  // namespace
 
 std::string StandardDialogs::openFileName(const OpenFileRequest& request)
@@ -54,20 +70,21 @@ bool StandardDialogs::okCancelWarning(const std::string& text, const std::string
 
 ConflictAnswer StandardDialogs::pageConflict(int page, const std::string& path)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Page %1 changed on disk").arg(page),
-                    tr("Another program wrote page %1 of %2 while you edited it here.\n\n"
-                       "Keep mine: write the page as you edited it.\n"
-                       "Take theirs: drop your changes and show the page as the file holds it now.\n"
-                       "Cancel: write nothing and go on editing.")
-                        .arg(page)
-                        .arg(QString::fromStdString(path)),
-                    QMessageBox::Cancel, QApplication::activeWindow());
-    QPushButton* mine = box.addButton(tr("Keep mine"), QMessageBox::AcceptRole);
-    QPushButton* theirs = box.addButton(tr("Take theirs"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    if (box.clickedButton() == mine) return ConflictAnswer::keepMine;
-    if (box.clickedButton() == theirs) return ConflictAnswer::takeTheirs;
-    return ConflictAnswer::cancel;
+    return askConflict(tr("Page %1 changed on disk").arg(page),
+                       tr("Another program wrote page %1 of %2 while you edited it here.\n\n"
+                          "Keep mine: write the page as you edited it.\n"
+                          "Take theirs: drop your changes and show the page as the file holds it now.\n"
+                          "Cancel: write nothing and go on editing.")
+                           .arg(page)
+                           .arg(QString::fromStdString(path)));
+}
+
+ConflictAnswer StandardDialogs::scheduleConflict(const std::string& path)
+{
+    return askConflict(tr("Schedule changed on disk"),
+                       tr("Another program wrote %1 while you edited it in the Timer panel.\n\n"
+                          "Keep mine: write the rows as you edited them.\n"
+                          "Take theirs: drop your changes and show the rows as the file holds them now.\n"
+                          "Cancel: write nothing and go on editing.")
+                           .arg(QString::fromStdString(path)));
 }

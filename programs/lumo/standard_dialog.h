@@ -1,7 +1,7 @@
 #pragma once
 // The editor's dialogs as windows: the open-file dialog of the toolkit and a
-// titled message box, a warning with OK and Cancel, the question of a page
-// another program wrote.
+// titled message box, a warning with OK and Cancel, the question of a page or
+// a schedule another program wrote.
 
 #include "lumo/core/editor_dialogs.h"
 
@@ -14,4 +14,5 @@ public:
     void titledMessageBox(const std::string& text, const std::string& title) override;
     bool okCancelWarning(const std::string& text, const std::string& title) override;
     ConflictAnswer pageConflict(int page, const std::string& path) override;
+    ConflictAnswer scheduleConflict(const std::string& path) override;
 };

@@ -1,5 +1,6 @@
 #include "text_page_history.h"
 
+#include "lumo/core/text_page_file.h"
 #include "platform/file_problem.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QUndoCommand>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -34,6 +36,17 @@ private:
     bool done_ = true;
 };
 
+// A step that writes the text page file.
+class FileWritingStep : public DoneStep {
+public:
+    using DoneStep::DoneStep;
+
+    // Before applying the step forward or back: the first page whose bytes on
+    // disk are not those the step left there (undone) or found there
+    // (redone); 0 when all are.
+    virtual int16_t pageWrittenElsewhere(bool forward) const = 0;
+};
+
 class WorkingCopyStep : public DoneStep {
 public:
     WorkingCopyStep(TextPageHistory& history, PageEditor& canvas, WorkingCopy before, const QString& what)
@@ -57,12 +70,19 @@ private:
     WorkingCopy before_, after_;
 };
 
-class PageRecordStep : public DoneStep {
+class PageRecordStep : public FileWritingStep {
 public:
-    PageRecordStep(TextPageHistory& history, PageEditor& canvas, int16_t page, std::string before, std::string after)
-        : DoneStep(TextPageHistory::tr("Page %1").arg(page)), history_(history), canvas_(canvas), page_(page),
-          before_(std::move(before)), after_(std::move(after))
+    PageRecordStep(TextPageHistory& history, EditorCore& core, int16_t page, std::string before, std::string after)
+        : FileWritingStep(TextPageHistory::tr("Page %1").arg(page)), history_(history), core_(core),
+          canvas_(core.canvas), page_(page), before_(std::move(before)), after_(std::move(after))
     {
+    }
+
+    int16_t pageWrittenElsewhere(bool forward) const override
+    {
+        const std::string onDisk =
+            readPageRecord(core_.settings.textPath, pageGeometry(core_.settings), page_, core_.host);
+        return onDisk == (forward ? before_ : after_) ? 0 : page_;
     }
 
 private:
@@ -73,18 +93,30 @@ private:
     }
 
     TextPageHistory& history_;
+    EditorCore& core_;
     PageEditor& canvas_;
     int16_t page_;
     std::string before_, after_;
 };
 
-class FileStep : public DoneStep {
+class FileStep : public FileWritingStep {
 public:
     FileStep(TextPageHistory& history, EditorCore& core, std::optional<std::string> before,
              std::optional<std::string> after, const QString& what)
-        : DoneStep(what), history_(history), core_(core), path_(core.settings.textPath), before_(std::move(before)),
-          after_(std::move(after))
+        : FileWritingStep(what), history_(history), core_(core), path_(core.settings.textPath),
+          before_(std::move(before)), after_(std::move(after))
     {
+    }
+
+    int16_t pageWrittenElsewhere(bool forward) const override
+    {
+        const std::optional<std::string> onDisk = textFileBytes(path_);
+        const std::optional<std::string>& expected = forward ? before_ : after_;
+        if (onDisk == expected) return 0;
+        if (!onDisk || !expected) return 1;
+        const auto differ = std::mismatch(onDisk->begin(), onDisk->end(), expected->begin(), expected->end());
+        const auto offset = static_cast<int64_t>(differ.first - onDisk->begin());
+        return static_cast<int16_t>(offset / recordLength(pageGeometry(core_.settings)) + 1);
     }
 
 private:
@@ -127,18 +159,53 @@ TextPageHistory::TextPageHistory(EditorCore& core, QObject* parent) : QObject(pa
     group_.addStack(&editSteps_);
     group_.setActiveStack(&fileSteps_);
     core_.canvas.pageWritten = [this](int16_t page, const std::string& before, const std::string& after) {
-        fileSteps_.push(new PageRecordStep(*this, core_.canvas, page, before, after));
+        fileSteps_.push(new PageRecordStep(*this, core_, page, before, after));
     };
 }
 
 QAction* TextPageHistory::createUndoAction(QObject* parent)
 {
-    return group_.createUndoAction(parent, tr("Undo"));
+    QAction* action = group_.createUndoAction(parent, tr("Undo"));
+    disconnect(action, &QAction::triggered, &group_, &QUndoGroup::undo);
+    connect(action, &QAction::triggered, this, &TextPageHistory::undo);
+    return action;
 }
 
 QAction* TextPageHistory::createRedoAction(QObject* parent)
 {
-    return group_.createRedoAction(parent, tr("Redo"));
+    QAction* action = group_.createRedoAction(parent, tr("Redo"));
+    disconnect(action, &QAction::triggered, &group_, &QUndoGroup::redo);
+    connect(action, &QAction::triggered, this, &TextPageHistory::redo);
+    return action;
+}
+
+void TextPageHistory::undo()
+{
+    if (mayApply(false)) group_.undo();
+}
+
+void TextPageHistory::redo()
+{
+    if (mayApply(true)) group_.redo();
+}
+
+bool TextPageHistory::mayApply(bool forward)
+{
+    if (group_.activeStack() != &fileSteps_) return true;  // the working copies: nothing on disk
+    const int index = fileSteps_.index() - (forward ? 0 : 1);
+    if (index < 0 || index >= fileSteps_.count()) return true;
+    const int16_t page = static_cast<const FileWritingStep*>(fileSteps_.command(index))->pageWrittenElsewhere(forward);
+    if (page == 0) return true;
+    // The question is asked over the pages as the file holds them now.
+    core_.canvas.redrawPages();
+    emit pagesChanged();
+    const ConflictAnswer answer = core_.dialogs.pageConflict(page, core_.settings.textPath);
+    if (answer == ConflictAnswer::keepMine) return true;
+    if (answer == ConflictAnswer::takeTheirs) {
+        fileSteps_.clear();
+        emit stepsDropped(tr("Undo steps dropped: another program wrote page %1").arg(page));
+    }
+    return false;
 }
 
 void TextPageHistory::followEditing()

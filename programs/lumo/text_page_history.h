@@ -4,6 +4,12 @@
 // writes to the text page file (a page saved, a page operation, a replace-all),
 // each undone by writing back what the file held before. The undo and redo
 // actions follow whichever of the two is in use.
+//
+// A write is undone or redone over the bytes it left or found: when another
+// program (another lumo, varo, varoctl, text-pages) wrote the pages since, the
+// page conflict question comes first. Keep mine writes the step over them;
+// take theirs leaves the file as it is and drops the undo steps of the file,
+// which no longer match it; cancel does nothing.
 
 #include "lumo/core/editor_core.h"
 
@@ -36,6 +42,10 @@ public:
     QAction* createUndoAction(QObject* parent);
     QAction* createRedoAction(QObject* parent);
 
+    // What the actions do: undo or redo a step, after the question above.
+    void undo();
+    void redo();
+
     // The canvas started or ended editing, or went on to another page: the
     // steps of the edit ended go.
     void followEditing();
@@ -52,8 +62,15 @@ public:
 signals:
     // An undo or redo changed the pages shown.
     void pagesChanged();
+    // The undo steps of the file were dropped, for the reason given.
+    void stepsDropped(const QString& why);
 
 private:
+    // Before undoing (forward false) or redoing a write of the file: true
+    // when the file holds what the step writes over, or the user keeps the
+    // step's pages.
+    bool mayApply(bool forward);
+
     EditorCore& core_;
     QUndoGroup group_;
     QUndoStack fileSteps_;

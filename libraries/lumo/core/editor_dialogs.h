@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs the editor needs beyond the host's message and input boxes: the
 // open-file dialog, a message box with a title, a warning to confirm and the
-// question when another program wrote the page being saved.
+// questions when another program wrote the page or the schedule being saved.
 
 #include <string>
 
@@ -36,4 +36,8 @@ public:
     // edited here: which of the two to keep. Dialogs that cannot ask write
     // nothing over it.
     virtual ConflictAnswer pageConflict(int /*page*/, const std::string& /*path*/) { return ConflictAnswer::cancel; }
+
+    // The same for the schedule file at path, written by another program
+    // while its rows were edited in the Timer panel.
+    virtual ConflictAnswer scheduleConflict(const std::string& /*path*/) { return ConflictAnswer::cancel; }
 };

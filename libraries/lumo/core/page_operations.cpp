@@ -41,25 +41,41 @@ int16_t askOperationPage(EditorCore& core, const std::string& title)
     return askPageNumber(core.host, pageNumberPrompt(maxPages), title, maxPages);
 }
 
+// How each operation writes, and what a crash in the middle can leave.
+//
+// Blanking pages (Delete Page, Del Co. Page, Delete Block) and copying a block
+// onto pages its source does not overlap write in place, one read and one
+// write of the pages that change, like saving a page with Enter: the write
+// lands only on pages the operation throws away, so a crash that cuts it short
+// leaves each of them old, new or part of each, and every other page as it
+// was. Nothing is synced: as with a saved page, the kernel writes the pages to
+// the disk within half a minute, and a power cut before that brings back the
+// pages as they were before the operation.
+//
+// Moving pages onto pages still to be read (Erase Page, Insert Page, a copy
+// onto its own source) works on a copy of the file (PageRecordFile), which
+// replaces it only when every record is in place: a write cut short there
+// would lose pages the operation keeps. The copy is synced before the rename,
+// so that the name never points at pages not yet on the disk; the folder is
+// synced only when the file is new, since a power cut before the rename
+// reaches the disk leaves the old file whole.
+
 // Blanks either the text area or the command field of page.
 void clearRecordPart(EditorCore& core, int16_t page, bool textArea)
 {
     if (!mayWrite(core, page, page)) return;
     PageRecordFile file(pageGeometry(core.settings));
     std::string record;
-    if (!succeeded(core, file.open(core.settings.textPath)) || !succeeded(core, file.read(page, record)))
+    if (!succeeded(core, file.openInPlace(core.settings.textPath)) || !succeeded(core, file.read(page, record)))
         return;
     const size_t textLength = record.size() - commandFieldLength;
     if (textArea)
         record.replace(0, textLength, textLength, ' ');
     else
         record.replace(textLength, commandFieldLength, commandFieldLength, ' ');
-    if (succeeded(core, file.write(page, record))) succeeded(core, file.commit());
+    succeeded(core, file.write(page, record));
 }
 
-// The moves below work on a copy of the file (PageRecordFile), which replaces
-// it only when every record is in place: a crash or a failure half-way leaves
-// the old file, never a page twice.
 void removePage(EditorCore& core, int16_t page)
 {
     const int16_t maxPages = core.settings.maxPages;
@@ -81,23 +97,33 @@ void insertBlankPage(EditorCore& core, int16_t page)
         succeeded(core, file.commit());
 }
 
+// Pages start to end (start <= end) onto destination on, which lies outside them.
 void copyRecords(EditorCore& core, int16_t start, int16_t end, int16_t destination)
 {
     if (!mayWrite(core, destination, destination + end - start)) return;
+    const int count = end - start + 1;
     PageRecordFile file(pageGeometry(core.settings));
-    if (succeeded(core, file.open(core.settings.textPath)) &&
-        succeeded(core, file.copyRecords(start, destination, end - start + 1)))
-        succeeded(core, file.commit());
+    if (destination < start && destination + count > start) {  // onto its own source
+        if (succeeded(core, file.open(core.settings.textPath)) &&
+            succeeded(core, file.copyRecords(start, destination, count)))
+            succeeded(core, file.commit());
+        return;
+    }
+    std::string records;
+    if (succeeded(core, file.openInPlace(core.settings.textPath)) &&
+        succeeded(core, file.readRecords(start, count, records)))
+        succeeded(core, file.writeRecords(destination, records));
 }
 
 void blankRecords(EditorCore& core, int16_t start, int16_t end)
 {
     if (!mayWrite(core, start, end)) return;
     PageRecordFile file(pageGeometry(core.settings));
-    if (!succeeded(core, file.open(core.settings.textPath))) return;
-    for (int16_t page = start; page <= end; ++page)
-        if (!succeeded(core, file.write(page, file.blankRecord()))) return;
-    succeeded(core, file.commit());
+    const std::string blanks = file.blankRecord();
+    std::string records;
+    records.reserve(blanks.size() * static_cast<size_t>(end - start + 1));
+    for (int page = start; page <= end; ++page) records += blanks;
+    if (succeeded(core, file.openInPlace(core.settings.textPath))) succeeded(core, file.writeRecords(start, records));
 }
 
 // The new content of the file: maxPages blank records, then the bytes the old

@@ -1,10 +1,13 @@
 #pragma once
 // The page operations of the side buttons: each asks for its page numbers,
 // reads and writes whole records of the text page file, opening the file once
-// for the whole operation, and reads the canvas slots again. The records are
-// moved in a copy of the file that replaces it when the operation is done, so
-// that a crash half-way leaves the old file. A file failure is shown once in a
-// message box and ends the operation with the file as it was.
+// for the whole operation, and reads the canvas slots again. Operations that
+// only write over pages they throw away write them in place with one write;
+// operations that move pages move them in a copy of the file that replaces it
+// when the operation is done, so that a crash half-way leaves the old file
+// (page_operations.cpp tells why each does which). A file failure is shown
+// once in a message box and ends the operation; the pages moved stay as they
+// were.
 
 #include "lumo/core/editor_core.h"
 

@@ -38,7 +38,10 @@ int PageRecordFile::commit()
 {
     int error = load(pagesEnd());
     if (error == 0) error = replacement_.file().writeAt(0, image_);
-    return error != 0 ? error : replacement_.commit();
+    // The copy is synced before it takes the name; the folder only for a new
+    // name: a power cut before the rename reaches the disk leaves the file as
+    // it was before the operation, whole.
+    return error != 0 ? error : replacement_.commit(FileReplacement::FolderSync::newNameOnly);
 }
 
 int64_t PageRecordFile::pagesEnd() const
@@ -51,6 +54,14 @@ int PageRecordFile::openForReading(const std::string& path)
     blank_ = path.size() <= 4 || !fileExists(path);
     if (blank_) return 0;
     int error = reader_.openForReading(path);
+    return error != 0 ? error : fileLength(path, length_);
+}
+
+int PageRecordFile::openInPlace(const std::string& path)
+{
+    editing_ = false;
+    blank_ = false;
+    int error = reader_.open(path);
     return error != 0 ? error : fileLength(path, length_);
 }
 
@@ -72,17 +83,34 @@ int PageRecordFile::load(int64_t end)
 
 int PageRecordFile::read(int16_t page, std::string& record)
 {
+    if (!editing_) return readRecords(page, 1, record);
     std::string bytes;
     const int64_t start = recordOffset(geometry_, page);
     const size_t length = static_cast<size_t>(recordLength(geometry_));
     int error = 0;
-    if (!blank_ && start >= 0 && start + 1 < length_) {
-        if (!editing_)
-            error = reader_.readAt(start, length, bytes);
-        else if ((error = load(start + static_cast<int64_t>(length))) == 0 && start < static_cast<int64_t>(image_.size()))
-            bytes = image_.substr(static_cast<size_t>(start), length);
-    }
+    if (start >= 0 && start + 1 < length_ && (error = load(start + static_cast<int64_t>(length))) == 0 &&
+        start < static_cast<int64_t>(image_.size()))
+        bytes = image_.substr(static_cast<size_t>(start), length);
     record = shownRecord(bytes, geometry_);
+    return error;
+}
+
+int PageRecordFile::readRecords(int16_t first, int count, std::string& records)
+{
+    const int64_t length = recordLength(geometry_);
+    const int64_t start = recordOffset(geometry_, first);
+    std::string bytes;
+    int error = 0;
+    if (!blank_ && start >= 0 && start + 1 < length_)
+        error = reader_.readAt(start, static_cast<size_t>(count * length), bytes);
+    // Blanks where the file holds no byte; a record that starts at the file's
+    // last byte reads as blank, as do all after it.
+    int64_t shownEnd = 0;
+    while (shownEnd < count * length && start + shownEnd + 1 < length_) shownEnd += length;
+    bytes.resize(static_cast<size_t>(shownEnd), ' ');
+    bytes.resize(static_cast<size_t>(count * length), ' ');
+    blankControlCodes(bytes.data(), bytes.size());
+    records.swap(bytes);
     return error;
 }
 
@@ -90,13 +118,23 @@ int PageRecordFile::write(int16_t page, const std::string& record)
 {
     std::string bytes = record;
     bytes.resize(static_cast<size_t>(recordLength(geometry_)), ' ');
-    const int64_t start = recordOffset(geometry_, page);
-    const int64_t end = start + static_cast<int64_t>(bytes.size());
-    // A file opened for reading, or a page before the first, fails as the file does.
-    if (!editing_ || start < 0) return (editing_ ? replacement_.file() : reader_).writeAt(start, bytes);
+    return writeRecords(page, bytes);
+}
+
+int PageRecordFile::writeRecords(int16_t first, const std::string& records)
+{
+    const int64_t start = recordOffset(geometry_, first);
+    const int64_t end = start + static_cast<int64_t>(records.size());
+    // In place, on a file opened for reading (which fails as the file does) or
+    // before the first page: one write.
+    if (!editing_ || start < 0) {
+        const int error = (editing_ ? replacement_.file() : reader_).writeAt(start, records);
+        if (error == 0) length_ = std::max(length_, end);
+        return error;
+    }
     if (int error = load(end); error != 0) return error;
     reach(end);
-    image_.replace(static_cast<size_t>(start), bytes.size(), bytes);
+    image_.replace(static_cast<size_t>(start), records.size(), records);
     length_ = std::max(length_, end);
     return 0;
 }

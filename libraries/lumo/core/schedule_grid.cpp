@@ -168,6 +168,7 @@ void readSchedule(ScheduleGrid& grid, EditorCore& core)
     readScheduleFile(core.settings.schedulePath, grid.rows, core.host);
     grid.readStamp = fileStamp(core.settings.schedulePath);
     fitRows(grid.rows, core.settings.rows);
+    grid.readRows = grid.rows;
 }
 
 bool loadSchedule(ScheduleGrid& grid, EditorCore& core)
@@ -184,17 +185,25 @@ bool saveSchedule(ScheduleGrid& grid, EditorCore& core)
 {
     const std::string chosen = chooseFile(FileKind::schedule, core.dialogs);
     if (chosen.empty()) return false;
-    const FileStamp now = fileStamp(chosen);
-    if (grid.readStamp.path == chosen && now != grid.readStamp &&
-        !core.dialogs.okCancelWarning(chosen + " was written by another program since the Timer panel read it. "
-                                               "Choose OK to replace it with the rows shown, Cancel to keep it.",
-                                      "Timer"))
-        return false;
+    if (grid.readStamp.path == chosen && fileStamp(chosen) != grid.readStamp) {
+        const ConflictAnswer answer = core.dialogs.scheduleConflict(chosen);
+        if (answer == ConflictAnswer::takeTheirs) readSchedule(grid, core);
+        if (answer != ConflictAnswer::keepMine) return false;
+    }
     core.settings.schedulePath = chosen;
     fitRows(grid.rows, core.settings.rows);
     markAndSortEntries(grid.rows, core.settings.rows);
     writeScheduleFile(chosen, grid.rows, core.host);
     grid.readStamp = fileStamp(chosen);
+    grid.readRows = grid.rows;
+    return true;
+}
+
+bool refreshSchedule(ScheduleGrid& grid, EditorCore& core)
+{
+    const std::string& path = core.settings.schedulePath;
+    if (grid.rows != grid.readRows || grid.readStamp.path != path || fileStamp(path) == grid.readStamp) return false;
+    readSchedule(grid, core);
     return true;
 }
 

@@ -49,6 +49,7 @@ struct ScheduleGrid {
     ScheduleRows rows;       // row 0 and entries 1 to 40
     int16_t firstEntry = 1;  // the entry shown in the top grid row
     FileStamp readStamp;     // the schedule file when the rows were read or written
+    ScheduleRows readRows;   // the rows as read or written then: rows otherwise are edited
 };
 
 // Every row that is empty or shorter than the row length becomes blanks.
@@ -82,9 +83,16 @@ bool loadSchedule(ScheduleGrid& grid, EditorCore& core);
 
 // "Save": a schedule file chosen becomes schedulePath; the rows are marked and
 // sorted and replace the file (41 quoted lines). When another program wrote
-// that file since the rows were read from it, a warning asks first. False when
-// no file was chosen or the warning was cancelled.
+// that file since the rows were read from it, the schedule conflict question
+// comes first: keep mine writes, take theirs reads the file into the rows as on
+// opening, cancel leaves both. False when no file was chosen or nothing was
+// written.
 bool saveSchedule(ScheduleGrid& grid, EditorCore& core);
+
+// Another program may have written the schedule file: when the rows are as
+// read (nothing edited since) and the file changed since, it is read again as
+// on opening. True when it was.
+bool refreshSchedule(ScheduleGrid& grid, EditorCore& core);
 
 // "Clear all": every row 0 to 40 blank.
 void clearSchedule(ScheduleGrid& grid, int16_t displayRows);

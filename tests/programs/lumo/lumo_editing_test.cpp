@@ -18,12 +18,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class LumoEditingTest : public QObject {
     Q_OBJECT
@@ -33,6 +37,7 @@ private slots:
     void cutCopyAndPasteBetweenPages();
     void findAndReplaceAcrossPages();
     void twoEditorsOnOneFileLoseNothing();
+    void undoAfterAnotherProgramsWriteAsksFirst();
     void theKeyboardReachesAndMovesThroughThePages();
     void dialogsTakeTabInReadingOrderAndEscapeAsCancel();
     void longListLinesKeepTheWindowsWidth();
@@ -310,6 +315,63 @@ void LumoEditingTest::twoEditorsOnOneFileLoseNothing()
     writeUnder(editor.core.settings.textPath, pages({1, 5, 3}));
     a.window.refreshFromDisk();
     QCOMPARE(editor.core.canvas.shownText(1), std::string(16, 'e'));
+}
+
+void LumoEditingTest::undoAfterAnotherProgramsWriteAsksFirst()
+{
+    const std::string typed = pages({1, 2}) + record("XY" + std::string(14, 'c'), std::string(16, 'C'));
+    const std::string erased = pages({2, 3}) + std::string(38 * 32, ' ');
+    const std::string theirs = pages({1, 2}) + record("theirs", "T");
+    const std::string theirsAfterErase = pages({2}) + record("theirs", "T") + std::string(38 * 32, ' ');
+    struct UndoCase {
+        const char* name;
+        bool erase;                       // Erase Page 1, else typing into page 3 and Enter
+        const std::string* underneath;    // what another program writes then; none: nothing
+        std::optional<ConflictAnswer> answer;  // the answer to the question, when it is asked
+        int askedPage;
+        const std::string* file;          // the file after the undo
+        bool stepsLeft;                   // the undo action still undoes something
+    };
+    const std::string original = pages({1, 2, 3});
+    const UndoCase cases[] = {
+        {"nobody else wrote", false, nullptr, std::nullopt, 0, &original, false},
+        {"cancel", false, &theirs, ConflictAnswer::cancel, 3, &theirs, true},
+        {"take theirs", false, &theirs, ConflictAnswer::takeTheirs, 3, &theirs, false},
+        {"keep mine", false, &theirs, ConflictAnswer::keepMine, 3, &original, false},
+        {"a page operation, cancel", true, &theirsAfterErase, ConflictAnswer::cancel, 2, &theirsAfterErase, true},
+        {"a page operation, keep mine", true, &theirsAfterErase, ConflictAnswer::keepMine, 2, &original, false},
+    };
+    for (const UndoCase& c : cases) {
+        Editor editor;
+        Window shown(editor.core);
+        const std::string& path = editor.core.settings.textPath;
+        if (c.erase) {
+            editor.host.inputAnswers = {"1"};
+            shown.trigger("erasePageButtonKey");
+            QVERIFY2(editor.textFile() == erased, c.name);
+        } else {
+            shown.edit(2);
+            QTest::keyClicks(shown.window.canvas(), "XY");
+            QTest::keyClick(shown.window.canvas(), Qt::Key_Return);
+            QVERIFY2(editor.textFile() == typed, c.name);
+        }
+        if (c.underneath) writeUnder(path, *c.underneath);
+        if (c.answer) editor.dialogs.conflictAnswers = {*c.answer};
+        shown.trigger("undoAction");
+        QVERIFY2(editor.textFile() == *c.file, c.name);
+        const auto asked = c.askedPage == 0 ? std::vector<std::pair<int, std::string>>{}
+                                            : std::vector<std::pair<int, std::string>>{{c.askedPage, path}};
+        QVERIFY2(editor.dialogs.conflicts == asked, c.name);
+        QVERIFY2(child<QAction>(shown.window, "undoAction")->isEnabled() == c.stepsLeft, c.name);
+        const bool dropped = c.answer == ConflictAnswer::takeTheirs;
+        QVERIFY2(shown.window.statusBar()->currentMessage().contains(QString("page %1").arg(c.askedPage)) == dropped,
+                 c.name);
+        // The canvas shows the page in question as the file holds it now.
+        const int slot = c.askedPage == 0 ? 2 : c.askedPage - 1;
+        QVERIFY2(editor.core.canvas.view.slotText[static_cast<size_t>(slot)] ==
+                     recordText(c.file->substr(static_cast<size_t>(slot) * 32, 32)),
+                 c.name);
+    }
 }
 
 void LumoEditingTest::theKeyboardReachesAndMovesThroughThePages()

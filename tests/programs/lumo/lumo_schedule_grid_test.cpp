@@ -10,12 +10,18 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <functional>
+
 class LumoScheduleGridTest : public QObject {
     Q_OBJECT
 private slots:
     void editedRowIsSavedAndTheTransferFindsItActive_data();
     void editedRowIsSavedAndTheTransferFindsItActive();
     void exitDropsUnsavedChanges();
+    void thePanelFollowsTheFileWhileNothingIsEdited();
 };
 
 namespace {
@@ -152,6 +158,59 @@ void LumoScheduleGridTest::exitDropsUnsavedChanges()
     QTest::mouseClick(child<QPushButton>(*panel, "clearAllButton"), Qt::LeftButton);
     QCOMPARE(child<QLineEdit>(*panel, "monthOnField0")->text(), QString("  "));
     QCOMPARE(readFileBytes(editor.core.settings.schedulePath), fileOf(rows));
+}
+
+void LumoScheduleGridTest::thePanelFollowsTheFileWhileNothingIsEdited()
+{
+    const std::string blank(27, ' ');
+    auto fileWith = [&](const char* month) {
+        std::vector<std::string> rows(41, blank);
+        rows[1] = month + std::string(25, ' ');
+        return fileOf(rows);
+    };
+    const std::string theirs = fileWith("08");
+    struct RefreshCase {
+        const char* name;
+        std::function<void(QLineEdit*)> edit;  // what the user does to entry 1's month first
+        QString shown;                         // the field after another program wrote the file
+        bool asked;                            // Save asks the schedule conflict question
+    };
+    const RefreshCase cases[] = {
+        {"nothing edited", [](QLineEdit*) {}, "08", false},
+        {"typing into a field", [](QLineEdit* month) {
+             QTest::mouseClick(month, Qt::LeftButton);
+             QTest::keyClick(month, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClicks(month, "4");
+         }, "4", true},
+        {"a row edited", [](QLineEdit* month) { typeInto(month, "4"); }, "04", true},
+    };
+    for (const RefreshCase& c : cases) {
+        Editor editor(4);
+        const std::string path = editor.core.settings.schedulePath;
+        writeFileBytes(path, fileWith("11"));
+        EditorWindow window(editor.core);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* panel = child<ScheduleGridWidget>(window, "scheduleGrid");
+        QTest::mouseClick(child<QPushButton>(window, "timerButton"), Qt::LeftButton);
+        QLineEdit* month = child<QLineEdit>(*panel, "monthOnField0");
+        c.edit(month);
+
+        // Another program writes the file; the watcher tells the window.
+        writeFileBytes(path, theirs);
+        const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
+        window.refreshFromDisk();
+        QVERIFY2(month->text() == c.shown, c.name);
+
+        // Saving over it asks first; Cancel keeps their file.
+        QTest::keyClick(month, Qt::Key_Tab);
+        editor.dialogs.fileAnswers = {path};
+        QTest::mouseClick(child<QPushButton>(*panel, "saveButton"), Qt::LeftButton);
+        QVERIFY2(editor.dialogs.scheduleConflicts.size() == (c.asked ? 1u : 0u), c.name);
+        if (c.asked) QVERIFY2(readFileBytes(path) == theirs, c.name);
+    }
 }
 
 QTEST_MAIN(LumoScheduleGridTest)

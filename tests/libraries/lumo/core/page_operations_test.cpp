@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -303,6 +306,61 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"AboveMaxPagesDoesNothing", 1, 15, 6, untouched},
         CopyCase{"NegativeDoesNothing", 1, 2, -6, untouched}),
     [](const testing::TestParamInfo<CopyCase>& testInfo) { return std::string(testInfo.param.name); });
+
+// Which operations write the file in place and which replace it: only those
+// whose write lands on pages they throw away may write in place, as a write cut
+// short there loses nothing else; moves onto pages still to be read replace
+// the file. The file as a whole is what counts: its inode tells which.
+struct WriteWayCase {
+    const char* name;
+    const char* answer;  // the page asked for, if any
+    void (*operation)(EditorCore&);
+    bool inPlace;
+    std::string file;
+};
+
+class WriteWay : public testing::TestWithParam<WriteWayCase> {};
+
+ino_t inodeOf(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_P(WriteWay, InPlaceOnlyOverPagesThrownAway)
+{
+    const WriteWayCase& c = GetParam();
+    Editor editor;
+    editor.start(pages({1, 2, 3, 4, 5}));
+    const ino_t before = inodeOf(editor.core.settings.textPath);
+    editor.host.inputAnswers = {c.answer};
+    c.operation(editor.core);
+    EXPECT_EQ(editor.file(), c.file);
+    EXPECT_EQ(inodeOf(editor.core.settings.textPath) == before, c.inPlace);
+    EXPECT_TRUE(editor.host.messages.empty());
+    // No copy is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(editor.dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteWay,
+    testing::Values(
+        WriteWayCase{"DeletePage", "2", deletePage, true,
+                     pages({1}) + "    " + std::string(16, 'B') + pages({3, 4, 5})},
+        WriteWayCase{"DelCoPage", "2", deleteCommandPage, true,
+                     pages({1}) + "bbbb" + std::string(16, ' ') + pages({3, 4, 5})},
+        WriteWayCase{"DeleteBlock", "", [](EditorCore& core) { eraseBlock(core, 2, 3); }, true, pages({1, 0, 0, 4, 5})},
+        WriteWayCase{"CopyBlockAfterItsSource", "", [](EditorCore& core) { copyBlock(core, 1, 2, 3); }, true,
+                     pages({1, 2, 1, 2, 5})},
+        WriteWayCase{"CopyBlockBeforeItsSourceApart", "", [](EditorCore& core) { copyBlock(core, 4, 5, 1); }, true,
+                     pages({4, 5, 3, 4, 5})},
+        WriteWayCase{"CopyBlockOntoItsOwnSource", "", [](EditorCore& core) { copyBlock(core, 2, 4, 1); }, false,
+                     pages({2, 3, 4, 4, 5})},
+        WriteWayCase{"ErasePage", "2", erasePage, false, pages({1, 3, 4, 5, 0})},
+        WriteWayCase{"InsertPage", "2", insertPage, false, pages({1, 0, 2, 3, 4})}),
+    [](const testing::TestParamInfo<WriteWayCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PageOperations, EraseBlockBlanksTheBlockInEitherOrder)
 {

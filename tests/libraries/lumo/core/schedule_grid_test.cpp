@@ -254,27 +254,75 @@ TEST(ScheduleGrid, ClearAllAndFittingMakeRowsOfTheRowLength)
 
 namespace {
 
+// The file another program writes: entry 1 starts "08".
+std::string theirFile()
+{
+    ScheduleRows rows;
+    rows.fill(std::string(27, ' '));
+    rows[1].replace(0, 2, "08");
+    return Grid::fileOf(rows);
+}
+
 TEST(ScheduleGrid, SaveAsksBeforeReplacingAFileAnotherProgramWrote)
 {
-    Grid grid;
-    const std::string path = grid.core.settings.schedulePath;
-    readSchedule(grid.grid, grid.core);
-    const std::string theirs = "written elsewhere\r\n";
-    writeFileBytes(path, theirs);
-    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
-    utimensat(AT_FDCWD, path.c_str(), times, 0);
-    struct { bool answer; bool saved; } cases[] = {{false, false}, {true, true}};
-    for (const auto& c : cases) {
+    const std::string theirs = theirFile();
+    struct SaveCase {
+        const char* name;
+        ConflictAnswer answer;
+        bool saved;        // what saveSchedule gives, and the rows replaced the file
+        bool rowsTheirs;   // the rows are the file's as read again
+    } cases[] = {{"cancel", ConflictAnswer::cancel, false, false},
+                 {"take theirs", ConflictAnswer::takeTheirs, false, true},
+                 {"keep mine", ConflictAnswer::keepMine, true, false}};
+    for (const SaveCase& c : cases) {
+        Grid grid;
+        const std::string path = grid.core.settings.schedulePath;
+        readSchedule(grid.grid, grid.core);
+        grid.grid.rows[1].replace(0, 2, "07");  // edited here
+        writeFileBytes(path, theirs);
+        const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+        utimensat(AT_FDCWD, path.c_str(), times, 0);
         grid.dialogs.fileAnswers = {path};
-        grid.dialogs.warningAnswers = {c.answer};
-        EXPECT_EQ(saveSchedule(grid.grid, grid.core), c.saved);
-        EXPECT_EQ(readFileBytes(path) == theirs, !c.saved);
+        grid.dialogs.conflictAnswers = {c.answer};
+        EXPECT_EQ(saveSchedule(grid.grid, grid.core), c.saved) << c.name;
+        EXPECT_EQ(readFileBytes(path) == theirs, !c.saved) << c.name;
+        EXPECT_EQ(grid.dialogs.scheduleConflicts, std::vector<std::string>{path}) << c.name;
+        EXPECT_EQ(grid.grid.rows[1].substr(0, 2), c.rowsTheirs ? "08" : "07") << c.name;
+        EXPECT_TRUE(grid.dialogs.warnings.empty()) << c.name;
+        if (!c.saved) continue;
+        grid.dialogs.fileAnswers = {path};  // the rows written are the rows read: no question
+        EXPECT_TRUE(saveSchedule(grid.grid, grid.core));
+        EXPECT_EQ(grid.dialogs.scheduleConflicts.size(), 1u);
     }
-    ASSERT_EQ(grid.dialogs.warnings.size(), 2u);
-    EXPECT_EQ(grid.dialogs.warnings[0].second, "Timer");
-    grid.dialogs.fileAnswers = {path};  // the rows written are the rows read: no question
-    EXPECT_TRUE(saveSchedule(grid.grid, grid.core));
-    EXPECT_EQ(grid.dialogs.warnings.size(), 2u);
+}
+
+TEST(ScheduleGrid, RowsAreReadAgainOnlyWhenTheFileChangedAndNothingIsEdited)
+{
+    const std::string theirs = theirFile();
+    struct RefreshCase {
+        const char* name;
+        bool written;  // another program wrote the file
+        bool edited;   // a row was edited here
+        bool readAgain;
+    } cases[] = {{"written, not edited", true, false, true},
+                 {"written, edited", true, true, false},
+                 {"not written", false, false, false}};
+    for (const RefreshCase& c : cases) {
+        Grid grid;
+        const std::string path = grid.core.settings.schedulePath;
+        readSchedule(grid.grid, grid.core);
+        if (c.edited) grid.grid.rows[2].replace(0, 2, "05");
+        if (c.written) {
+            writeFileBytes(path, theirs);
+            const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+            utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+        const ScheduleRows before = grid.grid.rows;
+        EXPECT_EQ(refreshSchedule(grid.grid, grid.core), c.readAgain) << c.name;
+        EXPECT_EQ(grid.grid.rows[1].substr(0, 2), c.readAgain ? "08" : before[1].substr(0, 2)) << c.name;
+        EXPECT_EQ(grid.grid.rows[2], before[2]) << c.name;
+        EXPECT_EQ(refreshSchedule(grid.grid, grid.core), false) << c.name;  // once only
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // Editor dialogs for tests: open-file dialogs answered from a script, titled
-// message boxes recorded, warnings and page conflicts answered from a script.
+// message boxes recorded, warnings and page and schedule conflicts answered
+// from a script.
 
 #include "lumo/core/editor_dialogs.h"
 
@@ -43,6 +44,15 @@ public:
         return answer;
     }
 
+    ConflictAnswer scheduleConflict(const std::string& path) override
+    {
+        scheduleConflicts.push_back(path);
+        if (conflictAnswers.empty()) return ConflictAnswer::cancel;
+        ConflictAnswer answer = conflictAnswers.front();
+        conflictAnswers.pop_front();
+        return answer;
+    }
+
     std::deque<std::string> fileAnswers;  // "" cancels the dialog
     std::deque<bool> warningAnswers;      // true: OK, false (or none left): Cancel
     std::deque<ConflictAnswer> conflictAnswers;  // none left: cancel
@@ -50,4 +60,5 @@ public:
     std::vector<std::pair<std::string, std::string>> boxes;     // text, title
     std::vector<std::pair<std::string, std::string>> warnings;  // text, title
     std::vector<std::pair<int, std::string>> conflicts;         // page, path
+    std::vector<std::string> scheduleConflicts;                 // path
 };
