@@ -1,5 +1,6 @@
 #include "gateway.h"
 
+#include "folderless_signs.h"
 #include "sign_gateway/discovery.h"
 #include "sign_gateway/topics.h"
 #include "text_pages/numbered_page.h"
@@ -78,7 +79,9 @@ Gateway::~Gateway()
 std::string Gateway::start()
 {
     if (!QDir().mkpath(text(config_.stateDir))) return "cannot make the state folder " + config_.stateDir;
-    std::string problem = journal_.open(config_.stateDir + "/journal.sqlite");
+    std::string problem = placeFolderlessSigns(config_);
+    if (!problem.empty()) return problem;
+    problem = journal_.open(config_.stateDir + "/journal.sqlite");
     if (!problem.empty()) return problem;
     const std::map<std::string, ShownPages> shown = journal_.shownPages();
     for (const SignEntry& entry : config_.signs) {

@@ -153,6 +153,39 @@ text_on_the_line() {
   [ "$(mosquitto_sub -p "$port" -t varo/front/availability -C 1 -W 2)" = offline ] || fail "front is not offline"
 }
 
+folderless_sign() {
+  # The dispsim's own folder is not the gateway's: the sign is its device and model alone.
+  sign line
+  start_gateway --sign "front=device:$work/line.dev,model:Mono 2R16C"
+  listen "$work/results" 2 varo/front/result
+  publish -t varo/front/text/set -m $'Hello\nWorld'
+  heard "$work/results"
+  grep -qE '^varo/front/result \{"errors":0,"id":1,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
+    <<< "$results" || fail "no done result: $results $(cat "$work/gateway.err")"
+  [ "$(head -c 32 "$work/line.pages")" = "Hello           World           " ] ||
+    fail "dispsim's page 1: $(head -c 48 "$work/line.pages" | od -c)"
+  # The sign's pages are kept in a folder of its own in the state folder.
+  local kept="$work/state/signs/front/testo.txf"
+  [ "$(head -c 32 "$kept")" = "Hello           World           " ] || fail "the kept page 1: $(head -c 48 "$kept" | od -c)"
+  stop_gateway
+  # varoctl without a folder, for the same model and that page, puts the same bytes on the line.
+  sign copy
+  mkdir "$work/bare"
+  "$varoctl" -C "$work/bare" --model 'Mono 2R16C' --device "$work/copy.dev" --text-file "$kept" -q \
+    --text-pages 1-1 tx > /dev/null 2>&1 || fail "varoctl tx without a folder"
+  [ -s "$work/line.log" ] && [ "$(rx_bytes line)" = "$(rx_bytes copy)" ] ||
+    fail "the gateway's bytes differ from varoctl's: $(diff <(rx_bytes line) <(rx_bytes copy) | head)"
+  # --check names an unknown model and a device spelt wrong, and exits as for any configuration error.
+  "$gateway" --check --sign "front=device:ttyUSB0,model:Mono 2R16C" --sign "back=device:sim://,model:Mono 9R99C" \
+    > "$work/out" 2>&1
+  [ $? = 78 ] && [ "$(head -n 1 "$work/out")" = "varo-mqtt: sign front: device 'ttyUSB0': a device path from /, socket://HOST:PORT, rfc2217://HOST:PORT or sim://" ] &&
+    grep -qxE "varo-mqtt: sign back: no model 'Mono 9R99C' in the display catalogue; it has 1 Mono 2R16C, .+" "$work/out" ||
+    fail "--check of folderless signs: $(cat "$work/out")"
+  "$gateway" --check --sign "front=device:/dev/ttyUSB7,model:2" > "$work/out" 2>&1 &&
+    [ "$(cat "$work/out")" = "varo-mqtt: the configuration is right: broker mqtt://127.0.0.1:1883, signs front" ] ||
+    fail "--check of a folderless sign: $(cat "$work/out")"
+}
+
 discovery() {
   sign front
   sign back
