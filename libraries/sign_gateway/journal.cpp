@@ -64,6 +64,7 @@ Journal::Journal()
 
 Journal::~Journal()
 {
+    commit();
     if (database_.isValid()) {
         database_.close();
         database_ = QSqlDatabase();
@@ -83,6 +84,19 @@ std::string Journal::open(const std::string& path, bool readOnly)
         if (!query.exec(statement)) return "journal " + path + ": " + query.lastError().text().toStdString();
     }
     return "";
+}
+
+bool Journal::hold()
+{
+    if (holding_) return false;
+    holding_ = database_.transaction();
+    return holding_;
+}
+
+void Journal::commit()
+{
+    if (holding_) database_.commit();
+    holding_ = false;
 }
 
 int64_t Journal::addRequest(const std::string& sign, const std::string& request, const std::string& payload,

@@ -46,6 +46,12 @@ public:
     // readOnly opens one that exists and changes nothing. "" or what is wrong.
     std::string open(const std::string& path, bool readOnly = false);
 
+    // Holds the writes that follow in one transaction until commit(), so that
+    // a burst of requests costs one commit; without it each write commits at
+    // once. The destructor commits what is held. True when this began holding.
+    bool hold();
+    void commit();
+
     int64_t addRequest(const std::string& sign, const std::string& request, const std::string& payload,
                        const std::string& hash, const std::string& status, const std::string& reason = "");
     void setStatus(int64_t request, const std::string& status, const std::string& reason = "");
@@ -66,4 +72,5 @@ public:
 private:
     QString connection_;
     QSqlDatabase database_;
+    bool holding_ = false;
 };

@@ -198,8 +198,14 @@ void Gateway::arrived(const MqttMessage& message)
     accept(std::move(request), message.payload, message.retained);
 }
 
+void Gateway::holdJournal()
+{
+    if (journal_.hold()) QMetaObject::invokeMethod(this, [this] { journal_.commit(); }, Qt::QueuedConnection);
+}
+
 void Gateway::accept(Request request, const std::string& payload, bool retained)
 {
+    holdJournal();
     const auto found = signs_.find(request.sign);
     std::string problem;
     if (found == signs_.end())
@@ -285,6 +291,7 @@ void Gateway::begin(Lane& lane, Sign& sign, Request& request)
 
 void Gateway::finished(const std::string& laneName, int64_t id, const TransferOutcome& outcome)
 {
+    holdJournal();
     Lane& lane = lanes_[laneName];
     lane.busy = false;
     lane.stop.reset();

@@ -3,12 +3,15 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <sys/ioctl.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kMaxBackoffSeconds = 60;
+constexpr int kMaxPacketsATurn = 1000;
 constexpr uint32_t kSessionExpirySeconds = 7 * 24 * 3600;
 
 const char* orNull(const std::string& text)
@@ -92,7 +95,15 @@ void MqttClient::watchSocket()
 
 void MqttClient::readable()
 {
-    const int rc = mosquitto_loop_read(handle_, 1);
+    // Every message that has come is taken in this turn of the event loop, so
+    // that a burst of requests starts its sessions before anything else runs.
+    int rc = MOSQ_ERR_SUCCESS;
+    for (int packets = 0; packets < kMaxPacketsATurn; ++packets) {
+        rc = mosquitto_loop_read(handle_, 1);
+        int waiting = 0;
+        const int socket = mosquitto_socket(handle_);
+        if (rc != MOSQ_ERR_SUCCESS || socket < 0 || ioctl(socket, FIONREAD, &waiting) != 0 || waiting <= 0) break;
+    }
     if (rc != MOSQ_ERR_SUCCESS && mosquitto_socket(handle_) < 0) lost(mosquitto_strerror(rc));
     if (handle_) watchSocket();
 }
