@@ -330,6 +330,54 @@ priority_duration_and_response() {
   stop_gateway
 }
 
+# stopped_within_a_second: SIGTERM to the gateway, which exits 0 within a second.
+stopped_within_a_second() {
+  local started=$(date +%s%N)
+  stop_gateway
+  local ms=$(( ($(date +%s%N) - started) / 1000000 ))
+  [ "$gateway_status" = 0 ] || fail "$1: exit status $gateway_status"
+  [ "$ms" -lt 1000 ] || fail "$1: the gateway took $ms ms to stop"
+}
+
+no_broker() {
+  sign front
+  # Nothing listens: the gateway runs, tries again after its first backoff, and stops at once.
+  local nobody
+  nobody=$(free_port)
+  "$gateway" --broker "mqtt://127.0.0.1:$nobody" --client-id e2e-gateway --state-dir "$work/state" \
+    --sign "front=$work/front" > /dev/null 2> "$work/gateway.err" &
+  gateway_pid=$!
+  for _ in $(seq 100); do
+    grep -q "trying again in 1 s" "$work/gateway.err" && break
+    sleep 0.02
+  done
+  grep -q "^varo-mqtt: broker 127.0.0.1:$nobody: Connection refused; trying again in 1 s$" "$work/gateway.err" ||
+    fail "no broker: $(cat "$work/gateway.err")"
+  stopped_within_a_second "no broker"
+  # A broker that never answers (its queue of connections full, so that the
+  # gateway's connection hangs): the gateway still stops at once.
+  local silent
+  silent=$(free_port)
+  perl -MIO::Socket::INET -e '
+    my $listener = IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => $ARGV[0], Listen => 1, ReuseAddr => 1)
+      or die "listen: $!";
+    my @queued = map { IO::Socket::INET->new(PeerAddr => "127.0.0.1", PeerPort => $ARGV[0], Blocking => 0) } 1 .. 8;
+    $| = 1;
+    print "ready\n";
+    sleep 30;' "$silent" > "$work/silent.out" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    grep -q ready "$work/silent.out" && break
+    sleep 0.02
+  done
+  "$gateway" --broker "mqtt://127.0.0.1:$silent" --client-id e2e-gateway --state-dir "$work/state" \
+    --sign "front=$work/front" > /dev/null 2> "$work/gateway.err" &
+  gateway_pid=$!
+  sleep 0.3
+  stopped_within_a_second "a broker that does not answer"
+  [ ! -s "$work/gateway.err" ] || fail "the start-up waited on the connection: $(cat "$work/gateway.err")"
+}
+
 # ca NAME: a certificate authority of its own, NAME.crt and NAME.key.
 ca() {
   openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$work/$1.key" -out "$work/$1.crt" \
