@@ -28,11 +28,13 @@ struct JournalRow {
 };
 
 // What a sign shows as the journal knows it: the rows of each page sent,
-// the hash of the content last sent, and the last transfer's row.
+// the hash of the content last sent, the last transfer's row, and the
+// brightness level last sent (-1 before the first).
 struct ShownPages {
     std::map<int, std::vector<std::string>> pages;
     std::string hash;
     JournalRow last;
+    int brightness = -1;
 };
 
 class Journal {
@@ -64,6 +66,9 @@ public:
 
     // The requests, oldest first, of sign (all when "") since time (all when "").
     std::vector<JournalRow> rows(const std::string& sign, const std::string& since) const;
+
+    // The brightness level sent to sign last, as shownPages tells it.
+    void setBrightness(const std::string& sign, int level);
 
     // The signs announced to Home Assistant, and a change to that list.
     std::vector<std::string> announcedSigns() const;

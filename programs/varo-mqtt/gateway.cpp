@@ -160,6 +160,7 @@ void Gateway::publishState(const Sign& sign)
         pages[QString::number(page)] = array;
     }
     QJsonObject state{{"pages", pages}};
+    if (sign.shown.brightness >= 0) state["brightness"] = sign.shown.brightness;
     const JournalRow& last = sign.shown.last;
     if (last.id > 0)
         state["last_transfer"] = QJsonObject{{"time", text(last.time)},   {"request", text(last.request)},
@@ -310,6 +311,10 @@ void Gateway::finished(const std::string& laneName, int64_t id, const TransferOu
         }
         for (const auto& [page, record] : request.records) sign.pageWriters[page] = request.restores ? 0 : id;
         if (!request.records.empty()) sign.shown.hash = request.hash;
+        if (request.kind == RequestKind::command && request.command.entry == kBrightnessEntry) {
+            sign.shown.brightness = *request.command.high;
+            journal_.setBrightness(request.sign, sign.shown.brightness);
+        }
     }
     sign.shown.last = JournalRow{id, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
                                  request.sign, requestKindName(request.kind), "", request.hash, status, outcome.reason,

@@ -195,6 +195,8 @@ discovery() {
     fail "discovery: $(cat "$work/discovery")"
   grep -qF 'homeassistant/text/varo_front/message/config {"availability":[{"topic":"varo/availability"},{"topic":"varo/front/availability"}],"availability_mode":"all","command_topic":"varo/front/text/set",' \
     "$work/discovery" || fail "no text entity for front: $(cat "$work/discovery")"
+  grep -qF '"state_topic":"varo/front/state","unique_id":"varo_front_brightness","value_template":"{{ value_json.brightness | default('"'None'"') }}"}' \
+    "$work/discovery" || fail "no brightness state for front: $(grep brightness "$work/discovery")"
   stop_gateway
   # back leaves the configuration: its entities are taken back.
   start_gateway --sign "front=$work/front"
@@ -202,6 +204,38 @@ discovery() {
   mosquitto_sub -p "$port" -t 'homeassistant/#' -v -W 1 > "$work/discovery" 2>/dev/null
   [ "$(grep -c varo_front "$work/discovery")" = 7 ] && ! grep -q varo_back "$work/discovery" ||
     fail "after back left: $(cat "$work/discovery")"
+  stop_gateway
+}
+
+# brightness_of SIGN: the brightness in the sign's retained state, "" when none.
+brightness_of() {
+  mosquitto_sub -p "$port" -t "varo/$1/state" -C 1 -W 2 | grep -o '"brightness":[0-9]*'
+}
+
+brightness_state() {
+  # A display that takes a brightness, of the legacy family and not multiplexed: the demo's
+  # settings for its 4 x 16 model, refreshed directly.
+  mkdir -p "$work/lamp"
+  sed -e 's/^DispNum=.*/DispNum=6\r/' -e '/^Disp06=/s/     16      0/     16      2/' -e "s|^COM1=.*|COM1=$work/lamp.dev\r|" \
+    "$(dirname "$gateway")/../../examples/demo/Config.ini" > "$work/lamp/Config.ini"
+  "$dispsim" --config "$work/lamp" --pty --link "$work/lamp.dev" > /dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -L "$work/lamp.dev" ] && break
+    sleep 0.05
+  done
+  start_gateway --sign "lamp=$work/lamp"
+  [ -z "$(brightness_of lamp)" ] || fail "a brightness before any was sent: $(brightness_of lamp)"
+  listen "$work/results" 2 varo/lamp/result
+  publish -t varo/lamp/command/set -m '{"command": "brightness", "high": 7}'
+  heard "$work/results"
+  grep -q '"status":"done"' <<< "$results" || fail "brightness: $results"
+  [ "$(brightness_of lamp)" = '"brightness":7' ] || fail "the state after brightness 7: $(brightness_of lamp)"
+  stop_gateway
+  # After a restart the level is the journal's.
+  mosquitto_pub -p "$port" -r -t varo/lamp/state -n
+  start_gateway --sign "lamp=$work/lamp"
+  [ "$(brightness_of lamp)" = '"brightness":7' ] || fail "the state after a restart: $(brightness_of lamp)"
   stop_gateway
 }
 

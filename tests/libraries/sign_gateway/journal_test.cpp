@@ -88,6 +88,31 @@ TEST(Journal, KeepsTheSignsAnnounced)
     EXPECT_EQ(journal.announcedSigns(), std::vector<std::string>{"front"});
 }
 
+TEST(Journal, KeepsTheBrightnessLastSentToEachSign)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("journal.sqlite").toStdString();
+    {
+        Journal journal;
+        ASSERT_EQ(journal.open(path), "");
+        journal.setBrightness("front", 3);
+        journal.setBrightness("back", 15);
+        journal.setBrightness("front", 0);
+    }
+    Journal again;
+    ASSERT_EQ(again.open(path), "");
+    const std::map<std::string, ShownPages> shown = again.shownPages();
+    struct Case {
+        const char* sign;
+        int level;
+    } cases[] = {{"front", 0}, {"back", 15}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(shown.count(c.sign), 1u) << c.sign;
+        EXPECT_EQ(shown.at(c.sign).brightness, c.level) << c.sign;
+    }
+    EXPECT_EQ(ShownPages{}.brightness, -1);
+}
+
 // Writes held in one transaction are seen by another reader only once
 // committed, all together; the journal closed commits what it holds.
 TEST(Journal, HeldWritesAreCommittedTogether)
