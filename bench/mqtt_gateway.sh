@@ -5,9 +5,10 @@
 # from each publish to the sign's first byte on its line (median and max; goal
 # under 20 ms median quiet, under 100 ms under load), and the time until the
 # last sign's last byte beside one sign's session alone (goal: within 1.05
-# times). Then the idle gateway over WINDOW seconds (default 10): CPU %,
-# wake-ups a second (voluntary context switches of all its threads) and its
-# resident memory. Run after a build (./run-tests).
+# times), and the processor time a request costs the gateway's main thread
+# (which takes every request in turn) and all its threads. Then the idle
+# gateway over WINDOW seconds (default 10): CPU %, wake-ups a second
+# (voluntary context switches of all its threads) and its resident memory. Run after a build (./run-tests).
 set -euo pipefail
 . "$(dirname "$0")/bench_lib.sh"
 pin "$@"
@@ -77,10 +78,19 @@ send "$work/alone" s0
 alone_start=$(cat "$work/alone")
 alone=$(awk -v a="$alone_start" -v b="$(last_byte s0)" 'BEGIN { printf "%.3f", b - a }')
 
+# cpu_ns TASKS...: the processor time the gateway's tasks (threads) have had, in ns.
+cpu_ns() { cat "$@" | awk '{ ns += $1 } END { printf "%d", ns }'; }
+main_thread=/proc/$gateway_pid/task/$gateway_pid/schedstat
+
 for n in $(seq "$signs"); do : > "$work/s$n/log"; done
 names=()
 for n in $(seq "$signs"); do names+=("s$n"); done
+main_before=$(cpu_ns "$main_thread")
+all_before=$(cpu_ns /proc/"$gateway_pid"/task/*/schedstat)
 send "$work/published" "${names[@]}"
+main_per_request=$(awk -v c=$(($(cpu_ns "$main_thread") - main_before)) -v n="$signs" 'BEGIN { printf "%.2f", c / n / 1e6 }')
+all_per_request=$(awk -v c=$(($(cpu_ns /proc/"$gateway_pid"/task/*/schedstat) - all_before)) -v n="$signs" \
+  'BEGIN { printf "%.2f", c / n / 1e6 }')
 : > "$work/latency"
 last=0
 for n in $(seq "$signs"); do
@@ -92,6 +102,8 @@ all=$(awk -v a="$(head -n 1 "$work/published")" -v b="$last" 'BEGIN { printf "%.
 
 table="varo-mqtt, one text to each of $signs signs at 9600 baud"
 figure "$table" "publish to first byte on the line, ms (min / median / max)" "$(spread %.2f < "$work/latency")"
+figure "$table" "the gateway's main thread: processor time a request, ms" "$main_per_request"
+figure "$table" "the gateway, all threads: processor time a request (its whole session), ms" "$all_per_request"
 figure "$table" "one sign alone: publish to its last byte, s" "$alone"
 figure "$table" "all $signs signs: first publish to the last byte, s" "$all"
 figure "$table" "all $signs signs / one sign alone (goal: 1.05 at most)" "$(awk -v a="$all" -v b="$alone" 'BEGIN { printf "%.3f", a / b }')"

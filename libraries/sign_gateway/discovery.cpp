@@ -40,6 +40,8 @@ std::vector<Entity> entitiesOf(const std::string& base, const std::string& sign)
          QJsonObject{{"name", "Brightness"},
                      {"command_topic", topic("command/set")},
                      {"command_template", "{\"command\": \"brightness\", \"high\": {{ value | int }}}"},
+                     {"state_topic", topic("state")},
+                     {"value_template", "{{ value_json.brightness | default('None') }}"},
                      {"min", 0},
                      {"max", 15},
                      {"mode", "box"}}},

@@ -5,7 +5,8 @@
 // messages on the same topics when the sign leaves the configuration:
 //   text           the message on page 1 (text/set, the state's page 1)
 //   button         clear all pages, schedule on, schedule off (command/set)
-//   number         the brightness (command/set)
+//   number         the brightness (command/set; the state's brightness, the
+//                  level last sent, unknown before the first)
 //   sensor         the last request's status (result)
 //   binary_sensor  the sign's connection (its availability)
 // Every entity is available while both the gateway and the sign are, except

@@ -2,6 +2,7 @@
 
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
+#include "platform/serial/port_devices.h"
 
 #include <unistd.h>
 
@@ -41,6 +42,16 @@ bool setKey(GatewayConfig& config, const std::string& section, const std::string
             return true;
         }
     return false;
+}
+
+// A device path from / (whether it is there is for the sessions to find, as
+// for a folder's device), or what the other spellings need.
+std::string deviceSpellingProblem(const std::string& device)
+{
+    if (!device.empty() && device.front() == '/') return "";
+    if (device.find("://") == std::string::npos)
+        return "device '" + device + "': a device path from /, socket://HOST:PORT, rfc2217://HOST:PORT or sim://";
+    return deviceProblem(device);
 }
 
 bool isTopicLevel(const std::string& topic)
@@ -88,11 +99,28 @@ bool isSignName(const std::string& name)
 std::string readSignSetting(const std::string& setting, SignEntry& sign)
 {
     const size_t equals = setting.find('=');
-    if (equals == std::string::npos) return "'" + setting + "': give a sign as NAME=FOLDER";
+    if (equals == std::string::npos) return "'" + setting + "': give a sign as NAME=FOLDER or NAME=device:DEV,model:MODEL";
     sign.name = trimBlanks(setting.substr(0, equals));
-    sign.folder = trimBlanks(setting.substr(equals + 1));
+    const std::string value = trimBlanks(setting.substr(equals + 1));
     if (!isSignName(sign.name)) return "sign name '" + sign.name + "': letters, digits, - and _ only";
-    if (sign.folder.empty()) return "sign " + sign.name + ": no folder";
+    if (value.empty()) return "sign " + sign.name + ": no folder";
+    if (value.rfind("device:", 0) != 0 && value.rfind("model:", 0) != 0) {
+        sign.folder = value;
+        return "";
+    }
+    const std::string form = "sign " + sign.name + ": a sign without a folder is device:DEV,model:MODEL";
+    for (size_t start = 0; start <= value.size();) {
+        size_t comma = value.find(',', start);
+        if (comma == std::string::npos) comma = value.size();
+        const std::string part = trimBlanks(value.substr(start, comma - start));
+        start = comma + 1;
+        const size_t colon = part.find(':');
+        const std::string key = part.substr(0, colon);
+        std::string* field = key == "device" ? &sign.device : key == "model" ? &sign.model : nullptr;
+        if (colon == std::string::npos || !field || !field->empty()) return form;
+        *field = trimBlanks(part.substr(colon + 1));
+    }
+    if (sign.device.empty() || sign.model.empty()) return form;
     return "";
 }
 
@@ -162,7 +190,10 @@ std::vector<std::string> configProblems(const GatewayConfig& config)
     if (config.signs.empty()) problems.push_back("no sign: give [signs] NAME = FOLDER or --sign NAME=FOLDER");
     for (const SignEntry& sign : config.signs) {
         if (!isSignName(sign.name)) problems.push_back("sign name '" + sign.name + "': letters, digits, - and _ only");
-        if (!fileExists(findFileIgnoringCase(sign.folder, "Config.ini")))
+        const std::string deviceWrong = sign.folderless() ? deviceSpellingProblem(sign.device) : "";
+        if (!deviceWrong.empty())
+            problems.push_back("sign " + sign.name + ": " + deviceWrong);
+        else if (!sign.folderless() && !fileExists(findFileIgnoringCase(sign.folder, "Config.ini")))
             problems.push_back("sign " + sign.name + ": no Config.ini in " + sign.folder);
     }
     return problems;

@@ -31,6 +31,7 @@ const char* const kSchema[] = {
     "time TEXT NOT NULL, result TEXT NOT NULL, errors INTEGER NOT NULL, seconds REAL NOT NULL, reason TEXT NOT NULL, "
     "pages TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS announced (sign TEXT PRIMARY KEY)",
+    "CREATE TABLE IF NOT EXISTS brightness (sign TEXT PRIMARY KEY, level INTEGER NOT NULL)",
 };
 
 const char* const kRowQuery =
@@ -64,6 +65,7 @@ Journal::Journal()
 
 Journal::~Journal()
 {
+    commit();
     if (database_.isValid()) {
         database_.close();
         database_ = QSqlDatabase();
@@ -83,6 +85,19 @@ std::string Journal::open(const std::string& path, bool readOnly)
         if (!query.exec(statement)) return "journal " + path + ": " + query.lastError().text().toStdString();
     }
     return "";
+}
+
+bool Journal::hold()
+{
+    if (holding_) return false;
+    holding_ = database_.transaction();
+    return holding_;
+}
+
+void Journal::commit()
+{
+    if (holding_) database_.commit();
+    holding_ = false;
 }
 
 int64_t Journal::addRequest(const std::string& sign, const std::string& request, const std::string& payload,
@@ -143,6 +158,8 @@ std::map<std::string, ShownPages> Journal::shownPages() const
         }
         if (!object.isEmpty()) sign.hash = row.hash;
     }
+    QSqlQuery levels("SELECT sign, level FROM brightness", database_);
+    while (levels.next()) shown[levels.value(0).toString().toStdString()].brightness = levels.value(1).toInt();
     return shown;
 }
 
@@ -155,6 +172,15 @@ std::vector<JournalRow> Journal::rows(const std::string& sign, const std::string
     std::vector<JournalRow> rows;
     while (query.next()) rows.push_back(rowOf(query));
     return rows;
+}
+
+void Journal::setBrightness(const std::string& sign, int level)
+{
+    QSqlQuery query(database_);
+    query.prepare("INSERT OR REPLACE INTO brightness (sign, level) VALUES (?, ?)");
+    query.addBindValue(text(sign));
+    query.addBindValue(level);
+    query.exec();
 }
 
 std::vector<std::string> Journal::announcedSigns() const

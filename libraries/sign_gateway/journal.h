@@ -28,11 +28,13 @@ struct JournalRow {
 };
 
 // What a sign shows as the journal knows it: the rows of each page sent,
-// the hash of the content last sent, and the last transfer's row.
+// the hash of the content last sent, the last transfer's row, and the
+// brightness level last sent (-1 before the first).
 struct ShownPages {
     std::map<int, std::vector<std::string>> pages;
     std::string hash;
     JournalRow last;
+    int brightness = -1;
 };
 
 class Journal {
@@ -45,6 +47,12 @@ public:
     // Opens the database at path, making it and its tables when missing;
     // readOnly opens one that exists and changes nothing. "" or what is wrong.
     std::string open(const std::string& path, bool readOnly = false);
+
+    // Holds the writes that follow in one transaction until commit(), so that
+    // a burst of requests costs one commit; without it each write commits at
+    // once. The destructor commits what is held. True when this began holding.
+    bool hold();
+    void commit();
 
     int64_t addRequest(const std::string& sign, const std::string& request, const std::string& payload,
                        const std::string& hash, const std::string& status, const std::string& reason = "");
@@ -59,6 +67,9 @@ public:
     // The requests, oldest first, of sign (all when "") since time (all when "").
     std::vector<JournalRow> rows(const std::string& sign, const std::string& since) const;
 
+    // The brightness level sent to sign last, as shownPages tells it.
+    void setBrightness(const std::string& sign, int level);
+
     // The signs announced to Home Assistant, and a change to that list.
     std::vector<std::string> announcedSigns() const;
     void setAnnounced(const std::string& sign, bool announced);
@@ -66,4 +77,5 @@ public:
 private:
     QString connection_;
     QSqlDatabase database_;
+    bool holding_ = false;
 };

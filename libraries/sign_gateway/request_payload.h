@@ -24,6 +24,8 @@ struct PagesRequest {
 
 // The function list entries: 1 clear all text pages, 2 clear a block of
 // pages, 3 enable and 4 disable the schedule, 5 brightness.
+constexpr int kBrightnessEntry = 5;
+
 struct CommandRequest {
     int entry = 0;
     std::optional<int> firstPage, lastPage;  // entry 2

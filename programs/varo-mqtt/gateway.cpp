@@ -1,5 +1,6 @@
 #include "gateway.h"
 
+#include "folderless_signs.h"
 #include "sign_gateway/discovery.h"
 #include "sign_gateway/topics.h"
 #include "text_pages/numbered_page.h"
@@ -78,7 +79,9 @@ Gateway::~Gateway()
 std::string Gateway::start()
 {
     if (!QDir().mkpath(text(config_.stateDir))) return "cannot make the state folder " + config_.stateDir;
-    std::string problem = journal_.open(config_.stateDir + "/journal.sqlite");
+    std::string problem = placeFolderlessSigns(config_);
+    if (!problem.empty()) return problem;
+    problem = journal_.open(config_.stateDir + "/journal.sqlite");
     if (!problem.empty()) return problem;
     const std::map<std::string, ShownPages> shown = journal_.shownPages();
     for (const SignEntry& entry : config_.signs) {
@@ -157,6 +160,7 @@ void Gateway::publishState(const Sign& sign)
         pages[QString::number(page)] = array;
     }
     QJsonObject state{{"pages", pages}};
+    if (sign.shown.brightness >= 0) state["brightness"] = sign.shown.brightness;
     const JournalRow& last = sign.shown.last;
     if (last.id > 0)
         state["last_transfer"] = QJsonObject{{"time", text(last.time)},   {"request", text(last.request)},
@@ -195,8 +199,14 @@ void Gateway::arrived(const MqttMessage& message)
     accept(std::move(request), message.payload, message.retained);
 }
 
+void Gateway::holdJournal()
+{
+    if (journal_.hold()) QMetaObject::invokeMethod(this, [this] { journal_.commit(); }, Qt::QueuedConnection);
+}
+
 void Gateway::accept(Request request, const std::string& payload, bool retained)
 {
+    holdJournal();
     const auto found = signs_.find(request.sign);
     std::string problem;
     if (found == signs_.end())
@@ -282,6 +292,7 @@ void Gateway::begin(Lane& lane, Sign& sign, Request& request)
 
 void Gateway::finished(const std::string& laneName, int64_t id, const TransferOutcome& outcome)
 {
+    holdJournal();
     Lane& lane = lanes_[laneName];
     lane.busy = false;
     lane.stop.reset();
@@ -300,6 +311,10 @@ void Gateway::finished(const std::string& laneName, int64_t id, const TransferOu
         }
         for (const auto& [page, record] : request.records) sign.pageWriters[page] = request.restores ? 0 : id;
         if (!request.records.empty()) sign.shown.hash = request.hash;
+        if (request.kind == RequestKind::command && request.command.entry == kBrightnessEntry) {
+            sign.shown.brightness = *request.command.high;
+            journal_.setBrightness(request.sign, sign.shown.brightness);
+        }
     }
     sign.shown.last = JournalRow{id, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString(),
                                  request.sign, requestKindName(request.kind), "", request.hash, status, outcome.reason,

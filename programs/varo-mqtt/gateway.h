@@ -83,6 +83,9 @@ private:
     void publishAvailability(const Sign& sign);
     void announce();
     void stopWhenIdle();
+    // The journal's writes of this turn of the event loop held in one
+    // transaction, committed when the turn's work is done.
+    void holdJournal();
 
     GatewayConfig config_;
     std::string password_;

@@ -46,7 +46,10 @@ int readGatewayOptions(const QStringList& arguments, GatewayConfig& config, bool
     const QCommandLineOption discoveryPrefix("discovery-prefix", "Home Assistant's discovery prefix (homeassistant).",
                                              "PREFIX");
     const QCommandLineOption stateDir("state-dir", "Keep the journal in DIR (/var/lib/varo-mqtt).", "DIR");
-    const QCommandLineOption sign("sign", "A sign: its name (letters, digits, - and _) and working folder. Repeatable.",
+    const QCommandLineOption sign("sign",
+                                  "A sign: its name (letters, digits, - and _) and working folder, or without a "
+                                  "folder its device and model of the display catalogue "
+                                  "(NAME=device:DEV,model:MODEL). Repeatable.",
                                   "NAME=FOLDER");
     const QCommandLineOption checkOnly("check", "Check the configuration and exit: 0 when it is right, 78 when not.");
     parser.addOptions({help, version, configFile, broker, user, passwordFile, clientId, caFile, certFile, keyFile,
@@ -90,7 +93,8 @@ int readGatewayOptions(const QStringList& arguments, GatewayConfig& config, bool
         putSign(config, entry);
     }
     for (SignEntry& entry : config.signs)
-        entry.folder = QFileInfo(QString::fromStdString(entry.folder)).absoluteFilePath().toStdString();
+        if (!entry.folderless())
+            entry.folder = QFileInfo(QString::fromStdString(entry.folder)).absoluteFilePath().toStdString();
     check = parser.isSet(checkOnly);
     return -1;
 }

@@ -4,6 +4,7 @@
 // publishes the signs and the gateway offline and exits 0.
 
 #include "suite_version.h"
+#include "folderless_signs.h"
 #include "gateway.h"
 #include "gateway_options.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv)
     bool check = false;
     const int answered = readGatewayOptions(QCoreApplication::arguments(), config, check);
     if (answered >= 0) return answered;
-    const std::vector<std::string> problems = configProblems(config);
+    std::vector<std::string> problems = configProblems(config);
+    for (const std::string& problem : folderlessProblems(config)) problems.push_back(problem);
     for (const std::string& problem : problems) std::fprintf(stderr, "varo-mqtt: %s\n", problem.c_str());
     if (!problems.empty()) return kExitConfig;
     if (check) {

@@ -3,12 +3,20 @@
 #include <mosquitto.h>
 #include <mqtt_protocol.h>
 
+#include <sys/ioctl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
 constexpr int kMaxBackoffSeconds = 60;
+constexpr int kMaxPacketsATurn = 1000;
 constexpr uint32_t kSessionExpirySeconds = 7 * 24 * 3600;
 
 const char* orNull(const std::string& text)
@@ -24,7 +32,7 @@ MqttClient::MqttClient(MqttSettings settings, std::vector<std::string> subscript
     keepAlive_.setInterval(settings_.keepAliveSeconds * 1000 / 4);
     connect(&keepAlive_, &QTimer::timeout, this, &MqttClient::misc);
     retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, &MqttClient::reconnect);
+    connect(&retry_, &QTimer::timeout, this, &MqttClient::attempt);
     finishDeadline_.setSingleShot(true);
     finishDeadline_.setInterval(1000);
     connect(&finishDeadline_, &QTimer::timeout, this, [this] {
@@ -34,11 +42,26 @@ MqttClient::MqttClient(MqttSettings settings, std::vector<std::string> subscript
     });
 }
 
+// An attempt's thread and what it tells the client; the client gone, the
+// handle is left to the thread, which ends with the process.
+struct MqttClient::Attempt {
+    std::mutex mutex;
+    MqttClient* client = nullptr;
+    std::thread thread;
+};
+
 MqttClient::~MqttClient()
 {
     reader_.reset();
     writer_.reset();
+    if (attempt_) {
+        std::lock_guard<std::mutex> lock(attempt_->mutex);
+        attempt_->client = nullptr;
+        attempt_->thread.detach();
+        return;
+    }
     if (handle_) mosquitto_destroy(handle_);
+    mosquitto_property_free_all(&connectProperties_);
 }
 
 std::string MqttClient::start()
@@ -59,18 +82,45 @@ std::string MqttClient::start()
                                          orNull(settings_.keyFile), nullptr);
         if (rc != MOSQ_ERR_SUCCESS) return std::string("TLS: ") + mosquitto_strerror(rc);
     }
-    mosquitto_property* properties = nullptr;
-    mosquitto_property_add_int32(&properties, MQTT_PROP_SESSION_EXPIRY_INTERVAL, kSessionExpirySeconds);
-    // Kept by the library for every reconnection; the first attempt connects at once.
-    const int rc = mosquitto_connect_bind_v5(handle_, settings_.address.host.c_str(), settings_.address.port,
-                                             settings_.keepAliveSeconds, nullptr, properties);
-    mosquitto_property_free_all(&properties);
+    mosquitto_property_add_int32(&connectProperties_, MQTT_PROP_SESSION_EXPIRY_INTERVAL, kSessionExpirySeconds);
     keepAlive_.start();
-    if (rc != MOSQ_ERR_SUCCESS)
-        lost(rc == MOSQ_ERR_ERRNO ? std::strerror(errno) : mosquitto_strerror(rc));
+    attempt();
+    return "";
+}
+
+void MqttClient::attempt()
+{
+    attempt_ = std::make_shared<Attempt>();
+    attempt_->client = this;
+    // The properties go with every attempt: the session is kept a week after each.
+    attempt_->thread = std::thread([attempt = attempt_, handle = handle_, address = settings_.address,
+                                    keepAlive = settings_.keepAliveSeconds, properties = connectProperties_] {
+        const int code = mosquitto_connect_bind_v5(handle, address.host.c_str(), address.port, keepAlive, nullptr,
+                                                   properties);
+        const int error = errno;
+        std::lock_guard<std::mutex> lock(attempt->mutex);
+        if (attempt->client)
+            QMetaObject::invokeMethod(
+                attempt->client, [client = attempt->client, code, error] { client->attempted(code, error); },
+                Qt::QueuedConnection);
+    });
+}
+
+void MqttClient::attempted(int code, int error)
+{
+    attempt_->thread.join();
+    attempt_.reset();
+    if (finishing_) return;  // finished was told already
+    if (code != MOSQ_ERR_SUCCESS)
+        lost(code == MOSQ_ERR_ERRNO ? std::strerror(error) : mosquitto_strerror(code));
     else
         watchSocket();
-    return "";
+    for (const Held& held : std::exchange(held_, {})) {
+        if (held.response)
+            respond(held.topic, held.correlationData, held.payload);
+        else
+            publish(held.topic, held.payload, held.retained);
+    }
 }
 
 void MqttClient::watchSocket()
@@ -92,7 +142,15 @@ void MqttClient::watchSocket()
 
 void MqttClient::readable()
 {
-    const int rc = mosquitto_loop_read(handle_, 1);
+    // Every message that has come is taken in this turn of the event loop, so
+    // that a burst of requests starts its sessions before anything else runs.
+    int rc = MOSQ_ERR_SUCCESS;
+    for (int packets = 0; packets < kMaxPacketsATurn; ++packets) {
+        rc = mosquitto_loop_read(handle_, 1);
+        int waiting = 0;
+        const int socket = mosquitto_socket(handle_);
+        if (rc != MOSQ_ERR_SUCCESS || socket < 0 || ioctl(socket, FIONREAD, &waiting) != 0 || waiting <= 0) break;
+    }
     if (rc != MOSQ_ERR_SUCCESS && mosquitto_socket(handle_) < 0) lost(mosquitto_strerror(rc));
     if (handle_) watchSocket();
 }
@@ -106,6 +164,7 @@ void MqttClient::writable()
 
 void MqttClient::misc()
 {
+    if (attempt_) return;
     mosquitto_loop_misc(handle_);
     if (connected_ && mosquitto_socket(handle_) < 0) lost("no answer to the keep-alive");
     watchSocket();
@@ -129,17 +188,12 @@ void MqttClient::lost(const std::string& why)
     backoffSeconds_ = std::min(backoffSeconds_ * 2, kMaxBackoffSeconds);
 }
 
-void MqttClient::reconnect()
-{
-    const int rc = mosquitto_reconnect_async(handle_);
-    if (rc != MOSQ_ERR_SUCCESS)
-        lost(rc == MOSQ_ERR_ERRNO ? std::strerror(errno) : mosquitto_strerror(rc));
-    else
-        watchSocket();
-}
-
 void MqttClient::publish(const std::string& topic, const std::string& payload, bool retained)
 {
+    if (attempt_) {
+        held_.push_back({topic, "", payload, retained, false});
+        return;
+    }
     const int rc = mosquitto_publish_v5(handle_, nullptr, topic.c_str(), static_cast<int>(payload.size()),
                                         payload.data(), 1, retained, nullptr);
     if (rc == MOSQ_ERR_SUCCESS) ++unacknowledged_;
@@ -148,6 +202,10 @@ void MqttClient::publish(const std::string& topic, const std::string& payload, b
 
 void MqttClient::respond(const std::string& topic, const std::string& correlationData, const std::string& payload)
 {
+    if (attempt_) {
+        held_.push_back({topic, correlationData, payload, false, true});
+        return;
+    }
     mosquitto_property* properties = nullptr;
     if (!correlationData.empty())
         mosquitto_property_add_binary(&properties, MQTT_PROP_CORRELATION_DATA, correlationData.data(),

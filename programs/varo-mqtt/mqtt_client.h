@@ -1,9 +1,12 @@
 #pragma once
 // The gateway's MQTT connection on libmosquitto, driven by the Qt event loop:
 // its socket watched by notifiers, a timer for the keep-alive, no thread of
-// its own. MQTT 5 with a persistent session (a fixed client id, clean start
-// off, the session kept a week), a last will, and reconnection with a backoff
-// from 1 s to 60 s; the subscriptions are renewed on every connection.
+// its own, but for each attempt to connect: that runs on a thread of its own
+// (the name looked up, the connection made), so that a broker that does not
+// answer never holds up the event loop, from the first attempt on. MQTT 5
+// with a persistent session (a fixed client id, clean start off, the session
+// kept a week), a last will, and attempts again with a backoff from 1 s to
+// 60 s; the subscriptions are renewed on every connection.
 
 #include "sign_gateway/gateway_config.h"
 
@@ -43,10 +46,12 @@ public:
     MqttClient(MqttSettings settings, std::vector<std::string> subscriptions, QObject* parent = nullptr);
     ~MqttClient() override;
 
-    // Sets the connection up and makes the first attempt. "" or what is wrong
-    // (the TLS files refused); a broker that does not answer is tried again.
+    // Sets the connection up and begins the first attempt. "" or what is
+    // wrong (the TLS files refused); a broker that does not answer is tried
+    // again.
     std::string start();
     // QoS 1; published when the connection is back if it is down now.
+    // While an attempt runs, kept until it has ended.
     void publish(const std::string& topic, const std::string& payload, bool retained);
     // To an MQTT 5 response topic, with the request's correlation data.
     void respond(const std::string& topic, const std::string& correlationData, const std::string& payload);
@@ -71,7 +76,9 @@ private:
     void writable();
     void misc();
     void lost(const std::string& why);
-    void reconnect();
+    // An attempt to connect on a thread of its own; attempted follows.
+    void attempt();
+    void attempted(int code, int error);
 
     MqttSettings settings_;
     std::vector<std::string> subscriptions_;
@@ -83,4 +90,14 @@ private:
     bool connected_ = false;
     bool finishing_ = false;
     int unacknowledged_ = 0;
+    mosquitto_property* connectProperties_ = nullptr;
+    // The attempt running: the handle is its own until it ends.
+    struct Attempt;
+    std::shared_ptr<Attempt> attempt_;
+    struct Held {
+        std::string topic, correlationData, payload;
+        bool retained = false;
+        bool response = false;
+    };
+    std::vector<Held> held_;  // published while an attempt runs
 };

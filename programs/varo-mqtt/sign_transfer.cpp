@@ -13,6 +13,8 @@
 #include "varo/core/name_tables.h"
 #include "varo/shell/startup.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -36,6 +38,31 @@ public:
     void criticalMessageBox(const std::string& text, const std::string&) override { said.push_back(text); }
     std::vector<std::string> said;
 };
+
+// The folder's Config.ini, read again only when the file has changed since
+// the last session of this device's thread: reading it is most of what a
+// session does before its first byte.
+const IniFile& configOf(const std::string& folder)
+{
+    struct Known {
+        std::string path;
+        struct stat status {};
+        IniFile config;
+    };
+    thread_local std::map<std::string, Known> known;
+    Known& entry = known[folder];
+    struct stat status {};
+    const bool same = !entry.path.empty() && stat(entry.path.c_str(), &status) == 0 &&
+                      status.st_ino == entry.status.st_ino && status.st_size == entry.status.st_size &&
+                      status.st_mtim.tv_sec == entry.status.st_mtim.tv_sec &&
+                      status.st_mtim.tv_nsec == entry.status.st_mtim.tv_nsec;
+    if (!same) {
+        entry.path = findFileIgnoringCase(folder, "Config.ini");
+        if (stat(entry.path.c_str(), &entry.status) != 0) entry.status = {};
+        entry.config = readConfigOf(folder);
+    }
+    return entry.config;
+}
 
 RunOverrides overridesOf(const TransferOrder& order)
 {
@@ -100,7 +127,7 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
     VaroProgram program(host, makeDeviceOpener);
     VaroCore& core = program.core;
     VaroWindows windows;
-    startUp(core, windows, order.folder, readConfigOf(order.folder), overridesOf(order));
+    startUp(core, windows, order.folder, configOf(order.folder), overridesOf(order));
     Settings& s = core.settings;
     for (std::string* path : {&s.textPath, &s.graphicPath, &s.schedulePath}) anchor(*path, order.folder);
     if (!order.records.empty()) s.textPath = order.sessionFile;

@@ -153,6 +153,39 @@ text_on_the_line() {
   [ "$(mosquitto_sub -p "$port" -t varo/front/availability -C 1 -W 2)" = offline ] || fail "front is not offline"
 }
 
+folderless_sign() {
+  # The dispsim's own folder is not the gateway's: the sign is its device and model alone.
+  sign line
+  start_gateway --sign "front=device:$work/line.dev,model:Mono 2R16C"
+  listen "$work/results" 2 varo/front/result
+  publish -t varo/front/text/set -m $'Hello\nWorld'
+  heard "$work/results"
+  grep -qE '^varo/front/result \{"errors":0,"id":1,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
+    <<< "$results" || fail "no done result: $results $(cat "$work/gateway.err")"
+  [ "$(head -c 32 "$work/line.pages")" = "Hello           World           " ] ||
+    fail "dispsim's page 1: $(head -c 48 "$work/line.pages" | od -c)"
+  # The sign's pages are kept in a folder of its own in the state folder.
+  local kept="$work/state/signs/front/testo.txf"
+  [ "$(head -c 32 "$kept")" = "Hello           World           " ] || fail "the kept page 1: $(head -c 48 "$kept" | od -c)"
+  stop_gateway
+  # varoctl without a folder, for the same model and that page, puts the same bytes on the line.
+  sign copy
+  mkdir "$work/bare"
+  "$varoctl" -C "$work/bare" --model 'Mono 2R16C' --device "$work/copy.dev" --text-file "$kept" -q \
+    --text-pages 1-1 tx > /dev/null 2>&1 || fail "varoctl tx without a folder"
+  [ -s "$work/line.log" ] && [ "$(rx_bytes line)" = "$(rx_bytes copy)" ] ||
+    fail "the gateway's bytes differ from varoctl's: $(diff <(rx_bytes line) <(rx_bytes copy) | head)"
+  # --check names an unknown model and a device spelt wrong, and exits as for any configuration error.
+  "$gateway" --check --sign "front=device:ttyUSB0,model:Mono 2R16C" --sign "back=device:sim://,model:Mono 9R99C" \
+    > "$work/out" 2>&1
+  [ $? = 78 ] && [ "$(head -n 1 "$work/out")" = "varo-mqtt: sign front: device 'ttyUSB0': a device path from /, socket://HOST:PORT, rfc2217://HOST:PORT or sim://" ] &&
+    grep -qxE "varo-mqtt: sign back: no model 'Mono 9R99C' in the display catalogue; it has 1 Mono 2R16C, .+" "$work/out" ||
+    fail "--check of folderless signs: $(cat "$work/out")"
+  "$gateway" --check --sign "front=device:/dev/ttyUSB7,model:2" > "$work/out" 2>&1 &&
+    [ "$(cat "$work/out")" = "varo-mqtt: the configuration is right: broker mqtt://127.0.0.1:1883, signs front" ] ||
+    fail "--check of a folderless sign: $(cat "$work/out")"
+}
+
 discovery() {
   sign front
   sign back
@@ -162,6 +195,8 @@ discovery() {
     fail "discovery: $(cat "$work/discovery")"
   grep -qF 'homeassistant/text/varo_front/message/config {"availability":[{"topic":"varo/availability"},{"topic":"varo/front/availability"}],"availability_mode":"all","command_topic":"varo/front/text/set",' \
     "$work/discovery" || fail "no text entity for front: $(cat "$work/discovery")"
+  grep -qF '"state_topic":"varo/front/state","unique_id":"varo_front_brightness","value_template":"{{ value_json.brightness | default('"'None'"') }}"}' \
+    "$work/discovery" || fail "no brightness state for front: $(grep brightness "$work/discovery")"
   stop_gateway
   # back leaves the configuration: its entities are taken back.
   start_gateway --sign "front=$work/front"
@@ -169,6 +204,38 @@ discovery() {
   mosquitto_sub -p "$port" -t 'homeassistant/#' -v -W 1 > "$work/discovery" 2>/dev/null
   [ "$(grep -c varo_front "$work/discovery")" = 7 ] && ! grep -q varo_back "$work/discovery" ||
     fail "after back left: $(cat "$work/discovery")"
+  stop_gateway
+}
+
+# brightness_of SIGN: the brightness in the sign's retained state, "" when none.
+brightness_of() {
+  mosquitto_sub -p "$port" -t "varo/$1/state" -C 1 -W 2 | grep -o '"brightness":[0-9]*'
+}
+
+brightness_state() {
+  # A display that takes a brightness, of the legacy family and not multiplexed: the demo's
+  # settings for its 4 x 16 model, refreshed directly.
+  mkdir -p "$work/lamp"
+  sed -e 's/^DispNum=.*/DispNum=6\r/' -e '/^Disp06=/s/     16      0/     16      2/' -e "s|^COM1=.*|COM1=$work/lamp.dev\r|" \
+    "$(dirname "$gateway")/../../examples/demo/Config.ini" > "$work/lamp/Config.ini"
+  "$dispsim" --config "$work/lamp" --pty --link "$work/lamp.dev" > /dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -L "$work/lamp.dev" ] && break
+    sleep 0.05
+  done
+  start_gateway --sign "lamp=$work/lamp"
+  [ -z "$(brightness_of lamp)" ] || fail "a brightness before any was sent: $(brightness_of lamp)"
+  listen "$work/results" 2 varo/lamp/result
+  publish -t varo/lamp/command/set -m '{"command": "brightness", "high": 7}'
+  heard "$work/results"
+  grep -q '"status":"done"' <<< "$results" || fail "brightness: $results"
+  [ "$(brightness_of lamp)" = '"brightness":7' ] || fail "the state after brightness 7: $(brightness_of lamp)"
+  stop_gateway
+  # After a restart the level is the journal's.
+  mosquitto_pub -p "$port" -r -t varo/lamp/state -n
+  start_gateway --sign "lamp=$work/lamp"
+  [ "$(brightness_of lamp)" = '"brightness":7' ] || fail "the state after a restart: $(brightness_of lamp)"
   stop_gateway
 }
 
@@ -295,6 +362,54 @@ priority_duration_and_response() {
   [ "$(head -c 16 "$work/front.pages")" = "normal          " ] || fail "page 1 after the alarm: $(head -c 16 "$work/front.pages")"
   [ "$(head -c 16 "$work/front/testo.txf")" = "normal          " ] || fail "the folder's page 1: $(head -c 16 "$work/front/testo.txf")"
   stop_gateway
+}
+
+# stopped_within_a_second: SIGTERM to the gateway, which exits 0 within a second.
+stopped_within_a_second() {
+  local started=$(date +%s%N)
+  stop_gateway
+  local ms=$(( ($(date +%s%N) - started) / 1000000 ))
+  [ "$gateway_status" = 0 ] || fail "$1: exit status $gateway_status"
+  [ "$ms" -lt 1000 ] || fail "$1: the gateway took $ms ms to stop"
+}
+
+no_broker() {
+  sign front
+  # Nothing listens: the gateway runs, tries again after its first backoff, and stops at once.
+  local nobody
+  nobody=$(free_port)
+  "$gateway" --broker "mqtt://127.0.0.1:$nobody" --client-id e2e-gateway --state-dir "$work/state" \
+    --sign "front=$work/front" > /dev/null 2> "$work/gateway.err" &
+  gateway_pid=$!
+  for _ in $(seq 100); do
+    grep -q "trying again in 1 s" "$work/gateway.err" && break
+    sleep 0.02
+  done
+  grep -q "^varo-mqtt: broker 127.0.0.1:$nobody: Connection refused; trying again in 1 s$" "$work/gateway.err" ||
+    fail "no broker: $(cat "$work/gateway.err")"
+  stopped_within_a_second "no broker"
+  # A broker that never answers (its queue of connections full, so that the
+  # gateway's connection hangs): the gateway still stops at once.
+  local silent
+  silent=$(free_port)
+  perl -MIO::Socket::INET -e '
+    my $listener = IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => $ARGV[0], Listen => 1, ReuseAddr => 1)
+      or die "listen: $!";
+    my @queued = map { IO::Socket::INET->new(PeerAddr => "127.0.0.1", PeerPort => $ARGV[0], Blocking => 0) } 1 .. 8;
+    $| = 1;
+    print "ready\n";
+    sleep 30;' "$silent" > "$work/silent.out" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    grep -q ready "$work/silent.out" && break
+    sleep 0.02
+  done
+  "$gateway" --broker "mqtt://127.0.0.1:$silent" --client-id e2e-gateway --state-dir "$work/state" \
+    --sign "front=$work/front" > /dev/null 2> "$work/gateway.err" &
+  gateway_pid=$!
+  sleep 0.3
+  stopped_within_a_second "a broker that does not answer"
+  [ ! -s "$work/gateway.err" ] || fail "the start-up waited on the connection: $(cat "$work/gateway.err")"
 }
 
 # ca NAME: a certificate authority of its own, NAME.crt and NAME.key.

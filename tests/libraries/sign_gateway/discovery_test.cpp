@@ -30,7 +30,8 @@ TEST(Discovery, OneDevicePerSignWithItsEntities)
          std::string("{") + kBoth +
              R"(,"command_template":"{\"command\": \"brightness\", \"high\": {{ value | int }}}",)"
              R"("command_topic":"varo/front/command/set",)" +
-             kDevice + R"(,"max":15,"min":0,"mode":"box","name":"Brightness","unique_id":"varo_front_brightness"})"},
+             kDevice + R"(,"max":15,"min":0,"mode":"box","name":"Brightness","state_topic":"varo/front/state",)"
+             R"("unique_id":"varo_front_brightness","value_template":"{{ value_json.brightness | default('None') }}"})"},
         {"homeassistant/sensor/varo_front/last_result/config",
          std::string("{") + kBoth + "," + kDevice +
              R"(,"json_attributes_topic":"varo/front/result","name":"Last result","state_topic":"varo/front/result",)"

@@ -106,6 +106,7 @@ TEST(GatewayConfigFile, NamesTheLineOfWhatIsWrong)
         {"[broker\n", "line 1: a section is [NAME]"},
         {"[signs]\nfront door = /srv\n", "line 2: sign name 'front door': letters, digits, - and _ only"},
         {"[signs]\nfront =\n", "line 2: sign front: no folder"},
+        {"[signs]\nfront = model:1\n", "line 2: sign front: a sign without a folder is device:DEV,model:MODEL"},
     };
     for (const Case& c : cases) {
         GatewayConfig config;
@@ -124,13 +125,79 @@ TEST(GatewayConfigFile, ASignGivenAgainReplacesTheFirst)
     EXPECT_EQ(config.signs[0].folder, "/c");
 }
 
+TEST(SignSetting, AFolderOrADeviceAndAModel)
+{
+    struct Case {
+        const char* setting;
+        const char* folder;
+        const char* device;
+        const char* model;
+    } cases[] = {
+        {"front=/srv/signs/front", "/srv/signs/front", "", ""},
+        {"front = device:/dev/ttyUSB0, model:Mono 2R16C", "", "/dev/ttyUSB0", "Mono 2R16C"},
+        {"front=model:3,device:socket://10.0.0.7:4001", "", "socket://10.0.0.7:4001", "3"},
+        {"front=devices/front", "devices/front", "", ""},
+    };
+    for (const Case& c : cases) {
+        SignEntry sign;
+        ASSERT_EQ(readSignSetting(c.setting, sign), "") << c.setting;
+        EXPECT_EQ(sign.name, "front") << c.setting;
+        EXPECT_EQ(sign.folder, c.folder) << c.setting;
+        EXPECT_EQ(sign.device, c.device) << c.setting;
+        EXPECT_EQ(sign.model, c.model) << c.setting;
+        EXPECT_EQ(sign.folderless(), *c.model != 0) << c.setting;
+    }
+}
+
+TEST(SignSetting, NamesWhatIsWrong)
+{
+    const std::string form = "sign front: a sign without a folder is device:DEV,model:MODEL";
+    struct Case {
+        const char* setting;
+        std::string problem;
+    } cases[] = {
+        {"front", "'front': give a sign as NAME=FOLDER or NAME=device:DEV,model:MODEL"},
+        {"front=device:/dev/ttyUSB0", form},
+        {"front=model:Mono 2R16C", form},
+        {"front=device:/dev/ttyUSB0,model:", form},
+        {"front=device:/dev/ttyUSB0,model:1,", form},
+        {"front=device:/dev/ttyUSB0,model:1,device:/dev/ttyUSB1", form},
+        {"front=device:/dev/ttyUSB0,speed:9600", form},
+    };
+    for (const Case& c : cases) {
+        SignEntry sign;
+        EXPECT_EQ(readSignSetting(c.setting, sign), c.problem) << c.setting;
+    }
+}
+
+TEST(GatewayConfigCheck, AFolderlessSignsDeviceIsSpeltRight)
+{
+    struct Case {
+        const char* device;
+        const char* problem;  // "" when right
+    } cases[] = {
+        {"/dev/ttyUSB7", ""},  // not plugged in now: its sessions will tell
+        {"sim://", ""},
+        {"socket://127.0.0.1:4001", ""},
+        {"ttyUSB0", "sign front: device 'ttyUSB0': a device path from /, socket://HOST:PORT, rfc2217://HOST:PORT or sim://"},
+        {"serial://ttyUSB0",
+         "sign front: serial://ttyUSB0: not a device path, socket://HOST:PORT, rfc2217://HOST:PORT or sim://"},
+    };
+    for (const Case& c : cases) {
+        GatewayConfig config;
+        config.signs = {{"front", "", c.device, "1"}};
+        const std::vector<std::string> problems = configProblems(config);
+        EXPECT_EQ(problems, *c.problem ? std::vector<std::string>{c.problem} : std::vector<std::string>{}) << c.device;
+    }
+}
+
 TEST(GatewayConfigCheck, NamesEveryProblem)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "gateway_config_check";
     std::filesystem::create_directories(folder / "front");
     std::ofstream(folder / "front" / "Config.ini") << "[DisplaySettings]\r\n";
     GatewayConfig good;
-    good.signs = {{"front", (folder / "front").string()}};
+    good.signs = {{"front", (folder / "front").string(), "", ""}};
     EXPECT_TRUE(configProblems(good).empty());
 
     GatewayConfig bad;
@@ -138,7 +205,7 @@ TEST(GatewayConfigCheck, NamesEveryProblem)
     bad.passwordFile = (folder / "no-password").string();
     bad.certFile = "/etc/hostname";
     bad.baseTopic = "varo/#";
-    bad.signs = {{"back", (folder / "back").string()}};
+    bad.signs = {{"back", (folder / "back").string(), "", ""}};
     const std::vector<std::string> expected{
         "mqtts:// needs a CA file (ca_file, --ca-file)",
         "cannot read " + (folder / "no-password").string(),

@@ -88,6 +88,61 @@ TEST(Journal, KeepsTheSignsAnnounced)
     EXPECT_EQ(journal.announcedSigns(), std::vector<std::string>{"front"});
 }
 
+TEST(Journal, KeepsTheBrightnessLastSentToEachSign)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("journal.sqlite").toStdString();
+    {
+        Journal journal;
+        ASSERT_EQ(journal.open(path), "");
+        journal.setBrightness("front", 3);
+        journal.setBrightness("back", 15);
+        journal.setBrightness("front", 0);
+    }
+    Journal again;
+    ASSERT_EQ(again.open(path), "");
+    const std::map<std::string, ShownPages> shown = again.shownPages();
+    struct Case {
+        const char* sign;
+        int level;
+    } cases[] = {{"front", 0}, {"back", 15}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(shown.count(c.sign), 1u) << c.sign;
+        EXPECT_EQ(shown.at(c.sign).brightness, c.level) << c.sign;
+    }
+    EXPECT_EQ(ShownPages{}.brightness, -1);
+}
+
+// Writes held in one transaction are seen by another reader only once
+// committed, all together; the journal closed commits what it holds.
+TEST(Journal, HeldWritesAreCommittedTogether)
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("journal.sqlite").toStdString();
+    auto rowsSeen = [&] {
+        Journal reader;
+        return reader.open(path, true).empty() ? reader.rows("", "").size() : size_t(999);
+    };
+    {
+        Journal journal;
+        ASSERT_EQ(journal.open(path), "");
+        EXPECT_TRUE(journal.hold());
+        EXPECT_FALSE(journal.hold());  // already holding
+        const int64_t first = journal.addRequest("front", "text", "one", "h1", "accepted");
+        journal.addRequest("back", "text", "two", "h2", "accepted");
+        journal.setStatus(first, "done");
+        EXPECT_EQ(rowsSeen(), 0u);
+        journal.commit();
+        EXPECT_EQ(rowsSeen(), 2u);
+        journal.addRequest("front", "text", "three", "h3", "accepted");  // not held: committed at once
+        EXPECT_EQ(rowsSeen(), 3u);
+        EXPECT_TRUE(journal.hold());
+        journal.addRequest("front", "text", "four", "h4", "accepted");
+        EXPECT_EQ(rowsSeen(), 3u);
+    }
+    EXPECT_EQ(rowsSeen(), 4u);
+}
+
 // A process writing rows as fast as it can, killed with SIGKILL: the journal
 // opens afterwards and holds every row whose commit the process had told of.
 TEST(Journal, HoldsEveryCommittedRowAfterKill9)
