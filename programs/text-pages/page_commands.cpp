@@ -2,9 +2,8 @@
 
 #include "description_csv.h"
 #include "page_files/description_json.h"
+#include "preview_module.h"
 
-#include "graphics/page_png.h"
-#include "graphics/text_page_dots.h"
 #include "platform/byte_file.h"
 #include "platform/file_problem.h"
 #include "platform/ini_file.h"
@@ -182,8 +181,8 @@ int previewPage(const PageFileTask& task, int page, const std::string& out, int 
     if (page > pageCount(bytes, geometry))
         return failed(task.file + " has " + std::to_string(pageCount(bytes, geometry)) + " pages, no page " +
                       std::to_string(page));
-    const TextPageShape shape{geometry.chars, geometry.rows, geometry.colour};
-    const std::string problem = writeDotsPng(
-        out, textPageDots(pageRecord(bytes, geometry, page), shape, task.sign.display.language), scale, true);
+    const LedPreviewRequest request{pageRecord(bytes, geometry, page), geometry.chars, geometry.rows, geometry.colour,
+                                    task.sign.display.language, scale};
+    const std::string problem = writeLedPreviewPng(request, out);
     return problem.empty() ? kExitDone : failed(problem);
 }
