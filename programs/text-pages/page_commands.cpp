@@ -15,6 +15,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -45,7 +46,7 @@ int writeDescribed(const PageFileTask& task, const std::vector<NumberedPage>& pa
     std::map<int, std::string> records;
     problem = composeNumberedPages(pages, task.sign.display, task.sign.pageLimit, records);
     if (!problem.empty()) return failed(problem);
-    problem = writePages(task.file, geometry, bytes, records);
+    problem = writePages(task.file, geometry, std::move(bytes), records);
     return problem.empty() ? kExitDone : failed(problem);
 }
 
@@ -145,7 +146,7 @@ int clearPages(const PageFileTask& task, int first, int last)
     const int end = std::min(last, pageCount(bytes, geometry));
     for (int page = first; page <= end; ++page)
         records.emplace(page, std::string(static_cast<size_t>(recordLength(geometry)), ' '));
-    problem = writePages(task.file, geometry, bytes, records);
+    problem = writePages(task.file, geometry, std::move(bytes), records);
     return problem.empty() ? kExitDone : failed(problem);
 }
 
