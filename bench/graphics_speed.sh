@@ -14,14 +14,16 @@ runs=${RUNS:-15}
 "$here/build/bench/graphics_speed" "$work"
 cjpeg -quality 95 -sample 1x1 "$work/photo.ppm" > "$work/full-chroma.jpg"
 
-# import_ms PICTURE OPTION...: the whole process's milliseconds, one line a run.
+# import_ms PICTURE OPTION...: the whole process's milliseconds, one line a
+# run. The clock is bash's own, read without starting a process, so that only
+# graphic-pages' run is counted.
 import_ms() {
-  local picture=$1
+  local picture=$1 start
   shift
   for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
+    start=${EPOCHREALTIME/[.,]/}
     "$here/build/bin/graphic-pages" --size 192x32 import "$@" "$work/$picture" "$work/pages.rdr" 1
-    echo $(( ($(date +%s%N) - start) / 1000 ))
+    echo $(( ${EPOCHREALTIME/[.,]/} - start ))
   done | awk '{ printf "%.2f\n", $1 / 1000 }'
 }
 

@@ -13,12 +13,14 @@ tool="$here/build/bin/text-pages"
 printf '[DisplaySettings]\r\nColour=0\r\nLanguage=2\r\nTextPag=9999\r\n[DisplaySize]\r\nX=96\r\nY=32\r\n' > "$work/Config.ini"
 head -c $((9999 * 80)) /dev/zero | tr '\0' ' ' > "$work/testo.txf"
 # wall COMMAND...: the command's wall milliseconds, appended to $work/times.
+# The clock is bash's own, read without starting a process, so that only the
+# command's run is counted.
 wall() {
   local started ended
-  started=$(date +%s%N)
+  started=${EPOCHREALTIME/[.,]/}
   "$@" > /dev/null
-  ended=$(date +%s%N)
-  echo $(( (ended - started) / 1000 )) | awk '{ printf "%.2f\n", $1 / 1e3 }' >> "$work/times"
+  ended=${EPOCHREALTIME/[.,]/}
+  echo $(( ended - started )) | awk '{ printf "%.2f\n", $1 / 1e3 }' >> "$work/times"
 }
 table="text-pages set on a 9999-page file, wall milliseconds, min / median / max of $runs runs (goal: median 20)"
 

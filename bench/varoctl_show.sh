@@ -17,11 +17,14 @@ baud=9600
 folder="$work/sign"
 transfer_folder "$folder" 1 5
 launch "$folder" --config "$folder" --pty --baud "$baud"
+# The clock is bash's own, read without starting a process, and varoctl starts
+# in the folder without a subshell, so that only varoctl's run is counted.
+cd "$folder"
 for run in $(seq "$runs"); do
-  started=$(date +%s%N)
-  (cd "$folder" && "$varoctl" -q show --page $((run * 11)) --align centre "Closed" "run $run" > show.out 2>&1) ||
+  started=${EPOCHREALTIME/[.,]/}
+  "$varoctl" -q show --page $((run * 11)) --align centre "Closed" "run $run" > show.out 2>&1 ||
     { echo "varoctl show failed: $(cat "$folder/show.out")" >&2; exit 1; }
-  ended=$(date +%s%N)
+  ended=${EPOCHREALTIME/[.,]/}
   # dispsim's count of the session, once its last byte has gone over the line.
   for _ in $(seq 100); do
     [ "$(grep -c 'bytes out' "$folder/dispsim.err")" -ge "$run" ] && break
@@ -29,12 +32,13 @@ for run in $(seq "$runs"); do
   done
   grep 'bytes out' "$folder/dispsim.err" | sed -n "${run}p" |
     sed -E 's/.* ([0-9]+) bytes in, ([0-9]+) bytes out.*/\1 \2/' |
-    awk -v ns=$((ended - started)) -v baud="$baud" -v pause="$speedSwitchPause" '{
+    awk -v us=$((ended - started)) -v baud="$baud" -v pause="$speedSwitchPause" '{
       floor = ($1 + $2) * 10 / baud + pause
-      printf "%.4f %.3f\n", ns / 1e9 / floor, floor
+      printf "%.4f %.3f\n", us / 1e6 / floor, floor
     }' >> "$work/figures"
 done
 stop
+cd "$here"
 [ "$(wc -c < "$folder/testo.txf")" = 8000 ] || { echo "varoctl_show: the text page file changed its length" >&2; exit 1; }
 table="varoctl show of one page at 9600 baud against dispsim, min / median / max of $runs runs (goal: 1.02 quiet)"
 figure "$table" "elapsed / floor of the one-page session" "$(cut -d ' ' -f 1 "$work/figures" | spread %.3f)"

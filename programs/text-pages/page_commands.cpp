@@ -2,9 +2,8 @@
 
 #include "description_csv.h"
 #include "page_files/description_json.h"
+#include "preview_module.h"
 
-#include "graphics/page_png.h"
-#include "graphics/text_page_dots.h"
 #include "platform/byte_file.h"
 #include "platform/file_problem.h"
 #include "platform/ini_file.h"
@@ -16,6 +15,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -46,7 +46,7 @@ int writeDescribed(const PageFileTask& task, const std::vector<NumberedPage>& pa
     std::map<int, std::string> records;
     problem = composeNumberedPages(pages, task.sign.display, task.sign.pageLimit, records);
     if (!problem.empty()) return failed(problem);
-    problem = writePages(task.file, geometry, bytes, records);
+    problem = writePages(task.file, geometry, std::move(bytes), records);
     return problem.empty() ? kExitDone : failed(problem);
 }
 
@@ -146,7 +146,7 @@ int clearPages(const PageFileTask& task, int first, int last)
     const int end = std::min(last, pageCount(bytes, geometry));
     for (int page = first; page <= end; ++page)
         records.emplace(page, std::string(static_cast<size_t>(recordLength(geometry)), ' '));
-    problem = writePages(task.file, geometry, bytes, records);
+    problem = writePages(task.file, geometry, std::move(bytes), records);
     return problem.empty() ? kExitDone : failed(problem);
 }
 
@@ -182,8 +182,8 @@ int previewPage(const PageFileTask& task, int page, const std::string& out, int 
     if (page > pageCount(bytes, geometry))
         return failed(task.file + " has " + std::to_string(pageCount(bytes, geometry)) + " pages, no page " +
                       std::to_string(page));
-    const TextPageShape shape{geometry.chars, geometry.rows, geometry.colour};
-    const std::string problem = writeDotsPng(
-        out, textPageDots(pageRecord(bytes, geometry, page), shape, task.sign.display.language), scale, true);
+    const LedPreviewRequest request{pageRecord(bytes, geometry, page), geometry.chars, geometry.rows, geometry.colour,
+                                    task.sign.display.language, scale};
+    const std::string problem = writeLedPreviewPng(request, out);
     return problem.empty() ? kExitDone : failed(problem);
 }

@@ -1,7 +1,8 @@
 #include "history.h"
 
-#include "sign_gateway/journal.h"
+#include "platform/program_module.h"
 #include "command_options.h"
+#include "journal_rows.h"
 #include "local_text.h"
 #include "run_result.h"
 
@@ -36,30 +37,18 @@ std::string sinceOf(const QString& time)
     return "";
 }
 
-void printTable(const std::vector<JournalRow>& rows)
+// The rows as the journal module gives them, as a table.
+void printTable(const QJsonArray& rows)
 {
     std::printf("%-24s %-12s %-8s %-10s %6s %8s  %s\n", "time", "sign", "request", "status", "errors", "seconds",
                 "reason");
-    for (const JournalRow& row : rows)
-        std::printf("%-24s %-12s %-8s %-10s %6d %8.2f  %s\n", row.time.c_str(), row.sign.c_str(), row.request.c_str(),
-                    row.status.c_str(), row.errors, row.seconds, row.reason.c_str());
-}
-
-void printRows(const std::vector<JournalRow>& rows)
-{
-    QJsonArray array;
-    for (const JournalRow& row : rows)
-        array.append(QJsonObject{{"id", static_cast<qint64>(row.id)},
-                                 {"time", qtText(row.time)},
-                                 {"sign", qtText(row.sign)},
-                                 {"request", qtText(row.request)},
-                                 {"payload", qtText(row.payload)},
-                                 {"hash", qtText(row.hash)},
-                                 {"status", qtText(row.status)},
-                                 {"reason", qtText(row.reason)},
-                                 {"errors", row.errors},
-                                 {"seconds", row.seconds}});
-    printJson(QJsonObject{{"history", array}});
+    auto text = [](const QJsonValue& value) { return localText(value.toString()); };
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        std::printf("%-24s %-12s %-8s %-10s %6d %8.2f  %s\n", text(row["time"]).c_str(), text(row["sign"]).c_str(),
+                    text(row["request"]).c_str(), text(row["status"]).c_str(), row["errors"].toInt(),
+                    row["seconds"].toDouble(), text(row["reason"]).c_str());
+    }
 }
 
 }  // namespace
@@ -95,15 +84,20 @@ int runHistory(const QStringList& arguments)
         std::fprintf(stderr, "varoctl: history: no journal at %s\n", qPrintable(path));
         return kExitNoConfig;
     }
-    Journal journal;
-    const std::string problem = journal.open(localText(path), true);
+    std::string problem;
+    const auto journalRows = reinterpret_cast<JournalRows>(programModuleEntry(HISTORY_MODULE, kJournalRowsName, problem));
+    if (journalRows == nullptr) {
+        std::fprintf(stderr, "varoctl: history: the journal cannot be read: %s\n", problem.c_str());
+        return kExitEndedEarly;
+    }
+    QJsonArray rows;
+    problem = journalRows(localText(path), localText(parser.value(sign)), from, rows);
     if (!problem.empty()) {
         std::fprintf(stderr, "varoctl: history: %s\n", problem.c_str());
         return kExitNoConfig;
     }
-    const std::vector<JournalRow> rows = journal.rows(localText(parser.value(sign)), from);
     if (parser.isSet(json))
-        printRows(rows);
+        printJson(QJsonObject{{"history", rows}});
     else
         printTable(rows);
     return kExitCompleted;

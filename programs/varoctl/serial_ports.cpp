@@ -2,53 +2,22 @@
 
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
+#include "platform/program_module.h"
 #include "platform/serial/port_devices.h"
 #include "platform/serial/rfc2217_backend.h"
 #include "platform/serial/socket_backend.h"
 #include "local_text.h"
+#include "machine_ports.h"
 #include "run_result.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QSerialPortInfo>
 
 #include <cstdio>
 
 namespace {
-
-constexpr const char* kByIdFolder = "/dev/serial/by-id";
-
-QString hex4(quint16 id)
-{
-    return QString("%1").arg(id, 4, 16, QChar('0'));
-}
-
-// The names in /dev/serial/by-id that lead to device.
-QStringList byIdNames(const QString& device)
-{
-    QStringList names;
-    const QString real = QFileInfo(device).canonicalFilePath();
-    for (const QFileInfo& link : QDir(kByIdFolder).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
-        if (link.canonicalFilePath() == real) names << link.absoluteFilePath();
-    return names;
-}
-
-QJsonObject machinePort(const QSerialPortInfo& info)
-{
-    QJsonObject port{{"device", info.systemLocation()},
-                     {"by_id", QJsonArray::fromStringList(byIdNames(info.systemLocation()))},
-                     {"description", info.description()},
-                     {"maker", info.manufacturer()},
-                     {"serial_number", info.serialNumber()}};
-    if (info.hasVendorIdentifier()) port["usb_vendor_id"] = hex4(info.vendorIdentifier());
-    if (info.hasProductIdentifier()) port["usb_product_id"] = hex4(info.productIdentifier());
-    const std::string problem = accessProblem(localText(info.systemLocation()));
-    port["may_open"] = problem.empty();
-    if (!problem.empty()) port["access"] = qtText(problem);
-    return port;
-}
 
 // What a [Ports] value reaches, in words: "present", "serial device server, RFC 2217", or why it is not there.
 std::string reachText(const std::string& device)
@@ -114,8 +83,13 @@ void printFolderPorts(const QJsonObject& folder)
 
 int listPorts(const CommandOptions& options, const QStringList& folders)
 {
-    QJsonArray machine;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) machine.append(machinePort(info));
+    std::string problem;
+    const auto machinePorts = reinterpret_cast<MachinePorts>(programModuleEntry(PORTS_MODULE, kMachinePortsName, problem));
+    if (machinePorts == nullptr) {
+        std::fprintf(stderr, "varoctl: ports: the machine's serial ports cannot be listed: %s\n", problem.c_str());
+        return kExitEndedEarly;
+    }
+    const QJsonArray machine = machinePorts();
     QJsonArray comPorts;
     int status = kExitCompleted;
     const QStringList named = folders.isEmpty() ? QStringList{QDir::currentPath()} : folders;

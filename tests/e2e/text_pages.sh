@@ -59,6 +59,18 @@ head -n 2 pages.csv | tail -n 1 | grep -qx '1,  Welcome to varo,  LED message si
 tp preview demo.txf 1 page1.png; status_is $? 0 "preview"
 [ "$(od -An -tu1 -j16 -N8 page1.png | awk '{print $3*256+$4 "x" $7*256+$8}')" = "960x128" ] || fail "preview size"
 
+# Only preview loads Qt Gui, through its module: text-pages itself does not
+# link it, and a copy of text-pages without the module refuses preview alone.
+! readelf -d "$tool" | grep -q 'libQt6Gui' || fail "text-pages links Qt Gui"
+built=$tool
+mkdir ../alone && cp "$tool" ../alone/
+tool=$(realpath ../alone/text-pages)
+tp preview demo.txf 1 alone.png; status_is $? 1 "preview without its module"
+says "text-pages: the LED preview cannot be drawn: " "preview without its module"
+[ ! -e alone.png ] || fail "preview without its module wrote alone.png"
+tp get demo.txf 1; status_is $? 0 "get without the preview module"
+tool=$built
+
 # A colour display of the catalogue, no Config.ini: colours round trip too.
 mkdir ../bare && cd ../bare
 tp list x.txf; status_is $? 66 "no Config.ini"

@@ -160,6 +160,23 @@ dispsim_ports_usage_and_logs() {
   run -C shop ports --json
   grep -qF '{"current":true,"device":"'$work/no-such-device'","port":"COM1","reaches":"'$work/no-such-device': No such file or directory"}' \
     "$work/out" || fail "ports json: $out"
+  # Only ports loads Qt Serial Port, through its module: varoctl itself does not
+  # link it, and a copy of varoctl without its modules refuses ports, printing nothing.
+  ! readelf -d "$varoctl" | grep -q 'libQt6SerialPort' || fail "varoctl links Qt Serial Port"
+  mkdir alone && cp "$varoctl" alone/
+  "$work/alone/varoctl" -C shop ports > out 2> err
+  status=$?
+  [ "$status" = 2 ] || fail "ports without its module: exit $status, not 2"
+  grep -qF "varoctl: ports: the machine's serial ports cannot be listed: " err || fail "ports without its module: $(cat err)"
+  [ ! -s out ] || fail "ports without its module printed: $(cat out)"
+  # The same for history and Qt Sql, with a journal there to read.
+  ! readelf -d "$varoctl" | grep -q 'libQt6Sql' || fail "varoctl links Qt Sql"
+  mkdir state && : > state/journal.sqlite
+  "$work/alone/varoctl" history --state-dir "$work/state" > out 2> err
+  status=$?
+  [ "$status" = 2 ] || fail "history without its module: exit $status, not 2"
+  grep -qF "varoctl: history: the journal cannot be read: " err || fail "history without its module: $(cat err)"
+  [ ! -s out ] || fail "history without its module printed: $(cat out)"
 
   # --- usage errors: a clear message, 64, no byte sent ----------------------------------
 

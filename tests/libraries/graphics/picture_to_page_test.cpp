@@ -7,6 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <thread>
+
 namespace {
 
 const GraphicGeometry k96x16{16, 16};
@@ -158,11 +163,36 @@ TEST(PictureFile, LargePictureIsDecodedSmallerButLargeEnough)
     EXPECT_EQ(litRow(recordOfPicture(read, k192x32, fill), k192x32, 16), litFromTo(0, 95, 192));
 }
 
+// A file is read mapped into memory where it can be; a pipe, which cannot be
+// mapped, gives the same picture read as it comes.
+TEST(PictureFile, APipeReadsAsTheFile)
+{
+    TempDir dir;
+    const std::string file = dir.file("large.jpg");
+    ASSERT_TRUE(litPicture(2000, 1500, [](int x, int y) { return (x / 100 + y / 100) % 2 == 0; })
+                    .save(QString::fromStdString(file)));
+    const std::string pipe = dir.file("pipe.jpg");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::ifstream in(file, std::ios::binary);
+        std::ofstream(pipe, std::ios::binary) << in.rdbuf();
+    });
+    QString pipeProblem;
+    const QImage fromPipe = readPicture(QString::fromStdString(pipe), k192x32, pipeProblem);
+    writer.join();
+    QString fileProblem;
+    const QImage fromFile = readPicture(QString::fromStdString(file), k192x32, fileProblem);
+    ASSERT_FALSE(fromFile.isNull()) << fileProblem.toStdString();
+    ASSERT_FALSE(fromPipe.isNull()) << pipeProblem.toStdString();
+    EXPECT_EQ(fromPipe, fromFile);
+}
+
 TEST(PictureFile, WhatIsNoPictureSaysWhy)
 {
     TempDir dir;
     writeFileBytes(dir.file("notes.png"), "not a picture\n");
-    for (const std::string& path : {dir.file("notes.png"), dir.file("missing.png")}) {
+    writeFileBytes(dir.file("empty.jpg"), "");
+    for (const std::string& path : {dir.file("notes.png"), dir.file("empty.jpg"), dir.file("missing.png")}) {
         QString problem;
         EXPECT_TRUE(readPicture(QString::fromStdString(path), k96x16, problem).isNull()) << path;
         EXPECT_FALSE(problem.isEmpty()) << path;
