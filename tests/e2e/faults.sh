@@ -102,7 +102,7 @@ unplugged() {
 server_killed() {
   # The device server killed in the middle of a receive of 60 pages: one
   # message, exit 69, and every page not received whole keeps its local bytes.
-  start killed --listen
+  start killed --listen --baud 9600
   sed -i 's/EndTextPage=5/EndTextPage=60/' "$folder/Config.ini"
   head -c $((48 * 60)) /dev/urandom | tr 'S' 's' > "$folder/testo.txf"
   cp "$folder/testo.txf" "$folder/before.txf"
