@@ -1,11 +1,12 @@
 // Every caption of lumo's windows is whole, in English, Italian and Greek, at
-// the windows' own size and on a 1366 x 768 screen: the editor's window and
-// its dialogs.
+// the windows' own size and on a 1366 x 768 screen: the editor's window, its
+// dialogs and the graphic pages' window.
 
 #include "block_dialog.h"
 #include "display_select_dialog.h"
 #include "editor_window.h"
 #include "find_dialog.h"
+#include "graphics_window.h"
 #include "import_picture_dialog.h"
 #include "platform/widgets/program_translations.h"
 #include "tests/programs/lumo/editor_rig.h"
@@ -89,6 +90,10 @@ void LumoTextsFitTest::everyCaptionIsWhole()
     // The block dialog is a panel over the editor's window.
     window.blockDialog()->openFor(BlockOperation::copy, QPoint(10, 10));
     cut << cutAtBothSizes(window, "editor window with the block dialog");
+    GraphicsWindow* graphics = GraphicsWindow::open(editor.dir.file("grafiche.rdr"), GraphicGeometry{20, 16}, &window);
+    QVERIFY(graphics);
+    cut << cutAtBothSizes(*graphics, "graphic pages");
+    graphics->deleteLater();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
 }
 
