@@ -41,7 +41,7 @@ int systemErrorOf(const std::string& path, int number)
 {
     switch (number) {
     case 52: return ENAMETOOLONG;
-    case 53: return ENOENT;
+    case kFileNotFound: return ENOENT;
     case 58: return EEXIST;
     case 61: return ENOSPC;
     case 63: return EINVAL;

@@ -6,6 +6,9 @@
 
 #include <string>
 
+// The file error number of a file that is not there (platform/byte_file.h).
+constexpr int kFileNotFound = 53;
+
 // The operating system's words for a file error number (platform/byte_file.h):
 // "Permission denied" for 70, "No space left on device" for 61, ... A number
 // that stands for several reasons is made precise by looking at path: "Is a
