@@ -1,5 +1,6 @@
 #include "platform/demo_folder.h"
 
+#include "platform/file_problem.h"
 #include "platform/start_folder.h"
 
 #include <filesystem>
@@ -61,7 +62,7 @@ std::string makeFolderFromDemo(const std::string& demoFolder, const std::string&
     const bool existed = fs::exists(newFolder, error);
     if (existed && !(fs::is_directory(newFolder, error) && fs::is_empty(newFolder, error)))
         return failure + "it exists and is not an empty folder";
-    if (!existed && !fs::create_directories(newFolder, error)) return failure + error.message();
+    if (!existed && !fs::create_directories(newFolder, error)) return failure + systemFileReason(newFolder, error.value());
     const std::string reason = copyDemo(demoFolder, newFolder);
     if (reason.empty()) return "";
     // Nothing but the copies is in the folder: take them away again.

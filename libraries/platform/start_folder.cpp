@@ -1,10 +1,10 @@
 #include "platform/start_folder.h"
 
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "platform/working_folder.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -61,7 +61,7 @@ StartOffer offerStartFolder(const std::string& folder, const std::string& rememb
 std::string workInFolder(const std::string& folder)
 {
     if (setWorkingFolder(folder)) return "";
-    return "Cannot work in " + folder + ": " + std::strerror(errno);
+    return "Cannot work in " + systemFileProblem(folder, errno);
 }
 
 std::string folderToRemember(const std::string& folder, bool pickedByUser)

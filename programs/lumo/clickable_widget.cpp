@@ -1,5 +1,6 @@
 #include "clickable_widget.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 void ClickableLabel::mousePressEvent(QMouseEvent* event)
@@ -12,6 +13,15 @@ void ClickableField::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton) emit clicked();
+}
+
+void ClickableField::keyPressEvent(QKeyEvent* event)
+{
+    if (isReadOnly() && event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void ClickableField::mouseDoubleClickEvent(QMouseEvent* event)

@@ -1,6 +1,6 @@
 #pragma once
 // Controls that report clicks: labels that act when clicked, text fields that
-// act when clicked or double-clicked.
+// act when clicked or double-clicked (a read-only one also on Space).
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,4 +29,6 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Space on a read-only field is a click: the keyboard's way to switch it.
+    void keyPressEvent(QKeyEvent* event) override;
 };

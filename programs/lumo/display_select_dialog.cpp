@@ -71,10 +71,9 @@ DisplaySelectDialog::DisplaySelectDialog(EditorCore& core, QWidget* parent) : QD
     auto* buttons = new QHBoxLayout;
     auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
-    okButton->setAutoDefault(false);
+    okButton->setDefault(true);  // Enter in a field is OK; on a button, it presses that button
     auto* cancelButton = new QPushButton(tr("CANCEL"), this);
     cancelButton->setObjectName("cancelButton");
-    cancelButton->setAutoDefault(false);
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     grid->addLayout(buttons, 10, 0, 1, 3);

@@ -20,6 +20,7 @@
 #include "text_page_history.h"
 #include "platform/widgets/about_box.h"
 #include "platform/widgets/folder_title.h"
+#include "platform/widgets/window_placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -582,7 +583,9 @@ void EditorWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     const QScreen* shownOn = screen();
-    if (!shownOn || event->spontaneous()) return;
+    // A size given before it shows (the one remembered for the folder) stays.
+    if (!shownOn || event->spontaneous() || testAttribute(Qt::WA_Resized)) return;
     const QSize frame = frameGeometry().size() - geometry().size();
     resize(content_->sizeHint().boundedTo(shownOn->availableGeometry().size() - frame));
+    move(keptWithin(QRect(pos(), size() + frame), shownOn->availableGeometry()).topLeft());  // grown: still on the screen
 }

@@ -1,9 +1,11 @@
 #include "page_print_dialog.h"
 
 #include "lumo/core/page_print.h"
+#include "platform/file_problem.h"
 #include "page_print_widget.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -16,9 +18,11 @@ void printPages(EditorCore& core, int16_t start, int16_t end, QWidget* parent)
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
     nameOutputFile(printer);
-    const QString output = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    if (!drawPrintedLines(printer, lines, core.settings.language))
-        core.host.messageBox(output.toStdString() + " cannot be written");
+    const QString file = printer.outputFileName();
+    if (drawPrintedLines(printer, lines, core.settings.language)) return;
+    const std::string problem = file.isEmpty() ? "" : writeProblem(QFile::encodeName(file).toStdString());
+    const QString output = file.isEmpty() ? printer.printerName() : file;
+    core.host.messageBox(problem.empty() ? output.toStdString() + " cannot be written" : problem);
 }
 
 void nameOutputFile(QPrinter& printer)

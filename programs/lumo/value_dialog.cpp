@@ -40,10 +40,9 @@ ValueDialog::ValueDialog(QWidget* parent) : QDialog(parent)
     grid->addWidget(refusalLabel_, 7, 0, 1, 2);
     auto* okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName("okButton");
-    okButton->setDefault(true);
+    okButton->setDefault(true);  // Enter in a field is OK; on Cancel, it cancels
     auto* cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName("cancelButton");
-    cancelButton->setAutoDefault(false);
     grid->addWidget(okButton, 8, 0);
     grid->addWidget(cancelButton, 8, 1);
     connect(okButton, &QPushButton::clicked, this, &ValueDialog::okPressed);

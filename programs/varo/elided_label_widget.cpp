@@ -13,7 +13,13 @@ ElidedLabel::ElidedLabel(const QString& objectName, QWidget* parent) : QLabel(pa
 {
     setObjectName(objectName);
     setTextFormat(Qt::PlainText);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    // No wider than its shortest: a long text widens no window; the layout
+    // gives it the room there is.
+    return minimumSizeHint().expandedTo(minimumSize());
 }
 
 QString ElidedLabel::shownText() const

@@ -15,6 +15,7 @@ public:
     QString shownText() const;
 
     QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
     // The tooltip when the whole text is shown.
     void setHint(const QString& hint) { hint_ = hint; }
 

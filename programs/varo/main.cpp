@@ -1,4 +1,5 @@
 #include "platform/demo_folder.h"
+#include "platform/file_problem.h"
 #include "platform/qt/command_line.h"
 #include "platform/serial/port_devices.h"
 #include "platform/widgets/desktop_start.h"
@@ -20,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     // VARO_LOG=FILE: every byte of the sessions, with the frames decoded, appended to FILE.
     const char* logPath = std::getenv("VARO_LOG");
     std::unique_ptr<FILE, int (*)(FILE*)> log(logPath && *logPath ? std::fopen(logPath, "a") : nullptr, std::fclose);
-    if (logPath && *logPath && !log) std::fprintf(stderr, "varo: VARO_LOG=%s: %s\n", logPath, std::strerror(errno));
+    if (logPath && *logPath && !log)
+        std::fprintf(stderr, "varo: VARO_LOG=%s\n", systemFileProblem(logPath, errno).c_str());
     VaroProgram program(host, makeDeviceOpener, log.get());
     const std::string folder = QDir::currentPath().toStdString();
     if (program.wireLog) program.wireLog->note("varo " SUITE_VERSION " in " + folder);

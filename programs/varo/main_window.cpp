@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cctype>
+
 namespace {
 
 constexpr int kClockIntervalMs = 1000;
@@ -303,7 +305,19 @@ void MainWindow::duringSession(const std::function<void()>& work)
     statusBar()->showMessage(tr("Esc cancels"));
     work();
     statusBar()->clearMessage();
+    sayFileFailures();
     afterSession();
+}
+
+void MainWindow::sayFileFailures()
+{
+    std::vector<std::string>& failures = core_.session.fileFailures;
+    if (failures.empty()) return;
+    std::string text;
+    for (const std::string& failure : failures) text += (text.empty() ? "" : "\n") + failure;
+    text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    failures.clear();  // said once
+    core_.host.titledMessageBox(text, kProgramTitle);
 }
 
 void MainWindow::afterSession()

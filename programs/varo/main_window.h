@@ -90,6 +90,9 @@ private:
     void chooseTextFile();
     void chooseGraphicFile();
     void chooseScheduleFile();
+    // The files the last session could not read or write, each with the
+    // reason, in a message box.
+    void sayFileFailures();
     // After anything that may have run a session: the fields, and a close
     // asked for while it ran.
     void afterSession();

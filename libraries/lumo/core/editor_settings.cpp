@@ -1,6 +1,7 @@
 #include "lumo/core/editor_settings.h"
 
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 
@@ -58,7 +59,7 @@ EditorSettings readEditorConfig(const std::string& configFolder, Host& host)
     EditorSettings settings = defaultEditorSettings(configFolder);
     const std::string path = editorConfigPath(configFolder);
     if (!fileExists(path)) {
-        host.messageBox("Could not find a config.ini file");
+        host.messageBox("Could not find a config.ini file: " + fileProblem(path, kFileNotFound));
         return settings;
     }
     const IniFile config = IniFile::read(path);

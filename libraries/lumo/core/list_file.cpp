@@ -1,6 +1,7 @@
 #include "lumo/core/list_file.h"
 
 #include "platform/byte_file.h"
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "platform/quoted_item.h"
 
@@ -28,8 +29,9 @@ std::vector<std::string> readListFile(const std::string& path, const std::string
 {
     std::vector<std::string> lines;
     size_t cutLines = 0;
-    if (!fileExists(path) || readLines(path, SIZE_MAX, lines, cutLines) != 0) {
-        host.messageBox(missingMessage);
+    const int error = fileExists(path) ? readLines(path, SIZE_MAX, lines, cutLines) : kFileNotFound;
+    if (error != 0) {  // the file and the reason, when a file is named
+        host.messageBox(path.empty() ? missingMessage : missingMessage + ": " + fileProblem(path, error));
         return {std::string(10, ' ')};
     }
     if (cutLines > 0) host.messageBox(cutLinesMessage(path, cutLines));

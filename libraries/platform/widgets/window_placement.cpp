@@ -55,7 +55,9 @@ void restoreWindowPlace(QWidget& window, const std::string& folder)
 {
     const QRect remembered = placeStore().value(placeKey(folder)).toRect();
     if (remembered.isValid()) {
-        const QRect kept = keptWithin(remembered, availableAround(remembered.center()));
+        // Never smaller than the window can be, then moved onto the screen at that size.
+        const QRect atLeast(remembered.topLeft(), remembered.size().expandedTo(window.minimumSizeHint()));
+        const QRect kept = keptWithin(atLeast, availableAround(remembered.center()));
         window.resize(kept.size().expandedTo(window.minimumSizeHint()));
         window.move(kept.topLeft());
         return;

@@ -1,10 +1,10 @@
 #include "varo/link/session_io.h"
 
+#include "platform/file_problem.h"
 #include "varo/core/wire_bytes.h"
 #include "varo/link/serial_error.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 constexpr int64_t kTransmitQueueLimitUs = 2'000'000;
@@ -179,7 +179,7 @@ void countFailure(VaroCore& core, const FailedBlock& what)
 
 void noteFileFailure(VaroCore& core, const char* action, const std::string& path, int systemError)
 {
-    const std::string failure = std::string("cannot ") + action + " " + path + ": " + std::strerror(systemError);
+    const std::string failure = std::string("cannot ") + action + " " + systemFileProblem(path, systemError);
     std::vector<std::string>& failures = core.session.fileFailures;
     if (std::find(failures.begin(), failures.end(), failure) == failures.end()) failures.push_back(failure);
 }

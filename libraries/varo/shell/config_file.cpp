@@ -1,11 +1,11 @@
 #include "varo/shell/config_file.h"
 
+#include "platform/file_problem.h"
 #include "platform/ini_file.h"
 #include "platform/number_text.h"
 #include "varo/core/failure_report.h"
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <type_traits>
 
@@ -122,5 +122,5 @@ std::string saveConfig(VaroCore& core)
         }
         config.set(key.section, key.key, value);
     }
-    return config.save(s.configPath) == 0 ? "" : std::strerror(errno);
+    return config.save(s.configPath) == 0 ? "" : systemFileReason(s.configPath, errno);
 }

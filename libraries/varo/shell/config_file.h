@@ -35,5 +35,6 @@ void readConfigKey(VaroCore& core, const IniFile& config, std::string Settings::
 
 // Writes the written keys from the settings record, creating the file when it
 // is missing; the file is read once and replaced once. "" when it was written,
-// else the operating system's reason ("Permission denied").
+// else the operating system's reason and the folder when it is the cause
+// ("Permission denied (the folder /srv/sign is read-only)").
 std::string saveConfig(VaroCore& core);

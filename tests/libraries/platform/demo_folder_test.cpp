@@ -108,6 +108,10 @@ TEST(DemoFolder, MakeRefusesAFolderInUseAndADemoWithoutConfig)
     writeFileBytes(top.file("file"), "");
     EXPECT_EQ(makeFolderFromDemo(demo, top.file("file")),
               "Cannot make the folder " + top.file("file") + ": it exists and is not an empty folder");
+    // A file where the new folder's parent should be is named.
+    EXPECT_EQ(makeFolderFromDemo(demo, top.file("file/new")), "Cannot make the folder " + top.file("file/new") +
+                                                                  ": Not a directory (" + top.file("file") +
+                                                                  " is not a folder)");
 
     const std::string bare = top.file("bare");
     fs::create_directory(bare);

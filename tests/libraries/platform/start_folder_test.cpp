@@ -119,6 +119,15 @@ TEST(StartFolder, WorkInFolderChangesTheWorkingFolderOrSaysWhy)
     const std::string missing = folders.dir.file("missing");
     EXPECT_EQ(workInFolder(missing), "Cannot work in " + missing + ": No such file or directory");
     EXPECT_EQ(workingFolder(), folders.sign);
+    // Below a folder that is not there, or below a file: that one is named.
+    const std::string deeper = missing + "/sign";
+    EXPECT_EQ(workInFolder(deeper), "Cannot work in " + deeper + ": No such file or directory (the folder " +
+                                        missing + " does not exist)");
+    writeFileBytes(folders.dir.file("plain"), "");
+    const std::string belowFile = folders.dir.file("plain/sign");
+    EXPECT_EQ(workInFolder(belowFile), "Cannot work in " + belowFile + ": Not a directory (" +
+                                           folders.dir.file("plain") + " is not a folder)");
+    EXPECT_EQ(workingFolder(), folders.sign);
 }
 
 TEST(StartFolder, RemembersAFolderWithConfigOrOnePickedButNotOneOnlyGoneOnIn)

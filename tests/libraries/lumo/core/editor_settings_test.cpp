@@ -71,7 +71,8 @@ TEST(EditorSettings, MissingFileGivesTheDefaultsAndExitWritesNothing)
     TempDir dir;
     VirtualHost host;
     const EditorSettings settings = readEditorConfig(dir.path(), host);
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Could not find a config.ini file"});
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Could not find a config.ini file: " + dir.file("config.ini") +
+                                                      ": No such file or directory"});
     EXPECT_EQ(settings.chars, 16);
     EXPECT_EQ(settings.rows, 4);
     EXPECT_EQ(settings.pixelWidth, 96);

@@ -51,7 +51,8 @@ TEST(EditorLists, MissingFilesGiveOneBlankItemAndTheirMessage)
     VirtualHost host;
     EXPECT_EQ(readCommandList(dir.file("none.txt"), host), Items{"          "});
     EXPECT_EQ(readHelpList("", host), Items{"          "});
-    EXPECT_EQ(host.messages, (Items{"Could not find a help1 file", "Could not find a help2 file"}));
+    EXPECT_EQ(host.messages, (Items{"Could not find a help1 file: " + dir.file("none.txt") + ": No such file or directory",
+                                    "Could not find a help2 file"}));
 }
 
 TEST(EditorLists, HugeLinesAreCutAndTheFileNamed)
@@ -78,8 +79,10 @@ TEST(EditorLists, StartUpWithoutAnyFileShowsThreeMessagesInTurn)
     ScriptedDialogs dialogs;
     EditorCore core(host, dialogs);
     startEditor(core, dir.path());
-    EXPECT_EQ(host.messages, (Items{"Could not find a config.ini file", "Could not find a help1 file",
-                                    "Could not find a help2 file"}));
+    const std::string missing = ": No such file or directory";
+    EXPECT_EQ(host.messages, (Items{"Could not find a config.ini file: " + dir.file("config.ini") + missing,
+                                    "Could not find a help1 file: " + core.settings.functionListPath + missing,
+                                    "Could not find a help2 file: " + core.settings.helpPath + missing}));
     EXPECT_EQ(core.commandList, Items{"          "});
     EXPECT_EQ(core.helpList, Items{"          "});
 }
@@ -102,7 +105,7 @@ TEST(EditorLists, ReloadReadsTheCommandListOnlyForAPathOfMoreThanFourCharacters)
     core.settings.functionListPath = dir.file("gone.txt");
     reloadLists(core);
     EXPECT_EQ(core.commandList, Items{"          "});
-    EXPECT_EQ(host.messages, Items{"Could not find a help1 file"});
+    EXPECT_EQ(host.messages, Items{"Could not find a help1 file: " + dir.file("gone.txt") + ": No such file or directory"});
 }
 
 }  // namespace

@@ -148,8 +148,10 @@ TEST(ScheduleFile, AFailedSaveShowsTheErrorAndLeavesTheOldFileWhole)
     EXPECT_FALSE(writeScheduleFile(dir.file("no/such/time.sch"), fixtureRows(25), host));
     EXPECT_EQ(readFileBytes(dir.file("time.sch/keep")), "kept");
     EXPECT_EQ(folderEntries(dir.path()), std::vector<std::string>{"time.sch"});
+    const std::string missingFolder = " (the folder " + dir.file("no/such") + " does not exist)";
     EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("time.sch") + ": Is a directory",
-                                                       dir.file("no/such/time.sch") + ": No such file or directory"}));
+                                                       dir.file("no/such/time.sch") + ": No such file or directory" +
+                                                           missingFolder}));
 }
 
 }  // namespace

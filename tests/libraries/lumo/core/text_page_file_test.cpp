@@ -196,7 +196,9 @@ TEST(TextPageFile, AFailedWriteShowsTheErrorAndChangesNothing)
     writeFileBytes(dir.file("pages.txf"), fixtureBytes("text_pages_16x2.txf"));
     EXPECT_EQ(writePageRecord(dir.file("pages.txf"), mono16x2, 0, std::string(48, 'x'), host), 63);
     EXPECT_EQ(readFileBytes(dir.file("pages.txf")), fixtureBytes("text_pages_16x2.txf"));
-    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("no/folder.txf") + ": No such file or directory",
+    const std::string missingFolder = " (the folder " + dir.file("no") + " does not exist)";
+    EXPECT_EQ(host.messages, (std::vector<std::string>{dir.file("no/folder.txf") + ": No such file or directory" +
+                                                           missingFolder,
                                                        dir.path() + ": Is a directory",
                                                        dir.file("pages.txf") + ": Invalid argument"}));
 }

@@ -1,0 +1,101 @@
+// Every caption of lumo's windows is whole, in English, Italian and Greek, at
+// the windows' own size and on a 1366 x 768 screen: the editor's window, its
+// dialogs and the graphic pages' window.
+
+#include "block_dialog.h"
+#include "display_select_dialog.h"
+#include "editor_window.h"
+#include "find_dialog.h"
+#include "graphics_window.h"
+#include "import_picture_dialog.h"
+#include "platform/widgets/program_translations.h"
+#include "tests/programs/lumo/editor_rig.h"
+#include "tests/programs/texts_fit_rig.h"
+#include "text_page_history.h"
+#include "value_dialog.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QtTest>
+
+class LumoTextsFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyCaptionIsWhole_data();
+    void everyCaptionIsWhole();
+};
+
+namespace {
+
+// The room a window has on a 1366 x 768 screen, below the title bar and beside a panel.
+const QSize kSmallScreen(1366, 700);
+
+// The captions cut in window at its own size and, when it is larger, on the small screen.
+QStringList cutAtBothSizes(QWidget& window, const char* name)
+{
+    QStringList cut;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("%s does not show", name);
+    for (const QSize& size : {window.size(), window.size().boundedTo(kSmallScreen), kSmallScreen}) {
+        window.resize(size.expandedTo(window.minimumSizeHint()));
+        QApplication::processEvents();
+        for (const QString& problem : cutCaptions(window))
+            cut << QString("%1 at %2x%3: %4").arg(name).arg(window.width()).arg(window.height()).arg(problem);
+        if (window.width() > kSmallScreen.width())
+            cut << QString("%1 is %2 wide").arg(name).arg(window.width());
+    }
+    window.hide();
+    cut.removeDuplicates();
+    return cut;
+}
+
+}  // namespace
+
+void LumoTextsFitTest::everyCaptionIsWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("English") << "en_GB";
+    QTest::newRow("Italian") << "it_IT";
+    QTest::newRow("Greek") << "el_GR";
+}
+
+void LumoTextsFitTest::everyCaptionIsWhole()
+{
+    QFETCH(QString, locale);
+    const ProgramTranslations translations("lumo", QLocale(locale));
+    EditorRig editor;
+    editor.start("[DisplaySize]\r\nX=96\r\nY=8\r\n[DisplaySettings]\r\nTextPag=40\r\n");
+    QStringList cut;
+    EditorWindow window(editor.core);
+    cut << cutAtBothSizes(window, "editor window");
+
+    DisplaySelectDialog displaySelect(editor.core, nullptr);
+    displaySelect.openWindow();
+    cut << cutAtBothSizes(displaySelect, "display select");
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    ImportPictureDialog importPicture(picture, GraphicGeometry{20, 16});
+    cut << cutAtBothSizes(importPicture, "import picture");
+    ValueDialog values(nullptr);
+    ItemAction request;
+    request.title = "Speed";
+    request.labels = {"From", "To"};
+    request.reminder = "1 = slowest";
+    values.openFor(request);
+    cut << cutAtBothSizes(values, "effect values");
+    TextPageHistory history(editor.core, nullptr);
+    FindDialog find(editor.core, history, nullptr);
+    find.openFor(true);
+    cut << cutAtBothSizes(find, "find and replace");
+    // The block dialog is a panel over the editor's window.
+    window.blockDialog()->openFor(BlockOperation::copy, QPoint(10, 10));
+    cut << cutAtBothSizes(window, "editor window with the block dialog");
+    GraphicsWindow* graphics = GraphicsWindow::open(editor.dir.file("grafiche.rdr"), GraphicGeometry{20, 16}, &window);
+    QVERIFY(graphics);
+    cut << cutAtBothSizes(*graphics, "graphic pages");
+    graphics->deleteLater();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+}
+
+QTEST_MAIN(LumoTextsFitTest)
+#include "lumo_texts_fit_test.moc"
