@@ -651,6 +651,22 @@
 <context>
     <name>StandardDialogs</name>
     <message>
+        <source>Another program wrote %1 while you edited it in the Timer panel.
+
+Keep mine: write the rows as you edited them.
+Take theirs: drop your changes and show the rows as the file holds them now.
+Cancel: write nothing and go on editing.</source>
+        <translation>Ένα άλλο πρόγραμμα έγραψε το %1 ενώ το επεξεργαζόσασταν στο πλαίσιο Timer.
+
+Κράτηση της δικής μου: γράφει τις γραμμές όπως τις επεξεργαστήκατε.
+Λήψη της άλλης: απορρίπτει τις αλλαγές σας και δείχνει τις γραμμές όπως είναι τώρα στο αρχείο.
+Άκυρο: δεν γράφει τίποτα και η επεξεργασία συνεχίζεται.</translation>
+    </message>
+    <message>
+        <source>Schedule changed on disk</source>
+        <translation>Ο προγραμματισμός άλλαξε στον δίσκο</translation>
+    </message>
+    <message>
         <source>Page %1 changed on disk</source>
         <translation>Η σελίδα %1 άλλαξε στον δίσκο</translation>
     </message>
@@ -677,6 +693,10 @@ Cancel: write nothing and go on editing.</source>
 </context>
 <context>
     <name>TextPageHistory</name>
+    <message>
+        <source>Undo steps dropped: another program wrote page %1</source>
+        <translation>Τα βήματα αναίρεσης απορρίφθηκαν: ένα άλλο πρόγραμμα έγραψε τη σελίδα %1</translation>
+    </message>
     <message>
         <source>Page %1</source>
         <translation>Σελίδα %1</translation>

@@ -651,6 +651,22 @@
 <context>
     <name>StandardDialogs</name>
     <message>
+        <source>Another program wrote %1 while you edited it in the Timer panel.
+
+Keep mine: write the rows as you edited them.
+Take theirs: drop your changes and show the rows as the file holds them now.
+Cancel: write nothing and go on editing.</source>
+        <translation>Un altro programma ha scritto %1 mentre la modificavi nel pannello Timer.
+
+Tieni la mia: scrive le righe come le hai modificate.
+Prendi la loro: scarta le tue modifiche e mostra le righe come le contiene ora il file.
+Annulla: non scrive nulla e continua la modifica.</translation>
+    </message>
+    <message>
+        <source>Schedule changed on disk</source>
+        <translation>La programmazione è cambiata sul disco</translation>
+    </message>
+    <message>
         <source>Page %1 changed on disk</source>
         <translation>La pagina %1 è cambiata sul disco</translation>
     </message>
@@ -677,6 +693,10 @@ Annulla: non scrive nulla e continua la modifica.</translation>
 </context>
 <context>
     <name>TextPageHistory</name>
+    <message>
+        <source>Undo steps dropped: another program wrote page %1</source>
+        <translation>Passi di annullamento scartati: un altro programma ha scritto la pagina %1</translation>
+    </message>
     <message>
         <source>Page %1</source>
         <translation>Pagina %1</translation>
