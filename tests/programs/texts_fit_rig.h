@@ -2,8 +2,10 @@
 // Whether a window shows every caption whole: the texts of its labels,
 // buttons and group boxes against the room their widgets have. A label that
 // cuts a path in its middle on purpose (its whole text the tooltip) passes.
+// cutAtBothSizes tries a window at its own size and on a 1366 x 768 screen.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +16,7 @@
 #include <QStyle>
 #include <QTextDocumentFragment>
 #include <QWidget>
+#include <QTest>
 
 #include <algorithm>
 
@@ -91,5 +94,27 @@ inline QStringList cutCaptions(QWidget& window)
                  (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
             cut << QString("%1: out of the window").arg(widget->objectName());
     }
+    return cut;
+}
+
+// The room a window has on a 1366 x 768 screen, below the title bar and beside a panel.
+inline const QSize kSmallScreen(1366, 700);
+
+// The captions cut in window at its own size and, when it is larger, on the small screen.
+inline QStringList cutAtBothSizes(QWidget& window, const char* name)
+{
+    QStringList cut;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) qFatal("%s does not show", name);
+    for (const QSize& size : {window.size(), window.size().boundedTo(kSmallScreen), kSmallScreen}) {
+        window.resize(size.expandedTo(window.minimumSizeHint()));
+        QCoreApplication::processEvents();
+        for (const QString& problem : cutCaptions(window))
+            cut << QString("%1 at %2x%3: %4").arg(name).arg(window.width()).arg(window.height()).arg(problem);
+        if (window.width() > kSmallScreen.width())
+            cut << QString("%1 is %2 wide").arg(name).arg(window.width());
+    }
+    window.hide();
+    cut.removeDuplicates();
     return cut;
 }

@@ -25,32 +25,6 @@ private slots:
     void everyCaptionIsWhole();
 };
 
-namespace {
-
-// The room a window has on a 1366 x 768 screen, below the title bar and beside a panel.
-const QSize kSmallScreen(1366, 700);
-
-// The captions cut in window at its own size and, when it is larger, on the small screen.
-QStringList cutAtBothSizes(QWidget& window, const char* name)
-{
-    QStringList cut;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qFatal("%s does not show", name);
-    for (const QSize& size : {window.size(), window.size().boundedTo(kSmallScreen), kSmallScreen}) {
-        window.resize(size.expandedTo(window.minimumSizeHint()));
-        QApplication::processEvents();
-        for (const QString& problem : cutCaptions(window))
-            cut << QString("%1 at %2x%3: %4").arg(name).arg(window.width()).arg(window.height()).arg(problem);
-        if (window.width() > kSmallScreen.width())
-            cut << QString("%1 is %2 wide").arg(name).arg(window.width());
-    }
-    window.hide();
-    cut.removeDuplicates();
-    return cut;
-}
-
-}  // namespace
-
 void LumoTextsFitTest::everyCaptionIsWhole_data()
 {
     QTest::addColumn<QString>("locale");

@@ -5,7 +5,6 @@
 #include "platform/start_folder.h"
 #include "platform/widgets/program_translations.h"
 #include "platform/widgets/start_folder_dialog.h"
-#include "tests/programs/texts_fit_rig.h"
 #include "tests/programs/varo/window_rig.h"
 #include "communication_settings_dialog.h"
 #include "display_parameter_window.h"
@@ -13,6 +12,9 @@
 #include "varo/shell/communication_settings.h"
 #include "varo/shell/display_table.h"
 #include "varo_desktop.h"
+
+// After the windows: the rig brings Qt Test, whose X11 names would clash with theirs.
+#include "tests/programs/texts_fit_rig.h"
 
 #include <QtTest>
 
@@ -33,29 +35,6 @@ public:
     std::string existingFolder(QWidget*, const std::string&) override { return ""; }
     std::string newFolder(QWidget*, const std::string& suggestion) override { return suggestion; }
 };
-
-// The room a window has on a 1366 x 768 screen, below the title bar and beside a panel.
-const QSize kSmallScreen(1366, 700);
-
-// The captions cut in window at its own size and, when it is larger, on the small screen.
-QStringList cutAtBothSizes(QWidget& window, const char* name)
-{
-    QStringList cut;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) qFatal("%s does not show", name);
-    for (const QSize& size : {window.size(), window.size().boundedTo(kSmallScreen), kSmallScreen}) {
-        window.resize(size.expandedTo(window.minimumSizeHint()));
-        QApplication::processEvents();
-        for (const QString& problem : cutCaptions(window))
-            cut << QString("%1 at %2x%3: %4").arg(name).arg(window.width()).arg(window.height()).arg(problem);
-        if (window.width() > kSmallScreen.width())
-            cut << QString("%1 is %2 wide").arg(name).arg(window.width());
-    }
-    window.hide();
-    cut.removeDuplicates();
-    return cut;
-}
-
 }  // namespace
 
 void VaroTextsFitTest::everyCaptionIsWhole_data()
