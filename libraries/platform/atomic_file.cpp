@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -134,9 +135,9 @@ int FileReplacement::beginKeepingFrom(const std::string& path, int64_t offset)
     return fileErrorNumber(error);
 }
 
-int FileReplacement::commit(FolderSync folderSync)
+int FileReplacement::commit(FolderSync folderSync, FileSync fileSync)
 {
-    int error = file_.sync();
+    int error = fileSync == FileSync::beforeRename ? file_.sync() : 0;
     if (error == 0) error = file_.close();
     if (error == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = fileErrorNumber(errno);
     if (error != 0) {
@@ -146,7 +147,21 @@ int FileReplacement::commit(FolderSync folderSync)
         return error;
     }
     temporary_.clear();
-    if (folderSync == FolderSync::always || !targetExisted_) syncFolder(folderOf(target_));
+    const bool folderToo = folderSync == FolderSync::always || !targetExisted_;
+    if (fileSync == FileSync::beforeRename) {
+        if (folderToo) syncFolder(folderOf(target_));
+        return 0;
+    }
+    // Whatever file holds the name by then is synced: this one, or a newer
+    // replacement, which syncs itself as well.
+    std::thread([target = target_, folderToo] {
+        const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            fsync(fd);
+            ::close(fd);
+        }
+        if (folderToo) syncFolder(folderOf(target));
+    }).detach();
     return 0;
 }
 

@@ -4,7 +4,8 @@
 //
 // The new content goes into a temporary file beside the target, named
 // ".NAME.XXXXXX", which is synced and renamed over the target; the folder is
-// synced too, so that the new name survives a power cut. A symbolic link is
+// synced too, so that the new name survives a power cut (commit's choices
+// below put off or leave out the syncs). A symbolic link is
 // followed: the file it points at is replaced. A hard link is not kept: the
 // name replaced gets a new file, other names of the old file keep the old
 // content. The new file takes the old one's permission bits and, where allowed,
@@ -43,10 +44,19 @@ public:
     // whole, as it was before the replacement began.
     enum class FolderSync { always, newNameOnly };
 
-    // Syncs the temporary file and renames it over the target, so that the
-    // name never points at content not yet on the disk. 0, or the file error
-    // number (the target is then unchanged).
-    int commit(FolderSync folderSync = FolderSync::always);
+    // When commit syncs the new file. beforeRename: the name never points at
+    // content not yet on the disk. afterRename: the rename comes at once and a
+    // thread of its own syncs the file (and the folder, as folderSync says)
+    // right after, so that the caller does not wait for the disk; a power cut
+    // in those milliseconds leaves the old file or the new one whole where the
+    // file system writes a file renamed over another before the rename (ext4
+    // does, btrfs too), and may leave the new name empty elsewhere.
+    enum class FileSync { beforeRename, afterRename };
+
+    // Renames the temporary file over the target, synced as fileSync and
+    // folderSync say. 0, or the file error number (the target is then
+    // unchanged).
+    int commit(FolderSync folderSync = FolderSync::always, FileSync fileSync = FileSync::beforeRename);
 
 private:
     void discard();
