@@ -32,10 +32,13 @@ folder() {
 # CPU nanoseconds and voluntary context switches of all threads of process $1;
 # nothing when it has gone.
 sample() {
-  local tasks=(/proc/"$1"/task/*)
+  local tasks=(/proc/"$1"/task/*) ns switches
   [ -e "${tasks[0]}" ] || return 0
-  cat "${tasks[@]/%//schedstat}" 2> /dev/null | awk '{ ns += $1 } END { printf "%d ", ns }'
-  cat "${tasks[@]/%//status}" 2> /dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+  ns=$(cat "${tasks[@]/%//schedstat}" 2> /dev/null | awk '{ ns += $1 } END { printf "%d", ns }')
+  # Nothing when the process ended between the two reads.
+  switches=$(cat "${tasks[@]/%//status}" 2> /dev/null |
+    awk '/^voluntary_ctxt_switches/ { n += $2; seen = 1 } END { if (seen) print n }')
+  if [ -n "$switches" ]; then echo "$ns $switches"; fi
 }
 
 # waiting WAITSFOR: whether dir/log shows that the wait has begun (page: after
