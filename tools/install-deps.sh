@@ -13,6 +13,7 @@ packages=(
   libmosquitto-dev mosquitto mosquitto-clients
   libqt6sql6-sqlite
   qt6-tools-dev qt6-l10n-tools
+  qt6-translations-l10n
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "tests/programs/varo/window_rig.h"
 #include "main_window.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -13,6 +14,7 @@ class VaroLanguagesTest : public QObject {
 private slots:
     void theMainWindowSpeaksTheLocalesLanguage_data();
     void theMainWindowSpeaksTheLocalesLanguage();
+    void qtsOwnButtonsSpeakItalian();
 };
 
 void VaroLanguagesTest::theMainWindowSpeaksTheLocalesLanguage_data()
@@ -41,6 +43,15 @@ void VaroLanguagesTest::theMainWindowSpeaksTheLocalesLanguage()
     QTEST(window.findChild<QPushButton*>(maincontrol::exitButton)->text(), "exitCaption");
     QTEST(tx->accessibleName(), "txAccessibleName");
     QTEST(window.findChild<QLabel*>(maincontrol::brightHighTitle)->text(), "brightHighCaption");
+}
+
+// The standard buttons of message boxes come with Qt's own translation
+// (Debian's qt6-translations-l10n, which has Italian and no Greek).
+void VaroLanguagesTest::qtsOwnButtonsSpeakItalian()
+{
+    const ProgramTranslations translations("varo", QLocale("it_IT"));
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QString("Annulla"));
 }
 
 QTEST_MAIN(VaroLanguagesTest)
