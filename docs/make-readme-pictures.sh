@@ -11,8 +11,9 @@
 # - docs/varo-window.png, docs/lumo-window.png, docs/lumo-led-preview.png and
 #   docs/lumo-graphics-window.png, the windows as their widget tests show them
 #   on Qt's offscreen platform (the tests save them when SCREENSHOT_DIR is set);
-# - docs/varo-window-1366.png and docs/start-window.png, varo 1366 pixels wide
-#   with a long path cut in its middle, and the start window, on a 1366 x 768 screen.
+# - docs/varo-window-1366.png, docs/start-window.png and docs/lumo-window-1366.png,
+#   varo 1366 pixels wide with a long path cut in its middle, the start window
+#   and lumo, on a 1366 x 768 screen.
 # The build does it with: cmake --build build --target readme_pictures
 # Usage: docs/make-readme-pictures.sh [BUILD-FOLDER]
 set -euo pipefail
@@ -50,4 +51,6 @@ QT_QPA_PLATFORM="offscreen:configfile=$work/screen-1366.json" \
   "$(built varo_main_window_test)" aLongPathIsCutInItsMiddleWithTheWholeInItsTooltip >/dev/null
 QT_QPA_PLATFORM="offscreen:configfile=$work/screen-1366.json" \
   "$(built start_folder_dialog_test)" offersEveryChoiceAndTheLastFolderOnlyWhenThereIsOne >/dev/null
+QT_QPA_PLATFORM="offscreen:configfile=$work/screen-1366.json" \
+  "$(built lumo_texts_fit_test)" theWindowFitsALaptopScreen >/dev/null
 "$(built lumo_led_preview_test)" textPagesShowTheirDotsInTheirColours aCommandPageShowsItsGraphicPage >/dev/null

@@ -11,6 +11,7 @@
 #include "platform/widgets/program_translations.h"
 #include "tests/programs/lumo/editor_rig.h"
 #include "tests/programs/texts_fit_rig.h"
+#include "tests/screenshot.h"
 #include "text_page_history.h"
 #include "value_dialog.h"
 
@@ -23,6 +24,7 @@ class LumoTextsFitTest : public QObject {
 private slots:
     void everyCaptionIsWhole_data();
     void everyCaptionIsWhole();
+    void theWindowFitsALaptopScreen();
 };
 
 void LumoTextsFitTest::everyCaptionIsWhole_data()
@@ -69,6 +71,23 @@ void LumoTextsFitTest::everyCaptionIsWhole()
     cut << cutAtBothSizes(*graphics, "graphic pages");
     graphics->deleteLater();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+}
+
+// On a screen of 1366 x 768 (the platform's screen set so by the picture
+// script, or the offscreen default) the window opens within the screen.
+void LumoTextsFitTest::theWindowFitsALaptopScreen()
+{
+    EditorRig editor;
+    editor.start("[DisplaySize]\r\nX=96\r\nY=16\r\n[DisplaySettings]\r\nTextPag=40\r\n");
+    EditorWindow window(editor.core);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.size().boundedTo(kSmallScreen).expandedTo(window.minimumSizeHint()));
+    QApplication::processEvents();
+    QVERIFY(window.width() <= kSmallScreen.width());
+    const QStringList cut = cutCaptions(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
+    saveScreenshot(window, "lumo-window-1366");
 }
 
 QTEST_MAIN(LumoTextsFitTest)
