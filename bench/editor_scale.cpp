@@ -1,6 +1,6 @@
 // Editor scale: lumo's core on a text page file of 9999 pages (16 x 4,
 // monochrome). "Erase Page" 1, "Insert Page" 1 (the file replaced by a copy,
-// synced to the disk right after on a thread of its own), copyBlock and the block erasure ("Delete Block") of 1000
+// written to the disk right after, unwaited for), copyBlock and the block erasure ("Delete Block") of 1000
 // pages (written in place), goal under 5 ms each, "Make text file" (goal:
 // under 50 ms) and redrawPages (goal: under 5 ms); each min / median / max of
 // repeated runs, as the line TABLE<TAB>ROW<TAB>VALUE of the bench scripts. The

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -63,6 +62,16 @@ void syncFolder(const std::string& folder)
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);  // some file systems cannot sync a folder: nothing more to do there
+    ::close(fd);
+}
+
+// Asks the system to start writing the file at path to the disk now, without
+// waiting for it.
+void startWriting(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     ::close(fd);
 }
 
@@ -147,28 +156,16 @@ int FileReplacement::commit(FolderSync folderSync, FileSync fileSync)
         return error;
     }
     temporary_.clear();
-    const bool folderToo = folderSync == FolderSync::always || !targetExisted_;
-    if (fileSync == FileSync::beforeRename) {
-        if (folderToo) syncFolder(folderOf(target_));
-        return 0;
-    }
-    // Whatever file holds the name by then is synced: this one, or a newer
-    // replacement, which syncs itself as well.
-    std::thread([target = target_, folderToo] {
-        const int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd >= 0) {
-            fsync(fd);
-            ::close(fd);
-        }
-        if (folderToo) syncFolder(folderOf(target));
-    }).detach();
+    if (fileSync == FileSync::afterRename) startWriting(target_);
+    if (folderSync == FolderSync::always || !targetExisted_) syncFolder(folderOf(target_));
     return 0;
 }
 
-int writeFileAtomically(const std::string& path, const std::string& content)
+int writeFileAtomically(const std::string& path, const std::string& content,
+                        FileReplacement::FolderSync folderSync, FileReplacement::FileSync fileSync)
 {
     FileReplacement replacement;
     int error = replacement.begin(path, false);
     if (error == 0) error = replacement.file().writeAt(0, content);
-    return error != 0 ? error : replacement.commit();
+    return error != 0 ? error : replacement.commit(folderSync, fileSync);
 }

@@ -45,12 +45,12 @@ public:
     enum class FolderSync { always, newNameOnly };
 
     // When commit syncs the new file. beforeRename: the name never points at
-    // content not yet on the disk. afterRename: the rename comes at once and a
-    // thread of its own syncs the file (and the folder, as folderSync says)
-    // right after, so that the caller does not wait for the disk; a power cut
-    // in those milliseconds leaves the old file or the new one whole where the
-    // file system writes a file renamed over another before the rename (ext4
-    // does, btrfs too), and may leave the new name empty elsewhere.
+    // content not yet on the disk. afterRename: the rename comes at once and
+    // the system is asked to start writing the file right after, without
+    // waiting for it, so that the caller does not wait for the disk; a power
+    // cut before the file is written leaves the old file or the new one whole
+    // where the file system writes a file renamed over another before the
+    // rename (ext4 does, btrfs too), and may leave the new name empty elsewhere.
     enum class FileSync { beforeRename, afterRename };
 
     // Renames the temporary file over the target, synced as fileSync and
@@ -67,8 +67,10 @@ private:
     ByteFile file_;
 };
 
-// Replaces the file at path with content in one step. 0 on success, else the
-// file error number (platform/byte_file.h); on failure the target is
-// unchanged, no temporary file is left and errno holds the operating system's
-// reason.
-int writeFileAtomically(const std::string& path, const std::string& content);
+// Replaces the file at path with content in one step, synced as commit's
+// choices say. 0 on success, else the file error number (platform/byte_file.h);
+// on failure the target is unchanged, no temporary file is left and errno
+// holds the operating system's reason.
+int writeFileAtomically(const std::string& path, const std::string& content,
+                        FileReplacement::FolderSync folderSync = FileReplacement::FolderSync::always,
+                        FileReplacement::FileSync fileSync = FileReplacement::FileSync::beforeRename);

@@ -51,7 +51,11 @@ std::string withRecords(std::string bytes, const PageGeometry& geometry, const s
 std::string writePages(const std::string& path, const PageGeometry& geometry, std::string bytes,
                        const std::map<int, std::string>& records)
 {
-    const int error = writeFileAtomically(path, withRecords(std::move(bytes), geometry, records));
+    // The copy takes the name at once and the system starts writing it right
+    // after, as in lumo's page operations.
+    const int error =
+        writeFileAtomically(path, withRecords(std::move(bytes), geometry, records),
+                            FileReplacement::FolderSync::newNameOnly, FileReplacement::FileSync::afterRename);
     if (error != 0) return path + " cannot be written: " + fileErrorReason(path, error);
     return "";
 }

@@ -38,9 +38,9 @@ int PageRecordFile::commit()
 {
     int error = load(pagesEnd());
     if (error == 0) error = replacement_.file().writeAt(0, image_);
-    // The copy takes the name at once and is synced on a thread of its own
-    // right after, so that a page operation is one read and one write; the
-    // folder only for a new name: a power cut before the rename reaches the
+    // The copy takes the name at once and the system starts writing it right
+    // after, so that a page operation is one read and one write; the folder is
+    // synced only for a new name: a power cut before the rename reaches the
     // disk leaves the file as it was before the operation, whole.
     return error != 0 ? error
                       : replacement_.commit(FileReplacement::FolderSync::newNameOnly,
