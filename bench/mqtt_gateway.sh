@@ -19,14 +19,7 @@ publisher="$here/build/bench/mqtt_publish"
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-# free_port: a port of 127.0.0.1 that nothing listens on.
-free_port() {
-  local candidate
-  while :; do
-    candidate=$((20000 + RANDOM % 40000))
-    (: < "/dev/tcp/127.0.0.1/$candidate") 2> /dev/null || { echo "$candidate"; return; }
-  done
-}
+. "$here/tools/free_port.sh"
 port=$(free_port)
 printf 'listener %s 127.0.0.1\nallow_anonymous true\nuser %s\n' "$port" "$(id -un)" > "$work/broker.conf"
 mosquitto -c "$work/broker.conf" 2> /dev/null &

@@ -13,20 +13,13 @@ dispsim=$(realpath "$2")
 varoctl=$(realpath "$3")
 case_name=$4
 . "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/../../tools/free_port.sh"
 cd "$work"
 pids=()
 broker_pid=
 gateway_pid=
 trap 'for p in $gateway_pid $broker_pid "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
 
-# free_port: a port of 127.0.0.1 that nothing listens on.
-free_port() {
-  local candidate
-  while :; do
-    candidate=$((20000 + RANDOM % 40000))
-    (: < "/dev/tcp/127.0.0.1/$candidate") 2> /dev/null || { echo "$candidate"; return; }
-  done
-}
 port=$(free_port)
 mkdir -p "$work/broker"
 # As root, mosquitto would change to its own user, who cannot write here.
