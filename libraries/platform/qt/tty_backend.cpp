@@ -28,6 +28,9 @@ constexpr LineSpeed kLineSpeeds[] = {{300, B300},     {600, B600},     {1200, B1
 
 constexpr tcflag_t kDataBitFlags[] = {CS5, CS6, CS7, CS8};  // 5 to 8 data bits
 
+// Written bytes held back at most, before they go out without a wait.
+constexpr size_t kHeldAtMost = 4096;
+
 // The lock's notes (a stale lock removed), on standard error under the program's name.
 void noteOnStandardError(const std::string& text)
 {
@@ -117,29 +120,36 @@ public:
     }
     bool dsr() override
     {
+        sendUnsent();
         int lines = 0;
         if (ioctl(fd_, TIOCMGET, &lines) != 0) return true;  // ENOTTY, EINVAL: no modem lines
         return (lines & TIOCM_DSR) != 0;
     }
 
-    // What the device does not take at once waits here, as the line drains.
+    // Written bytes wait here until the program waits or asks the device
+    // anything, and go out in one system call: a block is one write, not one
+    // a byte. What the device does not take at once waits here too, as the
+    // line drains.
     bool write(uint8_t byte) override
     {
         if (failed_) return false;
         unsent_.push_back(static_cast<char>(byte));
-        sendUnsent();
+        if (unsent_.size() >= kHeldAtMost) sendUnsent();
         return !failed_;
     }
+    void sendHeld() override { sendUnsent(); }
     // Bytes that arrived before the device went away are still read; the
     // failure shows once they are.
     int bytesWaiting() override
     {
+        sendUnsent();
         receive();
         if (failed_ && received_.empty()) return -1;
         return static_cast<int>(received_.size());
     }
     int readBytes(uint8_t* into, int most) override
     {
+        sendUnsent();
         receive();
         const int taken = std::min(most, static_cast<int>(received_.size()));
         std::copy_n(received_.data(), taken, into);
@@ -156,6 +166,7 @@ public:
     }
     void clearReceived() override
     {
+        sendUnsent();
         if (failed_) return;
         tcflush(fd_, TCIFLUSH);
         received_.clear();
@@ -170,12 +181,18 @@ public:
     int inputDescriptor() const override { return failed_ ? -1 : fd_; }
 
 private:
+    // A new line setting applies to what is written after it.
     void applyLine()
     {
+        sendUnsent();
         if (fd_ >= 0) tcsetattr(fd_, TCSANOW, &line_);
     }
 
-    void setModemLine(int line, bool raised) { ioctl(fd_, raised ? TIOCMBIS : TIOCMBIC, &line); }
+    void setModemLine(int line, bool raised)
+    {
+        sendUnsent();
+        ioctl(fd_, raised ? TIOCMBIS : TIOCMBIC, &line);
+    }
 
     void sendUnsent()
     {
@@ -211,6 +228,7 @@ private:
 
     void closeDevice()
     {
+        if (fd_ >= 0 && !failed_) sendUnsent();  // a failure closes the device itself
         if (fd_ < 0) return;
         tcsetattr(fd_, TCSANOW, &kept_);
         ::close(fd_);

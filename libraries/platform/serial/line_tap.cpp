@@ -29,6 +29,7 @@ public:
         tap_({LineEvent::Kind::Sent, byte});
         return inner_->write(byte);
     }
+    void sendHeld() override { inner_->sendHeld(); }
     int bytesWaiting() override { return inner_->bytesWaiting(); }
     int readBytes(uint8_t* into, int most) override
     {

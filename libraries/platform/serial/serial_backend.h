@@ -22,8 +22,12 @@ public:
     // Devices without modem lines report DSR as asserted.
     virtual bool dsr() = 0;
 
-    // false when the device failed (it is then closed by the library)
+    // false when the device failed (it is then closed by the library). A
+    // device may hold written bytes back to send them together: they go out
+    // at the latest at sendHeld(), which the program calls before every wait,
+    // or at any other call on the device, always in the order written.
     virtual bool write(uint8_t byte) = 0;
+    virtual void sendHeld() {}
     // Received bytes waiting to be read; -1 when the device failed.
     virtual int bytesWaiting() = 0;
     // Takes up to most of the received bytes waiting, oldest first, in one

@@ -176,6 +176,11 @@ int SerialLibrary::SioPutc(int port, int byte)
     return 0;
 }
 
+void SerialLibrary::sendHeld(int port)
+{
+    if (isOpen(port)) ports_[port]->sendHeld();
+}
+
 int SerialLibrary::SioGetc(int port)
 {
     SerialBackend* backend = openPort(port);

@@ -56,6 +56,9 @@ public:
     int SioFlow(int port, char cmd);  // 'H' hardware, 'N' none
     int SioDSR(int port);
     int SioPutc(int port, int byte);
+    // Sends what SioPutc wrote and the device still holds back; called before
+    // every wait, so that nothing written waits with the program.
+    void sendHeld(int port);
     int SioGetc(int port);
     // Takes up to most of the received bytes waiting in one call, as many
     // SioGetc would: the number taken, 0 when none waits, below 0 on failure.

@@ -23,12 +23,22 @@ void stopIfInterrupted(const VaroCore& core)
     if (core.session.cancelRequested) throw SessionCancelled{};
 }
 
+void waitOnLine(VaroCore& core, int64_t deadline, bool forInput)
+{
+    const int port = core.settings.port;
+    core.sio.sendHeld(port);
+    if (forInput)
+        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
+    else
+        core.host.waitUntil(deadline);
+}
+
 void waitMicroseconds(VaroCore& core, int64_t duration)
 {
     const int64_t end = core.host.monotonicMicroseconds() + std::max<int64_t>(duration, 0);
     do {
         stopIfInterrupted(core);
-        core.host.waitUntil(end);
+        waitOnLine(core, end, false);
     } while (core.host.monotonicMicroseconds() < end);
 }
 
@@ -42,7 +52,7 @@ int32_t receiveByte(VaroCore& core, int16_t timeoutMs)
     // A port that is closed or whose device went away ends the wait at once.
     while (core.sio.SioRxQue(port) == 0 && steps < allowedSteps) {
         stopIfInterrupted(core);
-        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
+        waitOnLine(core, deadline, true);
         steps = std::max(steps, stepsBegun(core.host.monotonicMicroseconds() - start, allowedSteps));
     }
     if (steps > 200) printAt(core, "RX Error(1)", 40, 1);
@@ -55,10 +65,7 @@ int answerStep(VaroCore& core, int64_t start, int steps, bool untilInput, int mo
     const int64_t end = start + (steps + 1) * kStepMicroseconds;
     do {
         stopIfInterrupted(core);
-        if (untilInput)
-            core.host.waitForInput(end, core.sio.inputDescriptor(port));
-        else
-            core.host.waitUntil(end);
+        waitOnLine(core, end, untilInput);
     } while (core.host.monotonicMicroseconds() < end && !(untilInput && core.sio.SioRxQue(port) != 0));
     return std::max(steps + 1, stepsBegun(core.host.monotonicMicroseconds() - start, mostSteps));
 }

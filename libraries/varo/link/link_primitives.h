@@ -22,6 +22,11 @@ struct LineLost {};
 // holds, does nothing.
 void stopIfInterrupted(const VaroCore& core);
 
+// Waits until deadline (the host's monotonic microseconds), or sooner, and with
+// forInput until input arrives on the session's port; processes window events.
+// What was written to the port goes out before.
+void waitOnLine(VaroCore& core, int64_t deadline, bool forInput);
+
 // Waits more than duration microseconds, processing window events at least
 // once. Inside a session a cancel ends the wait at once.
 void waitMicroseconds(VaroCore& core, int64_t duration);

@@ -49,7 +49,7 @@ size_t collectModemAnswer(VaroCore& core, int32_t timeout, const std::function<s
         size_t found = find(lowerAscii(received));
         if (found != std::string::npos) return found;
         if (core.host.monotonicMicroseconds() >= deadline) return std::string::npos;
-        core.host.waitForInput(deadline, core.sio.inputDescriptor(port));
+        waitOnLine(core, deadline, true);
     }
 }
 

@@ -90,9 +90,18 @@ TEST(TtyBackend, BytesBothWaysOnAPseudoTerminal)
     EXPECT_EQ(sio.SioFlow(0, 'N'), 0);
     EXPECT_GT(sio.SioDSR(0), 0);
 
+    // Written bytes are held back until the program waits or asks the device
+    // anything, then go out in order in one piece.
     for (int byte : {int{'S'}, 0, 0x80, 0xFF}) sio.SioPutc(0, byte);
-    EXPECT_EQ(sio.SioTxQue(0), 0);
+    pollfd line{pty.master, POLLIN, 0};
+    EXPECT_EQ(poll(&line, 1, 0), 0);
+    sio.sendHeld(0);
     EXPECT_EQ(readAvailable(pty.master, 4), std::string("S\0\x80\xff", 4));
+    sio.SioPutc(0, 'T');
+    EXPECT_EQ(sio.SioTxQue(0), 0);
+    sio.SioPutc(0, 'U');
+    EXPECT_EQ(sio.SioRxQue(0), 0);
+    EXPECT_EQ(readAvailable(pty.master, 2), "TU");
 
     const unsigned char reply[] = {'S', '1', 6, 0xF0};
     ASSERT_EQ(write(pty.master, reply, sizeof reply), 4);
@@ -245,6 +254,7 @@ TEST(TtyBackend, ALockFolderThatCannotBeWrittenIsToldAndTheDeviceStillOpens)
               "platform_tests: cannot make a lock file for " + pty.slaveName + " (" +
                   locks.file(lockFileName(pty.slaveName)) + ": Permission denied): it is opened without one\n");
     sio.SioPutc(0, 'S');
+    sio.sendHeld(0);
     EXPECT_EQ(readAvailable(pty.master, 1), "S");
 }
 
