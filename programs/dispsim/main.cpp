@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,7 +150,12 @@ public:
         while (!stopRequested) {
             if (!readWhatCame()) return;
             int64_t now = nanosecondsNow();
-            for (const TimedByte& byte : fromProgram_.takeDue(now)) {
+            // The display answers from the bytes alone and times its answer by
+            // their timetable, so it takes them as they are read: one wake-up a
+            // block, not a byte. The modem's escape counts on its clock: it
+            // takes each byte when it has gone over.
+            const int64_t takenUpTo = end_.modem ? now : std::numeric_limits<int64_t>::max();
+            for (const TimedByte& byte : fromProgram_.takeDue(takenUpTo)) {
                 if (unplugDue_) break;
                 take(byte);
             }
