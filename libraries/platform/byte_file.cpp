@@ -159,14 +159,13 @@ int LineReader::open(const std::string& path)
 
 bool LineReader::fill()
 {
-    buffer_.resize(kMaxLineLength);
     position_ = 0;
     ssize_t n;
     do {
-        n = ::read(fd_, buffer_.data(), buffer_.size());
+        n = ::read(fd_, buffer_, sizeof buffer_);
     } while (n < 0 && errno == EINTR);
     if (n < 0) error_ = fileErrorNumber(errno);
-    buffer_.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    filled_ = n > 0 ? static_cast<size_t>(n) : 0;
     atEnd_ = n <= 0;
     return n > 0;
 }
@@ -179,10 +178,10 @@ bool LineReader::next(std::string& text, std::string& ending)
     bool overflow = false;  // bytes beyond what is kept were skipped
     char last = 0;
     for (;;) {
-        if (position_ == buffer_.size() && (atEnd_ || !fill())) break;
+        if (position_ == filled_ && (atEnd_ || !fill())) break;
         seen = true;
-        const char* start = buffer_.data() + position_;
-        const char* end = buffer_.data() + buffer_.size();
+        const char* start = buffer_ + position_;
+        const char* end = buffer_ + filled_;
         const char* newline = static_cast<const char*>(memchr(start, '\n', static_cast<size_t>(end - start)));
         const char* stop = newline ? newline : end;
         if (stop > start) last = stop[-1];
@@ -191,7 +190,7 @@ bool LineReader::next(std::string& text, std::string& ending)
         size_t take = std::min(room, static_cast<size_t>(stop - start));
         text.append(start, take);
         overflow = overflow || take < static_cast<size_t>(stop - start);
-        position_ = static_cast<size_t>(stop - buffer_.data()) + (newline ? 1 : 0);
+        position_ = static_cast<size_t>(stop - buffer_) + (newline ? 1 : 0);
         if (newline) {
             ending = "\n";
             break;

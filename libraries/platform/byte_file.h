@@ -90,7 +90,8 @@ private:
     bool fill();
 
     int fd_ = -1;
-    std::string buffer_;
+    char buffer_[16384];  // the chunk read last: filled_ bytes, taken up to position_
+    size_t filled_ = 0;
     size_t position_ = 0;
     bool atEnd_ = false;
     int error_ = 0;
