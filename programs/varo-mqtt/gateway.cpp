@@ -103,6 +103,7 @@ std::string Gateway::start()
             lane.thread->start();
         }
         lane.signs.push_back(entry.name);
+        QMetaObject::invokeMethod(lane.worker.get(), [folder = entry.folder] { prepareTransfers(folder); });
         signs_[entry.name] = std::move(sign);
     }
 

@@ -69,6 +69,10 @@ std::string MqttClient::start()
     handle_ = mosquitto_new(settings_.clientId.c_str(), false, this);
     if (!handle_) return "cannot make an MQTT client";
     mosquitto_int_option(handle_, MOSQ_OPT_PROTOCOL_VERSION, MQTT_PROTOCOL_V5);
+    // Acknowledgements go out at once: held back (Nagle's algorithm against
+    // the broker's delayed acknowledgement), a burst of requests waits 40 ms
+    // for the broker to send the rest.
+    mosquitto_int_option(handle_, MOSQ_OPT_TCP_NODELAY, 1);
     mosquitto_connect_v5_callback_set(handle_, &MqttClient::onConnect);
     mosquitto_disconnect_v5_callback_set(handle_, &MqttClient::onDisconnect);
     mosquitto_message_v5_callback_set(handle_, &MqttClient::onMessage);

@@ -104,6 +104,11 @@ void TransferStop::attach(std::atomic<bool>* cancel, Host* host)
     if (cancel_ && stopped_) *cancel_ = true;
 }
 
+void prepareTransfers(const std::string& folder)
+{
+    configOf(folder);
+}
+
 TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
 {
     const Clock::time_point start = Clock::now();
@@ -161,7 +166,11 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
         outcome.reason = failedBlockList(core.session.failedBlocks);
     outcome.signLost = !outcome.done && result != SessionOutcome::Cancelled && host.said.empty();
     core.sio.SioDone(port);
-    if (outcome.done && !order.records.empty() && writeFileAtomically(order.textFile, updated) != 0)
+    // Replaced as text-pages replaces a page file: the sign's next session
+    // does not wait for the disk.
+    if (outcome.done && !order.records.empty() &&
+        writeFileAtomically(order.textFile, updated, FileReplacement::FolderSync::newNameOnly,
+                            FileReplacement::FileSync::afterRename) != 0)
         outcome.reason = order.textFile + " cannot be written: " + std::strerror(errno);
     return outcome;
 }

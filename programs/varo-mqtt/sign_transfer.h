@@ -3,11 +3,11 @@
 // read, the port opened, the text pages of a range sent (the time settings and
 // graphic pages left at home), a function list entry, or the clock set. Pages
 // go out from a copy of the folder's text page file with the new records in,
-// kept in the state folder, and the folder's file is replaced (and synced to
-// the disk) once the sign has them: the sync is not waited for before the
-// first byte. The
-// session blocks until it ends, so it runs on its device's own thread; stop()
-// from any thread ends it within a second.
+// kept in the state folder, and the folder's file is replaced once the sign
+// has them, as text-pages replaces it (renamed at once, written to the disk
+// right after without waiting for it). The session blocks until it ends, so
+// it runs on its device's own thread; stop() from any thread ends it within a
+// second.
 
 #include "sign_gateway/request_payload.h"
 
@@ -56,3 +56,7 @@ private:
 };
 
 TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop);
+
+// Reads the folder's Config.ini on the calling device thread ahead of the
+// folder's first session, which then starts without it.
+void prepareTransfers(const std::string& folder);
