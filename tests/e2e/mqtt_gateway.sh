@@ -112,6 +112,17 @@ publish() {
   mosquitto_pub -p "$port" -q 1 "$@"
 }
 
+# shows NAME TEXT: whether dispsim NAME's page dump starts with TEXT, waiting
+# for it up to 5 s: dispsim writes the dump just after the session's last
+# answer, so the gateway's result may come first.
+shows() {
+  for _ in $(seq 100); do
+    [ "$(head -c ${#2} "$work/$1.pages" 2> /dev/null)" = "$2" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 # rx_bytes NAME: the bytes a dispsim took, one hex pair a line.
 rx_bytes() {
   sed -n 's/^rx \([0-9A-F][0-9A-F]\).*/\1/p' "$work/$1.log"
@@ -130,7 +141,7 @@ text_on_the_line() {
     <<< "$results" || fail "no done result: $results"
   grep -qE '^varo/front/state \{"last_transfer":\{"errors":0,"reason":"","request":"text","seconds":[0-9.]+,"status":"done","time":"[0-9T:.Z-]+"\},"pages":\{"1":\["Hello","World"\]\}\}$' \
     <<< "$results" || fail "no state: $results"
-  [ "$(head -c 32 "$work/front.pages")" = "Hello           World           " ] ||
+  shows front "Hello           World           " ||
     fail "dispsim's page 1: $(head -c 48 "$work/front.pages" | od -c)"
   # The same page sent by varoctl from a copy of the folder puts the same bytes on the line.
   sign copy
@@ -155,7 +166,7 @@ folderless_sign() {
   heard "$work/results"
   grep -qE '^varo/front/result \{"errors":0,"id":1,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
     <<< "$results" || fail "no done result: $results $(cat "$work/gateway.err")"
-  [ "$(head -c 32 "$work/line.pages")" = "Hello           World           " ] ||
+  shows line "Hello           World           " ||
     fail "dispsim's page 1: $(head -c 48 "$work/line.pages" | od -c)"
   # The sign's pages are kept in a folder of its own in the state folder.
   local kept="$work/state/signs/front/testo.txf"
@@ -265,7 +276,7 @@ broker_restart() {
   publish -t varo/front/text/set -m 'after restart'
   heard "$work/results"
   grep -q '"status":"done"' <<< "$results" || fail "after the broker restarted: $results $(cat "$work/gateway.err")"
-  [ "$(head -c 16 "$work/front.pages")" = "after restart   " ] || fail "page 1: $(head -c 32 "$work/front.pages")"
+  shows front "after restart   " || fail "page 1: $(head -c 32 "$work/front.pages")"
   # A request published while the gateway is away waits in its session at the broker.
   stop_gateway
   publish -t varo/front/text/set -m 'while away'
@@ -273,7 +284,7 @@ broker_restart() {
   start_gateway --sign "front=$work/front"
   heard "$work/results"
   grep -q '"status":"done"' <<< "$results" || fail "published while away: $results"
-  [ "$(head -c 16 "$work/front.pages")" = "while away      " ] || fail "page 1: $(head -c 32 "$work/front.pages")"
+  shows front "while away      " || fail "page 1: $(head -c 32 "$work/front.pages")"
   stop_gateway
 }
 
@@ -289,7 +300,7 @@ twenty_signs() {
   heard "$work/results"
   [ "$(grep -c '"status":"done"' <<< "$results")" = 20 ] || fail "20 signs: $results"
   for n in $(seq 20); do
-    [ "$(head -c 16 "$work/s$n.pages")" = "$(printf '%-16s' "sign $n")" ] || fail "s$n: $(head -c 16 "$work/s$n.pages")"
+    shows "s$n" "$(printf '%-16s' "sign $n")" || fail "s$n: $(head -c 16 "$work/s$n.pages")"
   done
   stop_gateway
 }
@@ -347,12 +358,12 @@ priority_duration_and_response() {
   grep -qxF 'reply/alarm alarm-7 {"id":2,"request":"text","sign":"front","status":"accepted"}' "$work/replies" &&
     grep -qE '^reply/alarm alarm-7 \{"errors":0,"id":2,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
       "$work/replies" || fail "replies: $(cat "$work/replies")"
-  [ "$(head -c 16 "$work/front.pages")" = "ALARM           " ] || fail "page 1 during the alarm: $(head -c 16 "$work/front.pages")"
+  shows front "ALARM           " || fail "page 1 during the alarm: $(head -c 16 "$work/front.pages")"
   # At the end of its duration the page it replaced is back.
   heard "$work/results"
   grep -qE '^varo/front/result \{"errors":0,"id":3,"request":"text","seconds":[0-9.]+,"sign":"front","status":"done"\}$' \
     <<< "$results" || fail "no restore: $results"
-  [ "$(head -c 16 "$work/front.pages")" = "normal          " ] || fail "page 1 after the alarm: $(head -c 16 "$work/front.pages")"
+  shows front "normal          " || fail "page 1 after the alarm: $(head -c 16 "$work/front.pages")"
   [ "$(head -c 16 "$work/front/testo.txf")" = "normal          " ] || fail "the folder's page 1: $(head -c 16 "$work/front/testo.txf")"
   stop_gateway
 }
