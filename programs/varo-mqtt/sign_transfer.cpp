@@ -11,6 +11,7 @@
 #include "varo/commands/function_list.h"
 #include "varo/core/failed_blocks.h"
 #include "varo/core/name_tables.h"
+#include "varo/shell/dry_start_up.h"
 #include "varo/shell/startup.h"
 
 #include <sys/stat.h>
@@ -106,7 +107,7 @@ void TransferStop::attach(std::atomic<bool>* cancel, Host* host)
 
 void prepareTransfers(const std::string& folder)
 {
-    configOf(folder);
+    DryStartUp(folder, configOf(folder), RunOverrides{});
 }
 
 TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)

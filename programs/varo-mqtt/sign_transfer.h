@@ -57,6 +57,8 @@ private:
 
 TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop);
 
-// Reads the folder's Config.ini on the calling device thread ahead of the
-// folder's first session, which then starts without it.
+// Starts up in the folder as a session would, with no port to open, on the
+// calling device thread ahead of the folder's first session: its Config.ini
+// read and kept, the thread's memory in use, so that the first request after
+// the gateway starts is served as quickly as the next ones.
 void prepareTransfers(const std::string& folder);
