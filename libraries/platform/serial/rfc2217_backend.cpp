@@ -58,7 +58,7 @@ public:
     {
         std::vector<uint8_t> wire;
         TelnetComPort::appendData(byte, wire);
-        return link_->send(wire);
+        return link_->hold(wire);
     }
     // What waits for the socket stays: it may hold a command, and a Telnet
     // stream cut inside one would turn the data after it into garbage.

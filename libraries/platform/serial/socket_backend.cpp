@@ -14,7 +14,7 @@ public:
     void setHardwareFlow(bool) override {}
     bool dsr() override { return true; }
 
-    bool write(uint8_t byte) override { return link_->send({byte}); }
+    bool write(uint8_t byte) override { return link_->hold({byte}); }
     void clearQueuedForSending() override { link_->clearUnsent(); }
     std::string errorText() const override { return link_->errorText(); }
 };

@@ -29,6 +29,9 @@ public:
         received_.erase(received_.begin(), received_.begin() + taken);
         return taken;
     }
+    // Written bytes are held until the program waits or asks anything, and go
+    // out together: a block is one segment to the server, not one a byte.
+    void sendHeld() override { link_->flush(); }
     int bytesQueuedForSending() override { return link_->queuedForSending(); }
     void clearReceived() override
     {

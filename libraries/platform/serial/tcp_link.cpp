@@ -31,6 +31,12 @@ bool TcpLink::send(const std::vector<uint8_t>& bytes)
     return flush();
 }
 
+bool TcpLink::hold(const std::vector<uint8_t>& bytes)
+{
+    unsent_.insert(unsent_.end(), bytes.begin(), bytes.end());
+    return error_.empty();
+}
+
 bool TcpLink::flush()
 {
     while (!unsent_.empty()) {

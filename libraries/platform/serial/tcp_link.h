@@ -20,6 +20,9 @@ public:
 
     // Queues bytes and sends what the socket takes; false when the connection failed.
     bool send(const std::vector<uint8_t>& bytes);
+    // Queues bytes to go out with the next send or flush, so that a block goes
+    // out in one piece; false when the connection failed.
+    bool hold(const std::vector<uint8_t>& bytes);
     // Sends what the socket takes without waiting; false when the connection failed.
     bool flush();
     // Appends what has arrived without waiting; false when the server went away.

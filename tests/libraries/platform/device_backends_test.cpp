@@ -342,7 +342,11 @@ TEST(SocketBackend, BytesBothWaysToADeviceServer)
 
     EXPECT_GT(sio.SioDSR(1), 0);
     EXPECT_EQ(sio.SioBaud(1, 5), 0);
+    // Held until the program waits or asks anything, then sent in one piece.
     for (int byte : {int{'1'}, int{'0'}, int{'7'}, 0xFF}) sio.SioPutc(1, byte);
+    pollfd atServer{peer, POLLIN, 0};
+    EXPECT_EQ(poll(&atServer, 1, 50), 0);
+    EXPECT_EQ(sio.SioRxQue(1), 0);
     EXPECT_EQ(readAvailable(peer, 4), "107\xff");
 
     ASSERT_EQ(write(peer, "S1\x06", 3), 3);

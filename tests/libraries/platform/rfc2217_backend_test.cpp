@@ -173,6 +173,7 @@ TEST(Rfc2217Backend, NegotiatesTheComPortAndRefusesOtherOptions)
     EXPECT_EQ(waitForBytes(client.sio, 0, 1), 1);
     EXPECT_EQ(client.sio.SioGetc(0), 'x');
     client.sio.SioPutc(0, 'S');
+    client.sio.sendHeld(0);
     EXPECT_EQ(client.server.next(1), Bytes{'S'});
     // No modem state has come yet: DSR counts as asserted.
     EXPECT_GT(client.sio.SioDSR(0), 0);
@@ -216,6 +217,7 @@ TEST(Rfc2217Backend, SpeedSwitchGoesBetweenTheSpeedByteAndTheMark)
     EXPECT_EQ(client.sio.SioTxQue(0), 0);
     client.sio.SioBaud(0, 6);
     client.sio.SioPutc(0, 27);
+    client.sio.sendHeld(0);
     EXPECT_EQ(client.server.next(12), Bytes{0} + comPort(1, {0, 0, 0x4B, 0x00}) + Bytes{27});
     // The mark left only after the server had answered the new speed.
     EXPECT_EQ(client.server.receivedAtLastAnswer(), 18u + 11u);
@@ -228,6 +230,7 @@ TEST(Rfc2217Backend, ServerThatNeverAnswersIsWaitedForOnce)
     for (int code = 0; code < 8; ++code) client.sio.SioBaud(0, code);
     client.sio.SioParms(0, 0, 1, 8);
     client.sio.SioPutc(0, 'S');
+    client.sio.sendHeld(0);
     auto elapsed = std::chrono::steady_clock::now() - start;
     // One wait of kAnswerTimeoutMs, not one for each of the 11 commands.
     EXPECT_LT(elapsed, std::chrono::milliseconds(4 * kAnswerTimeoutMs));
@@ -241,7 +244,9 @@ TEST(Rfc2217Backend, DataBytesAndModemStateBothWays)
 {
     Client client;
     // 255 goes out doubled (the modem mark is data).
+    // Held until the program waits, then sent in one piece.
     for (int byte : {int{'A'}, 0xFF, int{'B'}}) client.sio.SioPutc(0, byte);
+    client.sio.sendHeld(0);
     EXPECT_EQ(client.server.next(4), (Bytes{'A', 0xFF, 0xFF, 'B'}));
 
     // A doubled 255 comes in as one, also when the two halves arrive apart.
