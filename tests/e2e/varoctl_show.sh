@@ -41,6 +41,17 @@ rx_of() { for byte in $(hex "$1"); do printf 'rx %s ' "$byte"; done; }
 # Page 1 of the demo's display centred: two rows of 20 and the command field.
 closed="$(printf '%-20s%-20s%16s' '       Closed' '       today' '')"
 
+# shows_closed: whether the display's page 1 is $closed, waiting up to 5 s:
+# dispsim writes its dump just after the session's last answer, which varoctl
+# may have taken and ended on before.
+shows_closed() {
+  for _ in $(seq 100); do
+    [ "$(head -c 56 "$work/shown.txf" 2> /dev/null)" = "$closed" ] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
 on_the_line() {
   display
   run --device "$pts" show --align centre Closed today
@@ -50,7 +61,7 @@ on_the_line() {
   [ "$(session_bytes)" = "$expected" ] || fail "show: bytes on the line: $(session_bytes)"
   [ "$(head -c 56 "$sign/testo.txf")" = "$closed" ] || fail "show: page 1 of the folder: $(head -c 56 "$sign/testo.txf")"
   cmp -s <(tail -c +57 "$sign/testo.txf") <(tail -c +57 "$work/before.txf") || fail "show: the other pages changed"
-  [ "$(head -c 56 "$work/shown.txf")" = "$closed" ] || fail "show: page 1 on the display: $(head -c 56 "$work/shown.txf")"
+  shows_closed || fail "show: page 1 on the display: $(head -c 56 "$work/shown.txf")"
   stop
 }
 
@@ -114,7 +125,7 @@ folderless() {
   done
   bare --model "mono 2r20c" --device "$pts" show --align centre Closed today
   [ "$status" = 0 ] || fail "folderless show: exit $status: $(cat "$work/err")"
-  [ "$(head -c 56 "$work/shown.txf")" = "$closed" ] || fail "folderless show: page 1 on the display"
+  shows_closed || fail "folderless show: page 1 on the display"
   [ -z "$(ls -A "$work/here" "$work/home" | grep -v ':$')" ] || fail "folderless show: files written: $(ls -A "$work/here")"
   # tx and rx move only the file named.
   head -c $((56 * 3)) /dev/urandom | tr 'S' 's' > "$work/here/pages.txf"
