@@ -2,6 +2,8 @@
 
 #include "lumo/core/text_page_file.h"
 
+#include <algorithm>
+
 CanvasLayout canvasLayout(int cellWidth, int cellHeight, int canvasWidth, int canvasHeight, int chars, int rows)
 {
     CanvasLayout layout;
@@ -9,7 +11,9 @@ CanvasLayout canvasLayout(int cellWidth, int cellHeight, int canvasWidth, int ca
     layout.cellHeight = cellHeight;
     layout.chars = chars;
     layout.rows = rows;
-    layout.pageSpacing = (rows + 1) * cellHeight + 1;
+    // The command field takes two lines (the command and the slot label): a
+    // display of one row gets the room of two, so that slots do not overlap.
+    layout.pageSpacing = (std::max(rows, 2) + 1) * cellHeight + 1;
     layout.commandOffset = (chars + 1) * cellWidth + 8;
     layout.originX = (canvasWidth - (chars + 18) * cellWidth) / 2;
     const int slots = (canvasHeight - layout.originY) / layout.pageSpacing;

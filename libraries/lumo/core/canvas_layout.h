@@ -12,7 +12,7 @@ struct CanvasLayout {
     int cellHeight = 0;
     int chars = 0;           // characters per row of a page
     int rows = 0;            // rows of a page
-    int pageSpacing = 0;     // (rows + 1) x cellHeight + 1: from one slot to the next
+    int pageSpacing = 0;     // (rows + 1) x cellHeight + 1, two rows at least: from one slot to the next
     int commandOffset = 0;   // (chars + 1) x cellWidth + 8: from a text area to its command field
     int originX = 0;         // left edge of the text areas
     int originY = 13;        // top of the first slot

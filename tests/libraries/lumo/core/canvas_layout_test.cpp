@@ -26,6 +26,19 @@ TEST(CanvasLayout, FollowsTheCellSize)
     EXPECT_EQ(canvasLayout(8, 15, 416, 40, 16, 4).pagesShown, 0);
 }
 
+// The command field's two lines (the command, the slot label) fit between
+// the slots of a one-row display as of a two-row one.
+TEST(CanvasLayout, AOneRowDisplayLeavesRoomForTheSlotLabel)
+{
+    const CanvasLayout oneByTwenty = canvasLayout(8, 15, 416, 375, 20, 1);
+    EXPECT_EQ(oneByTwenty.pageSpacing, 46);
+    EXPECT_EQ(oneByTwenty.pagesShown, 7);
+    const PixelRect command = fieldFrame(oneByTwenty, 0, CanvasField::commandField);
+    const PixelRect nextText = fieldFrame(oneByTwenty, 1, CanvasField::textArea);
+    EXPECT_LT(command.bottom, nextText.top);
+    EXPECT_LT(slotLabelOrigin(oneByTwenty, 0).y + 15, nextText.top);
+}
+
 TEST(CanvasLayout, CellsFramesAndLabels)
 {
     PixelPoint cell = cellOrigin(fourBySixteen, 1, CanvasField::textArea, 18);
