@@ -26,30 +26,27 @@ void WidgetHost::beep()
 
 void WidgetHost::messageBox(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString(), shown(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(), shown(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 void WidgetHost::titledMessageBox(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, shown(title), shown(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 bool WidgetHost::yesNoBox(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Warning, shown(title), shown(text),
-                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Warning, shown(title), shown(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
 void WidgetHost::criticalMessageBox(const std::string& text, const std::string& title)
 {
-    QMessageBox box(QMessageBox::Critical, shown(title), shown(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, shown(title), shown(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

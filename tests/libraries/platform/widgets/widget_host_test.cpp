@@ -44,7 +44,8 @@ void WidgetHostTest::aMessageShowsUtf8NamesAsTheyReadAndOtherBytesAsLatin1()
         std::string text;
         QString shown;
     } cases[] = {
-        {"/home/zoë/signs/testo.txf: Permission denied", QString::fromUtf8("/home/zoë/signs/testo.txf: Permission denied")},
+        {"/home/zoë/signs/testo.txf: Permission denied",
+         QString::fromUtf8("/home/zoë/signs/testo.txf: Permission denied")},
         {"Page 3: \xC9T\xC9", QString::fromUtf8("Page 3: ÉTÉ")},  // no UTF-8: Latin-1
     };
     for (const auto& c : cases) {
