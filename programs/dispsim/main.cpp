@@ -118,6 +118,9 @@ struct LineEnd {
 
 using Clock = std::chrono::steady_clock;
 
+// How long before a byte to the program is due dispsim first wakes for it.
+constexpr int64_t kWakeBeforeDueNs = 300'000;
+
 int64_t nanosecondsNow()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
@@ -184,7 +187,14 @@ private:
         int64_t wait = 200'000'000;
         int64_t now = nanosecondsNow();
         if (!fromProgram_.empty()) wait = std::min(wait, fromProgram_.nextDue() - now);
-        if (!toProgram_.empty()) wait = std::min(wait, toProgram_.nextDue() - now);
+        if (!toProgram_.empty()) {
+            // A virtual machine wakes late from a long sleep and on time from a
+            // short one: a byte to the program is first woken for a little
+            // before it is due, so that it goes out on time.
+            int64_t untilDue = toProgram_.nextDue() - now;
+            if (untilDue > 2 * kWakeBeforeDueNs) untilDue -= kWakeBeforeDueNs;
+            wait = std::min(wait, untilDue);
+        }
         wait = std::max<int64_t>(wait, 0);
         timespec timeout{static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)};
         pollfd p{fd_, POLLIN, 0};
