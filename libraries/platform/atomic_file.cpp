@@ -1,5 +1,7 @@
 #include "platform/atomic_file.h"
 
+#include "platform/late_close.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,14 +150,19 @@ int FileReplacement::commit(FolderSync folderSync, FileSync fileSync)
 {
     int error = fileSync == FileSync::beforeRename ? file_.sync() : 0;
     if (error == 0) error = file_.close();
+    // The old file stays referenced through the rename, so that freeing its
+    // blocks happens on the closing thread, not here.
+    const int replaced = error == 0 && targetExisted_ ? ::open(target_.c_str(), O_PATH | O_CLOEXEC) : -1;
     if (error == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) error = fileErrorNumber(errno);
     if (error != 0) {
         int reason = errno;
+        if (replaced >= 0) ::close(replaced);
         discard();
         errno = reason;  // the reason stays for the caller
         return error;
     }
     temporary_.clear();
+    closeLater(replaced);
     if (fileSync == FileSync::afterRename) startWriting(target_);
     if (folderSync == FolderSync::always || !targetExisted_) syncFolder(folderOf(target_));
     return 0;

@@ -1,5 +1,7 @@
 #include "platform/byte_file.h"
 
+#include "platform/late_close.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -117,6 +119,12 @@ int ByteFile::close()
     int result = ::close(fd_);
     fd_ = -1;
     return result != 0 ? fileErrorNumber(errno) : 0;
+}
+
+void ByteFile::closeLater()
+{
+    ::closeLater(fd_);
+    fd_ = -1;
 }
 
 int readBytesAt(const std::string& path, int64_t offset, size_t count, std::string& bytes)

@@ -43,6 +43,9 @@ public:
     int sync();
     // Closes the file at once; a failure to store its content shows here.
     int close();
+    // Closes a file opened for reading on the closing thread (platform/late_close.h):
+    // for a file just replaced, whose last close frees its blocks.
+    void closeLater();
 
 private:
     int fd_ = -1;

@@ -42,9 +42,12 @@ int PageRecordFile::commit()
     // after, so that a page operation is one read and one write; the folder is
     // synced only for a new name: a power cut before the rename reaches the
     // disk leaves the file as it was before the operation, whole.
-    return error != 0 ? error
-                      : replacement_.commit(FileReplacement::FolderSync::newNameOnly,
-                                            FileReplacement::FileSync::afterRename);
+    if (error == 0)
+        error = replacement_.commit(FileReplacement::FolderSync::newNameOnly, FileReplacement::FileSync::afterRename);
+    // The file replaced, read only, is let go on the closing thread: its last
+    // close frees its blocks.
+    if (error == 0) reader_.closeLater();
+    return error;
 }
 
 int64_t PageRecordFile::pagesEnd() const

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <thread>
 #include <tuple>
 
 namespace {
@@ -25,6 +27,22 @@ mode_t modeOf(const std::string& path)
     struct stat info {};
     stat(path.c_str(), &info);
     return info.st_mode & 07777;
+}
+
+// The old file is let go on a thread of its own: every descriptor the
+// replacements took is closed soon after.
+TEST(AtomicFile, LetsGoOfEveryFileItReplaced)
+{
+    TempDir dir;
+    const std::string path = dir.file("pages.txf");
+    writeFileBytes(path, std::string(100000, 'x'));
+    const int before = entriesIn("/proc/self/fd");
+    for (int round = 0; round < 20; ++round) ASSERT_EQ(writeFileAtomically(path, "page " + std::to_string(round)), 0);
+    for (int tries = 0; tries < 1000 && entriesIn("/proc/self/fd") > before; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(entriesIn("/proc/self/fd"), before);
+    EXPECT_EQ(readFileBytes(path), "page 19");
+    EXPECT_EQ(entriesIn(dir.path()), 1);
 }
 
 TEST(AtomicFile, ReplacesTheWholeFileAndKeepsItsMode)
