@@ -1,6 +1,9 @@
 #include "platform/late_close.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <condition_variable>
 #include <deque>
@@ -59,4 +62,12 @@ void closeLater(int descriptor)
         closer->descriptors.push_back(descriptor);
     }
     closer->wake.notify_one();
+}
+
+int removeFileFreedLater(const std::string& path)
+{
+    const int file = ::open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int error = ::unlink(path.c_str()) == 0 ? 0 : errno;
+    closeLater(file);
+    return error;
 }

@@ -4,7 +4,13 @@
 // discard that waits for the device (milliseconds), which the program need not
 // do before it goes on.
 
+#include <string>
+
 // Closes the descriptor soon, on the closing thread (at once where that thread
 // cannot be started). Only for a descriptor whose close can report nothing the
 // caller needs: one opened for reading, or a path.
 void closeLater(int descriptor);
+
+// Removes the file at path (not following a symbolic link) and lets its blocks
+// go on the closing thread. 0, or the errno value of the failed removal.
+int removeFileFreedLater(const std::string& path);

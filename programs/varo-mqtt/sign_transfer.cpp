@@ -3,6 +3,7 @@
 #include "text_pages/page_file.h"
 #include "platform/atomic_file.h"
 #include "platform/byte_file.h"
+#include "platform/late_close.h"
 #include "platform/qt/device_opener.h"
 #include "platform/qt/headless_host.h"
 #include "varo/app/dispatch.h"
@@ -123,7 +124,7 @@ TransferOutcome runTransfer(const TransferOrder& order, TransferStop& stop)
         for (const auto& [page, record] : order.records)
             outcome.replaced[page] = pageRecord(bytes, order.geometry, page);
         updated = withRecords(bytes, order.geometry, order.records);
-        std::remove(order.sessionFile.c_str());
+        removeFileFreedLater(order.sessionFile);  // freeing an old copy's blocks may wait for the disk
         if (writeBytesAt(order.sessionFile, 0, updated) != 0) {
             outcome.reason = order.sessionFile + " cannot be written: " + std::strerror(errno);
             return outcome;
