@@ -49,7 +49,10 @@ StampedStandardError::StampedStandardError() : original_(stderr)
 {
     stamped_ = fopencookie(this, "w", {nullptr, &StampedStandardError::write, nullptr, nullptr});
     if (!stamped_) return;
-    std::setvbuf(stamped_, nullptr, _IOLBF, BUFSIZ);
+    // Written out when the program next waits (the host flushes the streams
+    // then) or ends, not line by line: a block's report then costs the line
+    // nothing between the display's answer and the next block.
+    std::setvbuf(stamped_, nullptr, _IOFBF, BUFSIZ);
     stderr = stamped_;
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 
 namespace {
@@ -16,12 +17,21 @@ timespec asTimespec(int64_t microseconds)
     return timespec{static_cast<time_t>(microseconds / 1'000'000), static_cast<long>(microseconds % 1'000'000) * 1000};
 }
 
+// What can wait is done before a wait rather than after it: Qt's events, and
+// what the program has written to its output streams (a report of the block
+// just answered), so that the session goes straight on once the wait ends.
+void doBeforeWaiting()
+{
+    QCoreApplication::processEvents();
+    std::fflush(nullptr);
+}
+
 }  // namespace
 
 void HeadlessHost::pauseMicroseconds(int64_t duration)
 {
     const int64_t end = monotonicMicroseconds() + duration;
-    QCoreApplication::processEvents();
+    doBeforeWaiting();
     for (int64_t now = monotonicMicroseconds(); now <= end; now = monotonicMicroseconds()) {
         const timespec rest = asTimespec(end - now + 1);
         nanosleep(&rest, nullptr);
@@ -30,11 +40,15 @@ void HeadlessHost::pauseMicroseconds(int64_t duration)
 
 void HeadlessHost::waitForInput(int64_t deadline, int descriptor)
 {
+    doBeforeWaiting();
     pollfd watched[2] = {{wakeDescriptor(), POLLIN, 0}, {descriptor, POLLIN, 0}};
     const timespec rest = asTimespec(deadline - monotonicMicroseconds());
-    if (ppoll(watched, descriptor >= 0 ? 2 : 1, &rest, nullptr) > 0 && watched[0].revents != 0) {
+    const int ready = ppoll(watched, descriptor >= 0 ? 2 : 1, &rest, nullptr);
+    if (ready > 0 && watched[0].revents != 0) {
         uint64_t count = 0;
         [[maybe_unused]] ssize_t taken = read(wakeDescriptor(), &count, sizeof count);
     }
-    QCoreApplication::processEvents();
+    // Input is taken at once; the events that came meanwhile run before the
+    // next wait. A wait that ran its time runs them now (a timer due in it).
+    if (ready <= 0 || watched[0].revents != 0) QCoreApplication::processEvents();
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The host of a program without windows (varoctl): a wait blocks in one system
 // call on the device, the wake-up counter and the deadline, to the
-// microsecond, and Qt's events are processed once it ends. No event loop runs
-// while it waits, so no library's notifier takes bytes one by one as they come.
+// microsecond. Before it, Qt's events are processed and the output streams
+// flushed, so that a program may leave what it reports to the next wait: the
+// session's bytes have gone to the device by then. No event loop runs while it
+// waits, so no library's notifier takes bytes one by one as they come.
 
 #include "platform/qt/event_loop_host.h"
 

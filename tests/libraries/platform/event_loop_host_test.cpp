@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
@@ -136,6 +138,32 @@ TEST(EventLoopHost, AnEventThatWakesEndsTheWait)
     const int64_t start = host.monotonicMicroseconds();
     host.waitUntil(start + kLongWait);
     EXPECT_LT(host.monotonicMicroseconds() - start, kPrompt);
+}
+
+// What the program wrote to a buffered stream is out before the wait: a report
+// left to the next wait is in its file while the session waits.
+TEST(HeadlessHost, WhatWasWrittenIsOutBeforeTheWait)
+{
+    application();
+    HeadlessHost host;
+    Pipe report;
+    FILE* stream = fdopen(dup(report.ends[1]), "w");
+    ASSERT_NE(stream, nullptr);
+    std::setvbuf(stream, nullptr, _IOFBF, BUFSIZ);
+    std::fputs("block 1 OK\n", stream);
+    char line[32] = {};
+    // Reads what comes during the wait, then ends it.
+    std::thread reader([&] {
+        pollfd input{report.ends[0], POLLIN, 0};
+        if (poll(&input, 1, kPrompt / 1000) == 1) {
+            [[maybe_unused]] ssize_t n = read(report.ends[0], line, sizeof line - 1);
+        }
+        host.wakeWaits();
+    });
+    host.waitUntil(host.monotonicMicroseconds() + kLongWait);
+    reader.join();
+    EXPECT_STREQ(line, "block 1 OK\n");
+    std::fclose(stream);
 }
 
 }  // namespace
