@@ -1,6 +1,7 @@
 #include "platform/serial/memory_line.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,13 +25,24 @@ public:
     bool write(uint8_t byte) override
     {
         if (line_->failed) return false;
-        line_->sentByProgram.push_back(byte);
-        if (line_->onByteFromProgram) line_->onByteFromProgram(byte);
+        if (line_->holdsWrites)
+            line_->held.push_back(byte);
+        else
+            deliver(byte);
         return true;
     }
-    int bytesWaiting() override { return line_->failed ? -1 : static_cast<int>(line_->toProgram.size()); }
+    void sendHeld() override
+    {
+        for (uint8_t byte : std::exchange(line_->held, {})) deliver(byte);
+    }
+    int bytesWaiting() override
+    {
+        sendHeld();
+        return line_->failed ? -1 : static_cast<int>(line_->toProgram.size());
+    }
     int readBytes(uint8_t* into, int most) override
     {
+        sendHeld();
         std::deque<uint8_t>& waiting = line_->toProgram;
         const int taken = std::min(most, static_cast<int>(waiting.size()));
         std::copy_n(waiting.begin(), taken, into);
@@ -47,6 +59,12 @@ public:
     std::string errorText() const override { return line_->failed ? "Input/output error" : ""; }
 
 private:
+    void deliver(uint8_t byte)
+    {
+        line_->sentByProgram.push_back(byte);
+        if (line_->onByteFromProgram) line_->onByteFromProgram(byte);
+    }
+
     std::shared_ptr<MemoryLine> line_;
 };
 

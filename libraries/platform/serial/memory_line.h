@@ -29,6 +29,10 @@ struct MemoryLine {
     int discardedFromSending = 0;  // queued bytes a flush of the transmit queue threw away
     bool failed = false;       // the device vanished: reads and writes fail
     bool open = false;
+    // Written bytes held back until the program sends what it holds or reads,
+    // as the tty and network devices hold them; off, each goes at once.
+    bool holdsWrites = false;
+    std::vector<uint8_t> held;
 };
 
 // A backend on the program's end of line.

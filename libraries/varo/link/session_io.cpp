@@ -241,6 +241,9 @@ void answerBlock(VaroCore& core, const ReceivedBlock& block, int verdictRow, con
 {
     stepPause(core);
     sendByte(core, block.accepted ? wire::kAccepted : wire::kRefused);
+    // The answer goes to the line at once: the display sends its next block
+    // while the panel, the reports and the page file are seen to.
+    core.sio.sendHeld(core.settings.port);
     printRelative(core, rowVerdict(core, block.accepted, what), kVerdictColumn, verdictRow);
     if (!block.accepted) countFailure(core, withReason(what, block.failure));
     if (core.session.blockDone) core.session.blockDone(what, block.accepted);

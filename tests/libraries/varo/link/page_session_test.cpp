@@ -467,6 +467,25 @@ TEST(PageSessionReceive, TheFileIsReplacedWholeWhenTheSectionEnds)
     }
 }
 
+// The answer to a received block is on the line before the block is reported
+// and its page written: the display sends on meanwhile.
+TEST(PageSessionReceive, EachAnswerIsOnTheLineBeforeTheBlockIsReported)
+{
+    SessionRig rig;
+    rig.line->holdsWrites = true;  // as the tty and network devices do
+    Settings& s = rig.core.settings;
+    s.startTextPage = 1;
+    s.endTextPage = 2;
+    s.startGraphicPage = 1;
+    s.endGraphicPage = 1;
+    std::vector<int> lastOnTheLine;  // when each block was told; -1 while bytes were held
+    rig.core.session.blockDone = [&](const FailedBlock&, bool) {
+        lastOnTheLine.push_back(rig.line->held.empty() ? rig.line->sentByProgram.back() : -1);
+    };
+    EXPECT_EQ(receive(rig), SessionOutcome::Completed);
+    EXPECT_EQ(lastOnTheLine, std::vector<int>(2 + kGraphicBlocks, wire::kAccepted));
+}
+
 TEST(PageSessionReceive, TimeSettingsShownAndScheduleDumped)
 {
     SessionRig rig;
