@@ -4,6 +4,7 @@
 #include "local_text.h"
 #include "run_result.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -279,6 +280,10 @@ int Fleet::run()
     deadline.setTimerType(Qt::PreciseTimer);
     QObject::connect(&deadline, &QTimer::timeout, &loop_, [this] { timeOut(); });
     if (options_.timeoutSeconds > 0) deadline.start(std::chrono::milliseconds(std::llround(options_.timeoutSeconds * 1000)));
+    // What the fleet writes on its streams goes out before the loop sleeps, as
+    // a session's lines go out before it waits for the line.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop_,
+                     [] { std::fflush(nullptr); });
     for (const auto& lane : lanes_) startNext(lane.first);
     if (running_ > 0) loop_.exec();
     const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();

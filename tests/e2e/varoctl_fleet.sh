@@ -168,6 +168,21 @@ usage_errors() {
     fail "no fleet file: exit $status: $err"
 }
 
+lines_as_members_end() {
+  # A member's lines are on standard error (a file: stamped) when it ends, not
+  # when the fleet does.
+  VARO_TIMESTAMPS=1 "$varoctl" -C shop1 -C nowhere tx > "$work/out" 2> "$work/err" &
+  fleet=$!
+  for _ in $(seq 40); do
+    grep -q "varoctl: nowhere: .*exit status 66" "$work/err" && break
+    sleep 0.05
+  done
+  kill -0 "$fleet" 2> /dev/null || fail "lines as members end: the fleet ended first"
+  grep -qE "^[0-9-]+ [0-9:.]+ varoctl: nowhere: .*exit status 66" "$work/err" ||
+    fail "lines as members end: not there while shop1 runs: $(cat "$work/err")"
+  wait "$fleet"
+}
+
 ctrl_c() {
   # Ctrl-C ends every member (each hangs up or ends its session) and the fleet with 130.
   "$varoctl" -C shop1 -C shop2 -C shop3 -q tx > "$work/out" 2> "$work/err" &
